@@ -1,0 +1,17 @@
+# quillon_library(<target> [DIR <dir>] [DEPS <targets>...])
+# A static library of every .cpp file in <dir> (the current folder by default).
+# New files are picked up at the next build without editing this file.
+function(quillon_library target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC quillon_options ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE quillon_options ${ARG_DEPS})
+  endif()
+endfunction()

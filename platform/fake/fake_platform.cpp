@@ -1,0 +1,97 @@
+#include "platform/fake/fake_platform.h"
+
+namespace platform::fake {
+
+void FakeSystemFigures::Advance(std::int64_t ms, int busyPercent) {
+  const std::int64_t units = ms * 10000;
+  const unsigned cpus = basic ? basic->processorCount : 1;
+  tickCount += static_cast<std::uint64_t>(ms);
+  if (timeOfDay) timeOfDay->systemTime += units;
+  if (performance) performance->idleTime += units * cpus * (100 - busyPercent) / 100;
+}
+
+namespace {
+
+class FakeCounterQuery final : public CounterQuery {
+ public:
+  explicit FakeCounterQuery(FakePerfCounters& owner) : owner_(owner) {}
+
+  std::optional<CounterId> AddCounter(std::string_view path) override {
+    owner_.added.emplace_back(path);
+    auto it = owner_.values.find(std::string(path));
+    if (it == owner_.values.end()) return std::nullopt;
+    paths_.push_back(it->first);
+    return paths_.size();  // ids start at 1, as handles are never 0
+  }
+  bool Collect() override {
+    ++owner_.collects;
+    return true;
+  }
+  std::optional<double> ReadDouble(CounterId counter) override {
+    if (counter == 0 || counter > paths_.size()) return std::nullopt;
+    auto it = owner_.values.find(paths_[counter - 1]);
+    if (it == owner_.values.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  FakePerfCounters& owner_;
+  std::vector<std::string> paths_;
+};
+
+class FakeWmiConnection final : public WmiConnection {
+ public:
+  explicit FakeWmiConnection(FakeWmi& owner) : owner_(owner) {}
+  std::vector<WmiRow> Query(std::string_view wql, const std::vector<std::string>&) override {
+    auto it = owner_.rows.find(wql);
+    return it == owner_.rows.end() ? std::vector<WmiRow>{} : it->second;
+  }
+
+ private:
+  FakeWmi& owner_;
+};
+
+}  // namespace
+
+std::unique_ptr<CounterQuery> FakePerfCounters::OpenQuery() {
+  if (!serviceWorks) return nullptr;
+  return std::make_unique<FakeCounterQuery>(*this);
+}
+
+std::optional<std::string> FakePerfCounters::LookupNameByIndex(std::uint32_t index) {
+  auto it = names.find(index);
+  if (it == names.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> FakeDrives::LogicalDriveStrings() {
+  std::vector<std::string> roots;
+  for (const auto& [root, drive] : drives) roots.push_back(root);
+  return roots;
+}
+
+DriveType FakeDrives::DriveTypeOf(std::string_view root) {
+  auto it = drives.find(std::string(root));
+  return it == drives.end() ? DriveType::NoRootDir : it->second.type;
+}
+
+DiskPerformanceResult FakeDrives::QueryDiskPerformance(std::string_view deviceName) {
+  ++queries;
+  auto it = drives.find(std::string(deviceName) + "\\");
+  if (it == drives.end()) return {DiskQueryStatus::OpenFailed, {}};
+  if (it->second.status != DiskQueryStatus::Ok) return {it->second.status, {}};
+  return {DiskQueryStatus::Ok, it->second.record};
+}
+
+bool FakeOs::RunHiddenAndWait(std::string_view exePath, std::string_view arguments) {
+  runs.push_back(std::string(exePath) + " " + std::string(arguments));
+  return runSucceeds;
+}
+
+std::unique_ptr<WmiConnection> FakeWmi::Connect(std::string_view namespacePath) {
+  namespacesConnected.emplace_back(namespacePath);
+  if (!reachable) return nullptr;
+  return std::make_unique<FakeWmiConnection>(*this);
+}
+
+}  // namespace platform::fake

@@ -1,0 +1,111 @@
+#pragma once
+// In-memory doubles of every platform family. Tests script a machine by
+// setting the public fields; every call is answered from them.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform::fake {
+
+class FakeSystemFigures final : public SystemFigures {
+ public:
+  std::optional<BasicInformation> basic = BasicInformation{2};
+  std::optional<TimeOfDayInformation> timeOfDay = TimeOfDayInformation{0};
+  std::optional<PerformanceInformation> performance = PerformanceInformation{0};
+  unsigned processorCount = 2;
+  std::optional<MemoryStatus> memory = MemoryStatus{
+      50, 4ull << 30, 2ull << 30, 6ull << 30, 4ull << 30, 128ull << 40, 100ull << 40};
+  std::uint64_t tickCount = 0;
+  int memoryQueries = 0;
+
+  // Moves the clock by ms and adds idle time as if the processors were busy
+  // `busyPercent` of it.
+  void Advance(std::int64_t ms, int busyPercent);
+
+  std::optional<BasicInformation> QueryBasicInformation() override { return basic; }
+  std::optional<TimeOfDayInformation> QueryTimeOfDay() override { return timeOfDay; }
+  std::optional<PerformanceInformation> QueryPerformance() override { return performance; }
+  unsigned ProcessorCount() override { return processorCount; }
+  std::optional<MemoryStatus> QueryMemoryStatus() override {
+    ++memoryQueries;
+    return memory;
+  }
+  std::uint64_t TickCount() override { return tickCount; }
+};
+
+class FakePerfCounters final : public PerfCounters {
+ public:
+  bool serviceWorks = true;
+  // Localized names by index; a missing index fails the lookup.
+  std::map<std::uint32_t, std::string> names{{238, "Processor"}, {6, "% Processor Time"}};
+  // Paths that can be added, with the value they read.
+  std::map<std::string, double> values;
+  int collects = 0;
+  std::vector<std::string> added;  // every path added, in order
+
+  std::unique_ptr<CounterQuery> OpenQuery() override;
+  std::optional<std::string> LookupNameByIndex(std::uint32_t index) override;
+};
+
+class FakeDrives final : public Drives {
+ public:
+  struct Drive {
+    DriveType type = DriveType::Fixed;
+    DiskQueryStatus status = DiskQueryStatus::Ok;
+    DiskPerformance record;
+  };
+  std::map<std::string, Drive> drives{{"C:\\", Drive{}}};  // keyed by root
+  int queries = 0;
+
+  std::vector<std::string> LogicalDriveStrings() override;
+  DriveType DriveTypeOf(std::string_view root) override;
+  DiskPerformanceResult QueryDiskPerformance(std::string_view deviceName) override;
+};
+
+class FakeOs final : public Os {
+ public:
+  std::uint32_t version = 0x1DB10106;  // 6.1.7601
+  std::optional<bool> admin = true;
+  bool otherInstanceRunning = false;
+  std::string systemFolder = "C:\\windows\\system32\\";
+  std::string windowsFolder = "C:\\windows\\";
+  std::string appFolder = "C:\\Program Files\\Quillon Manager";
+  bool runSucceeds = true;
+  std::vector<std::string> runs;  // "path arguments" of every program run
+
+  std::uint32_t Version() override { return version; }
+  std::optional<bool> IsUserAdmin() override { return admin; }
+  bool ClaimSingleInstance(std::string_view) override { return !otherInstanceRunning; }
+  std::string SystemFolder() override { return systemFolder; }
+  std::string WindowsFolder() override { return windowsFolder; }
+  std::string AppFolder() override { return appFolder; }
+  bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+};
+
+class FakeWmi final : public Wmi {
+ public:
+  bool reachable = true;
+  std::vector<std::string> namespacesConnected;
+  // Rows answered for a query text.
+  std::map<std::string, std::vector<WmiRow>, std::less<>> rows;
+
+  std::unique_ptr<WmiConnection> Connect(std::string_view namespacePath) override;
+};
+
+// One scripted machine with every family, ready to hand out as a Platform.
+struct FakeMachine {
+  FakeSystemFigures system;
+  FakePerfCounters counters;
+  FakeDrives drives;
+  FakeOs os;
+  FakeWmi wmi;
+
+  Platform AsPlatform() { return Platform{system, counters, drives, os, wmi}; }
+};
+
+}  // namespace platform::fake

@@ -1,0 +1,35 @@
+#pragma once
+// Facts about the running system and session, and running helper programs.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Os {
+ public:
+  virtual ~Os() = default;
+  // The raw GetVersion() value: major version in the low byte, minor in the next.
+  virtual std::uint32_t Version() = 0;
+  // Empty when the test itself could not be made.
+  virtual std::optional<bool> IsUserAdmin() = 0;
+  // True when this is the only running instance with that name. The claim lasts
+  // as long as the Os object (and so the process).
+  virtual bool ClaimSingleInstance(std::string_view name) = 0;
+  // Folders with a trailing backslash.
+  virtual std::string SystemFolder() = 0;
+  virtual std::string WindowsFolder() = 0;
+  // The running program's folder, without a trailing backslash.
+  virtual std::string AppFolder() = 0;
+  // Starts exePath (a full path; no shell, no search path) hidden with high
+  // priority and waits until it ends. False when it could not be started.
+  virtual bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) = 0;
+};
+
+inline bool IsWindows2000(std::uint32_t version) {
+  // Only the major version byte matters: 5 is Windows 2000.
+  return (version & 0xFFFFu) == 5u;
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// Every operating-system family the programs use, handed to them as one bundle
+// so that tests can pass the in-memory fakes instead of the real calls.
+#include "platform/drives.h"
+#include "platform/os.h"
+#include "platform/perf_counters.h"
+#include "platform/system_figures.h"
+#include "platform/wmi.h"
+
+namespace platform {
+
+struct Platform {
+  SystemFigures& system;
+  PerfCounters& counters;
+  Drives& drives;
+  Os& os;
+  Wmi& wmi;
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// Program-wide services of the form kit, answered by the backend in use.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/canvas.h"
+#include "ui/widget.h"
+
+namespace ui {
+
+class Control;
+class Form;
+class MenuItem;
+class Timer;
+
+// Message box buttons, icons and options, combined with |.
+namespace mb {
+constexpr unsigned Ok = 0x0;
+constexpr unsigned OkCancel = 0x1;
+constexpr unsigned YesNoCancel = 0x3;
+constexpr unsigned YesNo = 0x4;
+constexpr unsigned Critical = 0x10;
+constexpr unsigned Question = 0x20;
+constexpr unsigned Exclamation = 0x30;
+constexpr unsigned Information = 0x40;
+constexpr unsigned SetForeground = 0x10000;
+}  // namespace mb
+
+enum class MsgBoxResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual std::unique_ptr<Peer> CreateFormPeer(Form& form) = 0;
+  virtual std::unique_ptr<Peer> CreateControlPeer(Control& control) = 0;
+  virtual std::unique_ptr<Peer> CreateTimerPeer(Timer& timer) = 0;
+  virtual std::unique_ptr<Peer> CreateMenuPeer(MenuItem& item) = 0;
+
+  virtual MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) = 0;
+  // Shows `menu`'s entries at the mouse position; returns when it closes.
+  virtual void PopupMenu(Form& owner, MenuItem& menu) = 0;
+  // Runs the window messages that are waiting, then returns.
+  virtual void DoEvents() = 0;
+  // Ends the message loop once the running handler has returned.
+  virtual void Quit() = 0;
+
+  virtual int TwipsPerPixelX() = 0;
+  virtual int TwipsPerPixelY() = 0;
+  virtual int ScreenWidth() = 0;   // twips
+  virtual int ScreenHeight() = 0;  // twips
+  virtual TextRenderer& Text() = 0;
+};
+
+// The backend every form uses; set once by the program (or a test) before
+// the first form is made.
+void SetBackend(Backend* backend);
+Backend& CurrentBackend();
+
+MsgBoxResult MsgBox(std::string_view text, unsigned style = mb::Ok, std::string_view title = {});
+void DoEvents();
+void EndProgram();
+int TwipsPerPixelX();
+int TwipsPerPixelY();
+
+// The application title other windows reuse.
+const std::string& AppTitle();
+void SetAppTitle(std::string title);
+
+}  // namespace ui

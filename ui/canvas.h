@@ -1,0 +1,63 @@
+#pragma once
+// A persistent pixel image. Lines, points and fills are rasterised here, in
+// portable code, so a drawing looks the same in a test and on screen; text is
+// drawn by the backend's TextRenderer.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ui/types.h"
+
+namespace ui {
+
+class Canvas;
+
+struct TextSize {
+  int width = 0;
+  int height = 0;
+};
+
+class TextRenderer {
+ public:
+  virtual ~TextRenderer() = default;
+  virtual void Draw(Canvas& canvas, int x, int y, std::string_view text, Color color,
+                        const Font& font) = 0;
+  virtual TextSize Measure(std::string_view text, const Font& font) = 0;
+};
+
+class Canvas {
+ public:
+  Canvas() = default;
+  Canvas(int width, int height, Color fill = Rgb(255, 255, 255));
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Keeps the top-left part of the image; new pixels get `fill`.
+  void Resize(int width, int height, Color fill);
+  void Clear(Color color);
+  void SetPixel(int x, int y, Color color);
+  Color GetPixel(int x, int y) const;  // 0 outside the image
+  // Both end points are drawn; width > 1 widens the line to a square pen.
+  void Line(int x1, int y1, int x2, int y2, Color color, int width = 1);
+  // Fills [left, right) x [top, bottom), clipped to the image.
+  void FillRect(int left, int top, int right, int bottom, Color color);
+  void Text(int x, int y, std::string_view text, Color color, const Font& font);
+
+  // Pixels row by row from the top, each 0x00RRGGBB (the order a 32-bit DIB
+  // uses), so a backend can blit them as they are.
+  const std::uint32_t* Pixels() const { return pixels_.data(); }
+  std::uint32_t* MutablePixels() { return pixels_.data(); }
+
+  static std::uint32_t ToPixel(Color color);
+  static Color FromPixel(std::uint32_t pixel);
+
+ private:
+  void Plot(int x, int y, std::uint32_t pixel);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace ui

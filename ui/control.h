@@ -1,0 +1,88 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/widget.h"
+
+namespace ui {
+
+class Control;
+class Form;
+
+// What a backend builds for a control.
+enum class ControlKind { Label, Frame, PictureBox, CheckBox, ComboBox, TextBox, CommandButton, Custom };
+
+// Anything that holds controls: a form, a frame, a picture box.
+class Container {
+ public:
+  virtual ~Container() = default;
+  virtual Form& OwnerForm() = 0;
+  const std::vector<Control*>& Children() const { return children_; }
+
+ private:
+  friend class Control;
+  std::vector<Control*> children_;
+};
+
+class Control : public Widget {
+ public:
+  // Containers must be constructed before the controls they hold.
+  Control(Container& parent, std::string name, int index = -1);
+  ~Control() override;
+
+  virtual ControlKind Kind() const = 0;
+  Container& Parent() const { return parent_; }
+  Form& OwnerForm() const { return parent_.OwnerForm(); }
+  // Visible itself and inside visible containers up to a shown form.
+  bool IsShowing() const;
+
+  std::function<void()> OnClick;
+  std::function<void()> OnDblClick;
+  // Mouse coordinates are twips relative to the control.
+  std::function<void(MouseButton, int shift, int x, int y)> OnMouseDown;
+  std::function<void(MouseButton, int shift, int x, int y)> OnMouseMove;
+  std::function<void(MouseButton, int shift, int x, int y)> OnMouseUp;
+
+  // Called by a backend (or a test) when the user acts.
+  virtual void RaiseClick() { Raise(OnClick); }
+  void RaiseDblClick() { Raise(OnDblClick); }
+  void RaiseMouseDown(MouseButton b, int shift, int x, int y) { Raise(OnMouseDown, b, shift, x, y); }
+  void RaiseMouseMove(MouseButton b, int shift, int x, int y) { Raise(OnMouseMove, b, shift, x, y); }
+  void RaiseMouseUp(MouseButton b, int shift, int x, int y) { Raise(OnMouseUp, b, shift, x, y); }
+
+ private:
+  Container& parent_;
+};
+
+// Controls that share a name and are told apart by an index, such as
+// Label21(7). Indexes need not be contiguous.
+template <class T>
+class ControlArray {
+ public:
+  template <class... Args>
+  ControlArray(Container& parent, const std::string& name, std::initializer_list<int> indexes,
+               Args&&... args) {
+    for (int index : indexes) items_.emplace(index, std::make_unique<T>(parent, name, index, args...));
+  }
+
+  T& operator[](int index) { return *items_.at(index); }
+  const T& operator[](int index) const { return *items_.at(index); }
+  T* Find(int index) {
+    auto it = items_.find(index);
+    return it == items_.end() ? nullptr : it->second.get();
+  }
+  bool Contains(int index) const { return items_.count(index) != 0; }
+  std::size_t Count() const { return items_.size(); }
+
+  template <class F>
+  void ForEach(F&& f) {
+    for (auto& [index, item] : items_) f(*item);
+  }
+
+ private:
+  std::map<int, std::unique_ptr<T>> items_;
+};
+
+}  // namespace ui

@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/widget.h"
+
+namespace ui {
+
+class MenuItem;
+class Timer;
+
+// Why a form is being unloaded.
+enum class UnloadMode {
+  CloseBox,    // the user closed it from its title bar
+  Code,        // the program unloads it
+  SessionEnd,  // Windows is shutting down or logging the user off
+  TaskManager,
+};
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+class Form : public Widget, public Container {
+ public:
+  explicit Form(std::string name);
+  ~Form() override;
+
+  Form& OwnerForm() override { return *this; }
+
+  // Creates the windows of the form and its controls, then raises the load
+  // event. Does nothing when already loaded.
+  void Load();
+  bool IsLoaded() const { return loaded_; }
+  // Loads the form when needed, then shows it.
+  void Show();
+  void Hide();
+  // Query-unload, then unload. False when a handler cancelled it. The windows
+  // go away once no event handler runs any more, so a handler may unload its
+  // own form safely.
+  bool Unload(UnloadMode mode = UnloadMode::Code);
+
+  ui::WindowState WindowState() const { return windowState_; }
+  void SetWindowState(ui::WindowState state);
+  bool TopMost() const { return topMost_; }
+  void SetTopMost(bool topMost);
+
+  std::function<void()> OnLoad;
+  std::function<void()> OnActivate;
+  std::function<void()> OnResize;
+  std::function<void(bool& cancel, UnloadMode mode)> OnQueryUnload;
+  std::function<void()> OnUnload;
+
+  // For backends: every control, timer and top-level menu entry in the order
+  // they were made (containers before what they hold).
+  const std::vector<Control*>& AllControls() const { return controls_; }
+  const std::vector<Timer*>& Timers() const { return timers_; }
+  const std::vector<MenuItem*>& MenuBar() const { return menuBar_; }
+
+  // Backends report what the user did to the window.
+  void ReportMoved(int left, int top, int width, int height);
+  void ReportWindowState(ui::WindowState state);
+  void RaiseActivate() { Raise(OnActivate); }
+
+ private:
+  friend class Control;
+  friend class Timer;
+  friend class MenuItem;
+  void Register(Control& control) { controls_.push_back(&control); }
+  void Unregister(Control& control);
+  void Register(Timer& timer) { timers_.push_back(&timer); }
+  void Unregister(Timer& timer);
+  void Register(MenuItem& item) { menuBar_.push_back(&item); }
+  void Unregister(MenuItem& item);
+  void ReleaseWindows();
+
+  bool loaded_ = false;
+  ui::WindowState windowState_ = ui::WindowState::Normal;
+  bool topMost_ = false;
+  std::vector<Control*> controls_;
+  std::vector<Timer*> timers_;
+  std::vector<MenuItem*> menuBar_;
+};
+
+}  // namespace ui

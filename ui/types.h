@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+// 0x00BBGGRR, as the programs store colours.
+using Color = std::uint32_t;
+
+constexpr Color Rgb(int r, int g, int b) {
+  return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// Values from 0x80000000 up name system colours (the low byte is the index).
+constexpr bool IsSystemColor(Color c) { return (c & 0x80000000u) != 0; }
+constexpr Color kButtonFace = 0x8000000Fu;
+constexpr Color kButtonText = 0x80000012u;
+constexpr Color kWindowBackground = 0x80000005u;
+constexpr Color kWindowText = 0x80000008u;
+
+struct Font {
+  std::string name = "MS Sans Serif";
+  double size = 8.0;  // points
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const Font&) const = default;
+};
+
+enum class Alignment { Left, Right, Center };
+
+enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
+
+}  // namespace ui
