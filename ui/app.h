@@ -51,6 +51,8 @@ class Backend {
   virtual int ScreenWidth() = 0;   // twips
   virtual int ScreenHeight() = 0;  // twips
   virtual TextRenderer& Text() = 0;
+  // The colour a system colour index (the low byte of 0x800000xx) stands for.
+  virtual Color SystemColor(int index) = 0;
 };
 
 // The backend every form uses; set once by the program (or a test) before
@@ -61,8 +63,11 @@ Backend& CurrentBackend();
 MsgBoxResult MsgBox(std::string_view text, unsigned style = mb::Ok, std::string_view title = {});
 void DoEvents();
 void EndProgram();
+// 15 (96 DPI) until a backend is set.
 int TwipsPerPixelX();
 int TwipsPerPixelY();
+// A plain RGB colour: system colours are looked up, others returned as they are.
+Color ResolveColor(Color color);
 
 // The application title other windows reuse.
 const std::string& AppTitle();

@@ -1,0 +1,53 @@
+#include "ui/app.h"
+
+#include <cstdlib>
+#include <cstdio>
+
+namespace ui {
+namespace {
+
+Backend* current = nullptr;
+
+std::string& Title() {
+  static std::string title;
+  return title;
+}
+
+}  // namespace
+
+void SetBackend(Backend* backend) { current = backend; }
+
+Backend& CurrentBackend() {
+  if (!current) {
+    // A form made before its program chose a backend is a programming error
+    // that no caller could recover from.
+    std::fputs("ui: no backend set\n", stderr);
+    std::abort();
+  }
+  return *current;
+}
+
+MsgBoxResult MsgBox(std::string_view text, unsigned style, std::string_view title) {
+  EventScope scope;
+  return CurrentBackend().ShowMessageBox(text, style, title.empty() ? std::string_view(Title()) : title);
+}
+
+void DoEvents() {
+  EventScope scope;
+  CurrentBackend().DoEvents();
+}
+
+void EndProgram() { CurrentBackend().Quit(); }
+
+int TwipsPerPixelX() { return current ? current->TwipsPerPixelX() : 15; }
+int TwipsPerPixelY() { return current ? current->TwipsPerPixelY() : 15; }
+
+Color ResolveColor(Color color) {
+  if (!IsSystemColor(color)) return color & 0xFFFFFFu;
+  return current ? current->SystemColor(static_cast<int>(color & 0xFF)) & 0xFFFFFFu : 0;
+}
+
+const std::string& AppTitle() { return Title(); }
+void SetAppTitle(std::string title) { Title() = std::move(title); }
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#include "ui/control.h"
+
+#include <algorithm>
+
+#include "ui/form.h"
+
+namespace ui {
+
+Control::Control(Container& parent, std::string name, int index)
+    : Widget(std::move(name), index), parent_(parent) {
+  parent_.children_.push_back(this);
+  parent_.OwnerForm().Register(*this);
+}
+
+Control::~Control() {
+  auto& siblings = parent_.children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_.OwnerForm().Unregister(*this);
+}
+
+bool Control::IsShowing() const {
+  if (!Visible()) return false;
+  Container* container = &parent_;
+  while (auto* control = dynamic_cast<Control*>(container)) {
+    if (!control->Visible()) return false;
+    container = &control->Parent();
+  }
+  const Form& form = parent_.OwnerForm();
+  return form.IsLoaded() && form.Visible();
+}
+
+}  // namespace ui

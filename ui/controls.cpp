@@ -1,0 +1,184 @@
+#include "ui/controls.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ui/app.h"
+
+namespace ui {
+namespace {
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+void Label::SetAlignment(Alignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  Changed(Prop::Style);
+}
+
+void Label::SetBorder(bool border) {
+  if (border == border_) return;
+  border_ = border;
+  Changed(Prop::Style);
+}
+
+void Label::SetTransparent(bool transparent) {
+  if (transparent == transparent_) return;
+  transparent_ = transparent;
+  Changed(Prop::Style);
+}
+
+void Frame::SetBorder(bool border) {
+  if (border == border_) return;
+  border_ = border;
+  Changed(Prop::Style);
+}
+
+CanvasControl::CanvasControl(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index) {
+  CanvasControl::BoundsChanged();
+}
+
+int CanvasControl::PixelsX(int twips) const { return twips / TwipsPerPixelX(); }
+int CanvasControl::PixelsY(int twips) const { return twips / TwipsPerPixelY(); }
+
+void CanvasControl::BoundsChanged() {
+  canvas_.Resize(PixelsX(Width()), PixelsY(Height()), BackColor());
+  Paint();
+}
+
+PictureBox::PictureBox(Container& parent, std::string name, int index)
+    : CanvasControl(parent, std::move(name), index) {}
+
+void PictureBox::SetBorder(bool border) {
+  if (border == border_) return;
+  border_ = border;
+  Changed(Prop::Style);
+}
+
+void PictureBox::Cls() {
+  Image().Clear(BackColor());
+  Refresh();
+}
+
+void CheckBox::SetValue(int value) {
+  value = std::clamp(value, 0, 2);
+  if (value == value_) return;
+  value_ = value;
+  Changed(Prop::Value);
+  Raise(OnClick);
+}
+
+void CheckBox::RaiseClick() {
+  EventScope scope;
+  SetValue(value_ == 1 ? 0 : 1);
+}
+
+void ComboBox::SetStyle(Style style) {
+  if (style == style_) return;
+  style_ = style;
+  Changed(Prop::Style);
+}
+
+void ComboBox::SetSorted(bool sorted) {
+  if (sorted == sorted_) return;
+  sorted_ = sorted;
+  if (sorted_) {
+    std::stable_sort(items_.begin(), items_.end(), LessIgnoringCase);
+    Changed(Prop::Items);
+  }
+}
+
+void ComboBox::AddItem(std::string text, int index) {
+  std::size_t at;
+  if (index >= 0 && index <= ListCount()) {
+    at = static_cast<std::size_t>(index);
+  } else if (sorted_) {
+    at = static_cast<std::size_t>(
+        std::upper_bound(items_.begin(), items_.end(), text, LessIgnoringCase) - items_.begin());
+  } else {
+    at = items_.size();
+  }
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+  if (listIndex_ >= static_cast<int>(at)) ++listIndex_;
+  Changed(Prop::Items);
+}
+
+void ComboBox::RemoveItem(int index) {
+  if (index < 0 || index >= ListCount()) return;
+  items_.erase(items_.begin() + index);
+  if (listIndex_ == index) {
+    listIndex_ = -1;
+  } else if (listIndex_ > index) {
+    --listIndex_;
+  }
+  Changed(Prop::Items);
+}
+
+void ComboBox::Clear() {
+  if (items_.empty() && listIndex_ == -1) return;
+  items_.clear();
+  listIndex_ = -1;
+  if (style_ == Style::DropDownList) text_.clear();
+  Changed(Prop::Items);
+}
+
+void ComboBox::SetListIndex(int index) {
+  if (index < -1 || index >= ListCount()) return;
+  listIndex_ = index;
+  text_ = index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string();
+  Changed(Prop::Value);
+  // Choosing an entry counts as a click even when it was already chosen.
+  Raise(OnClick);
+}
+
+void ComboBox::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (style_ == Style::DropDownList) {
+    // A list-only combo can only show one of its entries.
+    auto it = std::find(items_.begin(), items_.end(), text_);
+    listIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    if (listIndex_ < 0) text_.clear();
+  }
+  Changed(Prop::Value);
+  Raise(OnChange);
+}
+
+void TextBox::SetText(std::string text) {
+  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(static_cast<std::size_t>(maxLength_));
+  if (text == text_) return;
+  text_ = std::move(text);
+  Changed(Prop::Value);
+  Raise(OnChange);
+}
+
+void TextBox::SetMaxLength(int length) {
+  maxLength_ = std::max(0, length);
+  Changed(Prop::Style);
+}
+
+void TextBox::SetLocked(bool locked) {
+  if (locked == locked_) return;
+  locked_ = locked;
+  Changed(Prop::Style);
+}
+
+void TextBox::RaiseKeyPress(int keyAscii) {
+  EventScope scope;
+  if (OnKeyPress) OnKeyPress(keyAscii);
+  if (keyAscii == 0 || locked_) return;
+  if (keyAscii == 8) {  // backspace removes the last character
+    if (!text_.empty()) SetText(text_.substr(0, text_.size() - 1));
+  } else if (keyAscii >= 32) {
+    SetText(text_ + static_cast<char>(keyAscii));
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,148 @@
+#include "ui/headless/headless_backend.h"
+
+#include <limits>
+
+namespace ui::headless {
+
+class HeadlessBackend::RecordingPeer final : public Peer {
+ public:
+  RecordingPeer(HeadlessBackend& backend, const void* owner) : backend_(backend), owner_(owner) {}
+  void Sync(Prop changed) override { ++backend_.syncs_[{owner_, changed}]; }
+
+ private:
+  HeadlessBackend& backend_;
+  const void* owner_;
+};
+
+class HeadlessBackend::TimerPeer final : public Peer {
+ public:
+  TimerPeer(HeadlessBackend& backend, Timer& timer) : backend_(backend), timer_(timer) {
+    backend_.Arm(timer_);
+  }
+  ~TimerPeer() override { backend_.Disarm(timer_); }
+  void Sync(Prop changed) override {
+    ++backend_.syncs_[{&timer_, changed}];
+    backend_.Arm(timer_);
+  }
+
+ private:
+  HeadlessBackend& backend_;
+  Timer& timer_;
+};
+
+HeadlessBackend::HeadlessBackend() { SetBackend(this); }
+
+HeadlessBackend::~HeadlessBackend() { SetBackend(nullptr); }
+
+void HeadlessBackend::Arm(Timer& timer) {
+  if (!timer.Running()) {
+    Disarm(timer);
+    return;
+  }
+  schedule_[&timer] = Scheduled{now_ + timer.Interval(), armOrder_++};
+}
+
+void HeadlessBackend::Disarm(const Timer& timer) { schedule_.erase(&timer); }
+
+std::int64_t HeadlessBackend::DueTime(const Timer& timer) const {
+  auto it = schedule_.find(&timer);
+  return it == schedule_.end() ? -1 : it->second.due;
+}
+
+void HeadlessBackend::Advance(std::int64_t ms) {
+  const std::int64_t target = now_ + ms;
+  for (;;) {
+    const Timer* next = nullptr;
+    Scheduled best{std::numeric_limits<std::int64_t>::max(), 0};
+    for (const auto& [timer, when] : schedule_) {
+      if (when.due < best.due || (when.due == best.due && when.order < best.order)) {
+        best = when;
+        next = timer;
+      }
+    }
+    if (!next || best.due > target) break;
+    now_ = best.due;
+    Timer& timer = const_cast<Timer&>(*next);
+    // The next period starts now; the handler may disable or re-arm it.
+    schedule_[next] = Scheduled{now_ + timer.Interval(), armOrder_++};
+    timer.Fire();
+  }
+  now_ = target;
+}
+
+void HeadlessBackend::Type(TextBox& box, std::string_view text) {
+  for (char c : text) box.RaiseKeyPress(static_cast<unsigned char>(c));
+}
+
+int HeadlessBackend::SyncCount(const Widget& widget, Prop what) const {
+  auto it = syncs_.find({&widget, what});
+  return it == syncs_.end() ? 0 : it->second;
+}
+
+int HeadlessBackend::SyncCount(const Timer& timer) const {
+  auto it = syncs_.find({&timer, Prop::Value});
+  return it == syncs_.end() ? 0 : it->second;
+}
+
+std::unique_ptr<Peer> HeadlessBackend::CreateFormPeer(Form& form) {
+  return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&form));
+}
+
+std::unique_ptr<Peer> HeadlessBackend::CreateControlPeer(Control& control) {
+  return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&control));
+}
+
+std::unique_ptr<Peer> HeadlessBackend::CreateTimerPeer(Timer& timer) {
+  return std::make_unique<TimerPeer>(*this, timer);
+}
+
+std::unique_ptr<Peer> HeadlessBackend::CreateMenuPeer(MenuItem& item) {
+  return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&item));
+}
+
+MsgBoxResult HeadlessBackend::ShowMessageBox(std::string_view text, unsigned style, std::string_view title) {
+  MsgBoxResult answer;
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  } else {
+    const unsigned buttons = style & 0xF;
+    answer = buttons == mb::YesNo || buttons == mb::YesNoCancel ? MsgBoxResult::Yes : MsgBoxResult::Ok;
+  }
+  boxes_.push_back(ShownBox{std::string(text), style, std::string(title), answer});
+  return answer;
+}
+
+void HeadlessBackend::PopupMenu(Form&, MenuItem& menu) { popups_.push_back(&menu); }
+
+void HeadlessBackend::DoEvents() {
+  ++doEventsCalls_;
+  auto work = std::move(posted_);
+  posted_.clear();
+  for (auto& item : work) item();
+}
+
+Color HeadlessBackend::SystemColor(int index) {
+  // The standard colours of a fresh Windows installation.
+  switch (index) {
+    case 5: return Rgb(255, 255, 255);   // window
+    case 8: return Rgb(0, 0, 0);         // window text
+    case 13: return Rgb(0, 120, 215);    // highlight
+    case 14: return Rgb(255, 255, 255);  // highlight text
+    case 15: return Rgb(240, 240, 240);  // button face
+    case 18: return Rgb(0, 0, 0);        // button text
+    default: return Rgb(128, 128, 128);
+  }
+}
+
+void HeadlessBackend::Draw(Canvas&, int x, int y, std::string_view text, Color color, const ui::Font& font) {
+  texts_.push_back(DrawnText{x, y, std::string(text), color, font});
+}
+
+TextSize HeadlessBackend::Measure(std::string_view text, const ui::Font& font) {
+  const double scale = font.size / 8.0;
+  return TextSize{static_cast<int>(static_cast<double>(text.size()) * 6 * scale + 0.5),
+                  static_cast<int>(13 * scale + 0.5)};
+}
+
+}  // namespace ui::headless

@@ -1,0 +1,130 @@
+#pragma once
+// The form kit without windows, for tests: a virtual clock fires timers in
+// order, tests act as the user (click, type, choose, close), message boxes are
+// answered from a script and every box shown is recorded.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/app.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/timer.h"
+
+namespace ui::headless {
+
+struct ShownBox {
+  std::string text;
+  unsigned style = 0;
+  std::string title;
+  MsgBoxResult answer = MsgBoxResult::Ok;
+};
+
+struct DrawnText {
+  int x = 0, y = 0;
+  std::string text;
+  Color color = 0;
+  ui::Font font;
+};
+
+// Becomes the current backend for its lifetime.
+class HeadlessBackend final : public Backend, private TextRenderer {
+ public:
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+
+  // --- the virtual clock ---
+  std::int64_t Now() const { return now_; }
+  // Moves the clock forward, firing every timer that falls due on the way, in
+  // time order (timers due at the same moment in the order they were armed).
+  void Advance(std::int64_t ms);
+  // When the timer fires next; -1 when it is not running.
+  std::int64_t DueTime(const Timer& timer) const;
+
+  // --- acting as the user ---
+  void Click(Control& control) { control.RaiseClick(); }
+  void Choose(MenuItem& item) { item.RaiseClick(); }
+  void Type(TextBox& box, std::string_view text);
+  void Select(ComboBox& combo, int index) { combo.SetListIndex(index); }
+  // The close box in the title bar; false when the form cancelled it.
+  bool CloseBox(Form& form) { return form.Unload(UnloadMode::CloseBox); }
+  // Windows ending the session, as the end-of-session message does.
+  bool EndSession(Form& form) { return form.Unload(UnloadMode::SessionEnd); }
+  // Runs `work` during the next DoEvents, as a message waiting in the queue.
+  void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+
+  // --- message boxes ---
+  // Answers for the next boxes, in order; when the script is empty a box is
+  // answered with its first button (Ok or Yes).
+  void ScriptAnswer(MsgBoxResult answer) { answers_.push_back(answer); }
+  const std::vector<ShownBox>& ShownBoxes() const { return boxes_; }
+  void ClearShownBoxes() { boxes_.clear(); }
+
+  // --- what the program did ---
+  const std::vector<MenuItem*>& PopupMenus() const { return popups_; }
+  const std::vector<DrawnText>& DrawnTexts() const { return texts_; }
+  void ClearDrawnTexts() { texts_.clear(); }
+  int DoEventsCalls() const { return doEventsCalls_; }
+  bool QuitRequested() const { return quitRequested_; }
+  // How often the peer of `widget` was told that `what` changed.
+  int SyncCount(const Widget& widget, Prop what) const;
+  // Same for a timer.
+  int SyncCount(const Timer& timer) const;
+
+  int twipsPerPixel = 15;
+  int screenWidthPixels = 1280;
+  int screenHeightPixels = 1024;
+
+  // --- Backend ---
+  std::unique_ptr<Peer> CreateFormPeer(Form& form) override;
+  std::unique_ptr<Peer> CreateControlPeer(Control& control) override;
+  std::unique_ptr<Peer> CreateTimerPeer(Timer& timer) override;
+  std::unique_ptr<Peer> CreateMenuPeer(MenuItem& item) override;
+  MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
+  void PopupMenu(Form& owner, MenuItem& menu) override;
+  void DoEvents() override;
+  void Quit() override { quitRequested_ = true; }
+  int TwipsPerPixelX() override { return twipsPerPixel; }
+  int TwipsPerPixelY() override { return twipsPerPixel; }
+  int ScreenWidth() override { return screenWidthPixels * twipsPerPixel; }
+  int ScreenHeight() override { return screenHeightPixels * twipsPerPixel; }
+  TextRenderer& Text() override { return *this; }
+  Color SystemColor(int index) override;
+
+ private:
+  class RecordingPeer;
+  class TimerPeer;
+  friend class RecordingPeer;
+  friend class TimerPeer;
+
+  // TextRenderer: texts are recorded, and measured with a fixed-metric font
+  // of 6 x 13 pixels per character at 8 points.
+  void Draw(Canvas& canvas, int x, int y, std::string_view text, Color color, const ui::Font& font) override;
+  TextSize Measure(std::string_view text, const ui::Font& font) override;
+
+  void Arm(Timer& timer);
+  void Disarm(const Timer& timer);
+
+  struct Scheduled {
+    std::int64_t due;
+    std::uint64_t order;
+  };
+
+  std::int64_t now_ = 0;
+  std::uint64_t armOrder_ = 0;
+  std::map<const Timer*, Scheduled> schedule_;
+  std::deque<MsgBoxResult> answers_;
+  std::vector<ShownBox> boxes_;
+  std::vector<MenuItem*> popups_;
+  std::vector<DrawnText> texts_;
+  std::vector<std::function<void()>> posted_;
+  std::map<std::pair<const void*, Prop>, int> syncs_;
+  int doEventsCalls_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace ui::headless
