@@ -1,0 +1,135 @@
+#pragma once
+// The main window: the section buttons, the pages, the timers that drive the
+// program, and its life from start to exit.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "controls/vk_bar.h"
+#include "monitor/cpu_counters.h"
+#include "monitor/cpu_usage.h"
+#include "monitor/disk_activity.h"
+#include "monitor/history.h"
+#include "monitor/memory.h"
+#include "platform/platform.h"
+#include "platform/wmi.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/timer.h"
+
+namespace app {
+
+class Form5 : public ui::Form {
+ public:
+  explicit Form5(platform::Platform& platform);
+  ~Form5() override;
+
+  // --- application-wide state, read by every other window ---
+  bool ExitRequested = false;
+  bool LoadComplete = false;
+  bool WindowShownOnce = false;
+  bool UiUpdatesEnabled = false;
+  bool DialogOpen = false;
+  int CpuCount = 1;
+  std::int64_t TotalMemoryMB = 0;
+  double SecondsForUpdate = 2;
+  int CpuUsage = 0;
+  bool GraphStyleBars = true;
+
+  // The start ended early (another instance, no administrator rights).
+  bool StartRefused() const { return startRefused_; }
+
+  // The sampling tick; also run directly by the handlers that need fresh figures.
+  void Timer1_Timer();
+  // The exit commands of the File menu and the tray menu.
+  void ExitProgram();
+
+  // The text of a language key, as the current language file has it.
+  const std::string& LanguageText(std::string_view key) const;
+
+  monitor::Histories Histories;
+
+  const monitor::MemoryState& Memory() const { return memory_; }
+  const monitor::DiskActivitySampler& Disks() const { return disks_; }
+  platform::WmiConnection* WmiService() const { return wmi_.get(); }
+
+  // --- the section column and the page area ---
+  ui::ControlArray<ui::CommandButton> ButtonsLbl{*this, "ButtonsLbl", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  ui::Label Image3{*this, "Image3"};
+  ui::PictureBox Picture1{*this, "Picture1"};
+  ui::ControlArray<ui::Frame> Frame1{Picture1, "Frame1", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+  ui::Frame Frame2{Picture1, "Frame2"};
+
+  // --- the performance page, Frame1(0) ---
+  ui::Label Label3{Frame1[0], "Label3"};
+  ui::ControlArray<ui::Label> Label30{Frame1[0], "Label30", {0, 1, 6, 7}};
+  ui::ControlArray<controls::vkBar> vkBar1{Frame1[0], "vkBar1", {0, 1, 2, 4, 5, 6, 7}};
+  ui::Label Label29{Frame1[0], "Label29"};
+  ui::Label Label4{Frame1[0], "Label4"};
+  ui::Label Label5{Frame1[0], "Label5"};
+  ui::Label Label6{Frame1[0], "Label6"};
+  ui::Label Label7{Frame1[0], "Label7"};
+  ui::ControlArray<ui::Label> Label15{Frame1[0], "Label15", {0, 1}};
+  ui::ControlArray<ui::Label> Label16{Frame1[0], "Label16", {0, 1}};
+  ui::ControlArray<ui::PictureBox> Picture2{Frame1[0], "Picture2", {0, 1, 2, 3}};
+  ui::ControlArray<ui::Label> Label21{Frame1[0], "Label21", {0, 2, 3, 5, 6, 7, 8, 9}};
+  ui::Label Label8{Frame1[0], "Label8"};
+  ui::ControlArray<ui::Label> Label55{Frame1[2], "Label55", {0, 1}};
+
+  // --- the options page ---
+  ui::Frame Frame3{Frame2, "Frame3"};
+  ui::Label Label1{Frame3, "Label1"};
+  ui::ComboBox Combo1{Frame3, "Combo1"};
+  ui::Label Label2{Frame3, "Label2"};
+  ui::ComboBox Combo2{Frame3, "Combo2"};
+  ui::Label Label9{Frame3, "Label9"};
+  ui::ComboBox Combo3{Frame3, "Combo3"};
+
+  // --- the status bar and the tray icon pictures ---
+  ui::PictureBox Picture5{*this, "Picture5"};
+  ui::ControlArray<ui::Label> StatusLbl{Picture5, "StatusLbl", {0, 1, 2}};
+  ui::PictureBox myoP{*this, "myoP"};
+  ui::PictureBox myoP2{*this, "myoP2"};
+
+  // --- timers ---
+  ui::Timer Timer1{*this, "Timer1", 1000, true};
+  ui::Timer Timer2{*this, "Timer2", 2000, false};
+  ui::Timer Timer3{*this, "Timer3", 500, true};
+  ui::Timer Timer4{*this, "Timer4", 1000, false};
+  ui::Timer Timer5{*this, "Timer5", 1000, false};
+
+  // --- menus ---
+  ui::MenuItem file_menu{*this, "file_menu", "Αρχείο"};
+  ui::MenuItem hide_menu{file_menu, "hide_menu", "Απόκρυψη"};
+  ui::MenuItem exit_menu{file_menu, "exit_menu", "Έξοδος"};
+  ui::MenuItem extras_menu{*this, "extras_menu", "Extras"};
+  ui::MenuItem help_menu{*this, "help_menu", "Βοήθεια"};
+  ui::MenuItem about_menu{help_menu, "about_menu", "About"};
+  ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
+
+ private:
+  void PlaceControls();
+  void Form_Initialize();
+  void Form_Load();
+  void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
+  void Form_Unload();
+  void Combo3_Click();
+  void hide_menu_Click() { Hide(); }
+
+  void ArrangeCpuBars();
+  void UpdateScaleLabels();
+  void SetUpdatePeriod(double seconds);
+
+  platform::Platform& platform_;
+  std::unique_ptr<platform::WmiConnection> wmi_;
+  monitor::CpuCounters cpuCounters_;
+  std::optional<monitor::clsCPUUsage> cpuUsage_;  // made by the first tick
+  monitor::MemoryState memory_;
+  monitor::DiskActivitySampler disks_;
+  bool startRefused_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// The product's name as the user sees it, e.g. as the title of its message boxes.
+#include <string_view>
+
+namespace common {
+
+inline constexpr std::string_view kProductName = "Quillon Manager";
+
+}  // namespace common
+
+namespace common {
+
+// From the build, so the version resources and the window caption agree.
+inline constexpr int kVersionMajor = QUILLON_VERSION_MAJOR;
+inline constexpr int kVersionMinor = QUILLON_VERSION_MINOR;
+
+}  // namespace common

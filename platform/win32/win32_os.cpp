@@ -1,0 +1,102 @@
+#include "platform/win32/win32_os.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "common/utf.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/wide_buffer.h"
+
+namespace platform::win32 {
+namespace {
+
+// A folder as the programs use it: with a trailing backslash.
+std::string WithTrailingBackslash(const std::optional<std::wstring>& folder) {
+  if (!folder) return {};
+  std::string text = common::Narrow(*folder);
+  if (!text.ends_with('\\')) text += '\\';
+  return text;
+}
+
+}  // namespace
+
+struct Win32Os::Claims {
+  std::vector<UniqueHandle> mutexes;
+};
+
+Win32Os::Win32Os() : claims_(std::make_unique<Claims>()) {}
+Win32Os::~Win32Os() = default;
+
+std::uint32_t Win32Os::Version() {
+#ifdef _MSC_VER
+#pragma warning(suppress : 4996)  // deprecated, but its raw value is what the callers test
+#endif
+  return ::GetVersion();
+}
+
+std::optional<bool> Win32Os::IsUserAdmin() {
+  // Membership of the Administrators group in the effective token; a filtered
+  // (non-elevated) token does not count, as the programs need the rights.
+  BYTE sid[SECURITY_MAX_SID_SIZE];
+  DWORD sidSize = sizeof sid;
+  if (!::CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, sid, &sidSize)) return std::nullopt;
+  BOOL member = FALSE;
+  if (!::CheckTokenMembership(nullptr, sid, &member)) return std::nullopt;
+  return member != FALSE;
+}
+
+bool Win32Os::ClaimSingleInstance(std::string_view name) {
+  UniqueHandle mutex(::CreateMutexW(nullptr, FALSE, common::Widen(name).c_str()));
+  const DWORD error = ::GetLastError();
+  // A mutex of that name made by another user's instance cannot even be
+  // opened; any other failure tells nothing, and the start goes on.
+  if (!mutex) return error != ERROR_ACCESS_DENIED;
+  if (error == ERROR_ALREADY_EXISTS) return false;
+  claims_->mutexes.push_back(std::move(mutex));
+  return true;
+}
+
+std::string Win32Os::SystemFolder() {
+  return WithTrailingBackslash(ReadWideString(
+      [](wchar_t* buffer, DWORD capacity) { return ::GetSystemDirectoryW(buffer, capacity); }));
+}
+
+std::string Win32Os::WindowsFolder() {
+  return WithTrailingBackslash(ReadWideString(
+      [](wchar_t* buffer, DWORD capacity) { return ::GetWindowsDirectoryW(buffer, capacity); }));
+}
+
+std::string Win32Os::AppFolder() {
+  const auto path = ReadWideString([](wchar_t* buffer, DWORD capacity) {
+    return ::GetModuleFileNameW(nullptr, buffer, capacity);
+  });
+  if (!path) return {};
+  const std::size_t lastBackslash = path->rfind(L'\\');
+  if (lastBackslash == std::wstring::npos) return {};
+  return common::Narrow(std::wstring_view(*path).substr(0, lastBackslash));
+}
+
+bool Win32Os::RunHiddenAndWait(std::string_view exePath, std::string_view arguments) {
+  if (exePath.empty()) return false;
+  const std::wstring application = common::Widen(exePath);
+  // The command line repeats the program, quoted, as its first word; Windows
+  // may write into this buffer.
+  std::wstring commandLine = L"\"" + application + L"\"";
+  if (!arguments.empty()) commandLine += L" " + common::Widen(arguments);
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_HIDE;
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                        HIGH_PRIORITY_CLASS, nullptr, nullptr, &startup, &started))
+    return false;
+  const UniqueHandle process(started.hProcess);
+  const UniqueHandle thread(started.hThread);
+  ::WaitForSingleObject(process.get(), INFINITE);
+  return true;
+}
+
+}  // namespace platform::win32

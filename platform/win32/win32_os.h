@@ -1,0 +1,29 @@
+#pragma once
+// The running system and session: version, rights, folders, the
+// single-instance claim and hidden helper programs.
+#include <memory>
+
+#include "platform/os.h"
+
+namespace platform::win32 {
+
+class Win32Os final : public Os {
+ public:
+  Win32Os();
+  ~Win32Os() override;
+
+  std::uint32_t Version() override;
+  std::optional<bool> IsUserAdmin() override;
+  bool ClaimSingleInstance(std::string_view name) override;
+  std::string SystemFolder() override;
+  std::string WindowsFolder() override;
+  std::string AppFolder() override;
+  bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+
+ private:
+  // The named mutexes of the claims made, held until this object goes.
+  struct Claims;
+  std::unique_ptr<Claims> claims_;
+};
+
+}  // namespace platform::win32

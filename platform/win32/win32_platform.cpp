@@ -1,0 +1,27 @@
+#include "platform/win32/win32_platform.h"
+
+#include "platform/win32/win32_drives.h"
+#include "platform/win32/win32_os.h"
+#include "platform/win32/win32_perf_counters.h"
+#include "platform/win32/win32_system_figures.h"
+#include "platform/win32/win32_wmi.h"
+
+namespace platform::win32 {
+
+struct Win32Platform::Families {
+  Win32SystemFigures system;
+  Win32PerfCounters counters;
+  Win32Drives drives;
+  Win32Os os;
+  Win32Wmi wmi;
+};
+
+Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
+Win32Platform::~Win32Platform() = default;
+
+Platform Win32Platform::AsPlatform() {
+  return Platform{families_->system, families_->counters, families_->drives, families_->os,
+                  families_->wmi};
+}
+
+}  // namespace platform::win32

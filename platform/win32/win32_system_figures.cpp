@@ -1,0 +1,105 @@
+#include "platform/win32/win32_system_figures.h"
+
+#include <windows.h>
+
+#include <cstddef>
+
+namespace platform::win32 {
+namespace {
+
+// The kernel's information classes that the CPU sampler reads.
+constexpr unsigned long kSystemBasicInformation = 0;
+constexpr unsigned long kSystemPerformanceInformation = 2;
+constexpr unsigned long kSystemTimeOfDayInformation = 3;
+
+// Class 0. Its size follows the pointer width (44 bytes for 32-bit
+// programs, 64 for 64-bit ones) and the kernel wants it exactly.
+struct SystemBasicInformation {
+  ULONG reserved;
+  ULONG timerResolution;
+  ULONG pageSize;
+  ULONG numberOfPhysicalPages;
+  ULONG lowestPhysicalPageNumber;
+  ULONG highestPhysicalPageNumber;
+  ULONG allocationGranularity;
+  ULONG_PTR minimumUserModeAddress;
+  ULONG_PTR maximumUserModeAddress;
+  ULONG_PTR activeProcessorsAffinityMask;
+  CCHAR numberOfProcessors;
+};
+static_assert(sizeof(SystemBasicInformation) == (sizeof(void*) == 8 ? 64 : 44));
+static_assert(offsetof(SystemBasicInformation, numberOfProcessors) == (sizeof(void*) == 8 ? 56 : 40));
+
+// Class 3, in its original 32-byte form, which every version still accepts.
+struct SystemTimeOfDayInformation {
+  LARGE_INTEGER bootTime;
+  LARGE_INTEGER currentTime;
+  LARGE_INTEGER timeZoneBias;
+  ULONG timeZoneId;
+  ULONG reserved;
+};
+static_assert(sizeof(SystemTimeOfDayInformation) == 32);
+
+// Class 2. Only the leading idle time is read; the kernel refuses a buffer
+// shorter than its own layout, which has grown past the original 312 bytes,
+// so the rest is room to spare.
+struct SystemPerformanceInformation {
+  LARGE_INTEGER idleProcessTime;
+  BYTE laterFields[1016];
+};
+static_assert(offsetof(SystemPerformanceInformation, idleProcessTime) == 0);
+
+}  // namespace
+
+Win32SystemFigures::Win32SystemFigures() : query_(nullptr) {
+  if (HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll")) {
+    // Through a plain function pointer first: FARPROC and the real signature
+    // are unrelated function types.
+    query_ = reinterpret_cast<QueryFunction>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(ntdll, "NtQuerySystemInformation")));
+  }
+}
+
+template <typename Buffer>
+bool Win32SystemFigures::Query(unsigned long informationClass, Buffer& buffer) {
+  if (!query_) return false;
+  ULONG returned = 0;
+  return query_(informationClass, &buffer, sizeof buffer, &returned) >= 0;  // NT_SUCCESS
+}
+
+std::optional<BasicInformation> Win32SystemFigures::QueryBasicInformation() {
+  SystemBasicInformation info{};
+  if (!Query(kSystemBasicInformation, info)) return std::nullopt;
+  return BasicInformation{static_cast<std::uint8_t>(info.numberOfProcessors)};
+}
+
+std::optional<TimeOfDayInformation> Win32SystemFigures::QueryTimeOfDay() {
+  SystemTimeOfDayInformation info{};
+  if (!Query(kSystemTimeOfDayInformation, info)) return std::nullopt;
+  return TimeOfDayInformation{info.currentTime.QuadPart};
+}
+
+std::optional<PerformanceInformation> Win32SystemFigures::QueryPerformance() {
+  SystemPerformanceInformation info{};
+  if (!Query(kSystemPerformanceInformation, info)) return std::nullopt;
+  return PerformanceInformation{info.idleProcessTime.QuadPart};
+}
+
+unsigned Win32SystemFigures::ProcessorCount() {
+  SYSTEM_INFO info{};
+  ::GetSystemInfo(&info);
+  return info.dwNumberOfProcessors;
+}
+
+std::optional<MemoryStatus> Win32SystemFigures::QueryMemoryStatus() {
+  MEMORYSTATUSEX status{};
+  status.dwLength = sizeof status;
+  if (!::GlobalMemoryStatusEx(&status)) return std::nullopt;
+  return MemoryStatus{status.dwMemoryLoad,     status.ullTotalPhys,     status.ullAvailPhys,
+                      status.ullTotalPageFile, status.ullAvailPageFile, status.ullTotalVirtual,
+                      status.ullAvailVirtual};
+}
+
+std::uint64_t Win32SystemFigures::TickCount() { return ::GetTickCount64(); }
+
+}  // namespace platform::win32

@@ -1,0 +1,76 @@
+#include "app/settings_password.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/fake/portable_crypto.h"
+
+namespace {
+
+using platform::portable::PortableCrypto;
+
+TEST(LockPasswordHash, IsSelfDescribingSaltedAndSlow) {
+  PortableCrypto crypto;
+  const std::string first = app::HashPassword(crypto, "secret").value();
+  const std::string second = app::HashPassword(crypto, "secret").value();
+
+  // scheme $ iterations $ 16-byte salt $ 32-byte hash, in hexadecimal
+  EXPECT_THAT(first, testing::MatchesRegex("pbkdf2-sha256\\$210000\\$[0-9a-f]{32}\\$[0-9a-f]{64}"));
+  EXPECT_GE(app::kPasswordIterations, 200000u);
+  EXPECT_NE(first, second) << "every hash draws its own salt";
+  EXPECT_TRUE(app::VerifyPassword(crypto, first, "secret"));
+  EXPECT_TRUE(app::VerifyPassword(crypto, second, "secret"));
+  EXPECT_FALSE(app::VerifyPassword(crypto, first, "Secret"));
+  EXPECT_FALSE(app::VerifyPassword(crypto, first, ""));
+}
+
+TEST(LockPasswordHash, TheEmptyPasswordStaysEmpty) {
+  PortableCrypto crypto;
+  EXPECT_EQ(app::HashPassword(crypto, ""), "");
+  EXPECT_EQ(app::PasswordFromStore(crypto, ""), "");
+  EXPECT_TRUE(app::VerifyPassword(crypto, "", ""));
+  EXPECT_FALSE(app::VerifyPassword(crypto, "", "x"));
+}
+
+TEST(LockPasswordHash, LegacyClearTextIsHashedAndStillOpens) {
+  PortableCrypto crypto;
+  const std::string stored = app::PasswordFromStore(crypto, "letmein").value();
+  EXPECT_TRUE(app::IsPasswordHash(stored));
+  EXPECT_TRUE(app::VerifyPassword(crypto, stored, "letmein"));
+  EXPECT_EQ(app::PasswordFromStore(crypto, stored), stored) << "a hash is not hashed again";
+}
+
+// Texts that look almost like a hash are an old installation's clear text:
+// they are hashed, never trusted as a hash.
+class NotAHash : public testing::TestWithParam<std::string> {};
+
+TEST_P(NotAHash, IsTreatedAsClearText) {
+  PortableCrypto crypto;
+  EXPECT_FALSE(app::IsPasswordHash(GetParam()));
+  EXPECT_TRUE(app::VerifyPassword(crypto, GetParam(), GetParam()));
+}
+
+const std::string kSalt(32, 'a');
+const std::string kHash(64, 'b');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotAHash,
+    testing::Values("pbkdf2-sha256$0$" + kSalt + "$" + kHash,             // no iterations
+                    "pbkdf2-sha256$010$" + kSalt + "$" + kHash,           // leading zero
+                    "pbkdf2-sha256$99999999999$" + kSalt + "$" + kHash,   // beyond any sane count
+                    "pbkdf2-sha256$ten$" + kSalt + "$" + kHash,
+                    "pbkdf2-sha256$1000$$" + kHash,                       // no salt
+                    "pbkdf2-sha256$1000$" + kSalt + "$" + kHash + "aa",   // hash of the wrong size
+                    "pbkdf2-sha256$1000$" + kSalt + "$" + kHash + "$",    // a fifth field
+                    "pbkdf2-sha256$1000$xyz1$" + kHash,                   // not hexadecimal
+                    "pbkdf2-sha1$1000$" + kSalt + "$" + kHash,
+                    "pbkdf2-sha256"));
+
+TEST(LockPasswordHash, AStoredIterationCountIsHonoured) {
+  PortableCrypto crypto;
+  const std::string fast = app::HashPassword(crypto, "pw", 3).value();
+  EXPECT_TRUE(fast.starts_with("pbkdf2-sha256$3$"));
+  EXPECT_TRUE(app::VerifyPassword(crypto, fast, "pw"));
+}
+
+}  // namespace
