@@ -45,6 +45,7 @@ Form5::Form5(platform::Platform& platform)
     if (ExitRequested) Timer3.SetEnabled(false);
   };
   Combo3.OnClick = [this] { Combo3_Click(); };
+  Combo4.OnClick = [this] { Combo4_Click(); };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
   Form_Initialize();
@@ -157,7 +158,8 @@ void Form5::PlaceControls() {
   int optionTop = 360;
   for (auto [label, combo, text] : {std::tuple<ui::Label*, ui::ComboBox*, const char*>{&Label1, &Combo1, "Language"},
                                     {&Label2, &Combo2, "Skin"},
-                                    {&Label9, &Combo3, "Update every (seconds)"}}) {
+                                    {&Label9, &Combo3, "Update every (seconds)"},
+                                    {&Label10, &Combo4, "Graph style"}}) {
     label->SetCaption(text);
     label->Move(240, optionTop + 40, 2800, kCaptionHeight);
     combo->Move(3120, optionTop, 2400, 315);

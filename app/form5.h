@@ -38,6 +38,8 @@ class Form5 : public ui::Form {
   double SecondsForUpdate = 2;
   int CpuUsage = 0;
   bool GraphStyleBars = true;
+  // The graphs' grid; a skin may change it.
+  ui::Color GridColor = 0x008000;
 
   // The start ended early (another instance, no administrator rights).
   bool StartRefused() const { return startRefused_; }
@@ -87,6 +89,8 @@ class Form5 : public ui::Form {
   ui::ComboBox Combo2{Frame3, "Combo2"};
   ui::Label Label9{Frame3, "Label9"};
   ui::ComboBox Combo3{Frame3, "Combo3"};
+  ui::Label Label10{Frame3, "Label10"};
+  ui::ComboBox Combo4{Frame3, "Combo4"};
 
   // --- the status bar and the tray icon pictures ---
   ui::PictureBox Picture5{*this, "Picture5"};
@@ -117,6 +121,8 @@ class Form5 : public ui::Form {
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
   void Form_Unload();
   void Combo3_Click();
+  void Combo4_Click();
+  void DrawGraphs();
   void hide_menu_Click() { Hide(); }
 
   void ArrangeCpuBars();

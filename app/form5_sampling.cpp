@@ -3,6 +3,7 @@
 
 #include "app/form5.h"
 #include "monitor/cpu_layout.h"
+#include "monitor/graphs.h"
 #include "monitor/uptime.h"
 #include "ui/app.h"
 
@@ -41,6 +42,22 @@ void Form5::ArrangeCpuBars() {
     labelControl.SetVisible(label.visible);
   }
   Label3.SetTop(arranged.label3Top);
+}
+
+void Form5::DrawGraphs() {
+  monitor::GraphPictures pictures;
+  for (int i = 0; i < 4; ++i) pictures.performance[static_cast<std::size_t>(i)] = &Picture2[i];
+  const monitor::GraphScales scales{TotalMemoryMB, memory_.totalSwapKB >= 1 ? memory_.totalSwapKB / 1024 : 0};
+  if (GraphStyleBars) {
+    monitor::DrawGraphsBars(pictures, GridColor, Histories, scales);
+  } else {
+    monitor::DrawGraphsLines(pictures, GridColor, Histories, scales);
+  }
+}
+
+void Form5::Combo4_Click() {
+  // The drawing routines pick the pen for the style; the next tick shows it.
+  GraphStyleBars = Combo4.ListIndex() != 1;
 }
 
 void Form5::Timer1_Timer() {
@@ -107,8 +124,11 @@ void Form5::Timer1_Timer() {
   Histories.SwapHistory.Push(static_cast<monitor::History::Sample>(usedSwapMB));
   if (ExitRequested) return;
 
-  // 16. The graphs come with their drawing; the score shows now.
-  if (UiUpdatesEnabled) Label8.SetCaption(LanguageText("12") + std::to_string(memory_.ResourceScore) + "%");
+  // 16.
+  if (UiUpdatesEnabled) {
+    DrawGraphs();
+    Label8.SetCaption(LanguageText("12") + std::to_string(memory_.ResourceScore) + "%");
+  }
 
   // 19. A handler that ran meanwhile may have asked to exit.
   if (ExitRequested) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "app/settings_password.h"
 #include "app/settings_values.h"
 
 namespace app {
@@ -145,7 +144,8 @@ std::int64_t SettingsStorage::Resolve(Limit limit) const {
 Settings SettingsStorage::Defaults() const {
   Settings settings;
   for (const SettingDeclaration& declaration : kDeclarations)
-    if (!std::holds_alternative<std::monostate>(declaration.field)) Assign(declaration, DefaultText(declaration), settings);
+    if (!std::holds_alternative<std::monostate>(declaration.field))
+      Assign(declaration, DefaultText(declaration), settings);
   return settings;
 }
 
@@ -178,7 +178,8 @@ void SettingsStorage::Read(const SettingDeclaration& declaration, Settings& sett
     case F::Password:
       if (const auto stored = section_.Read(declaration.key)) {
         // An earlier installation's clear text leaves the store at once.
-        const std::optional<std::string> hashed = PasswordFromStore(crypto_, *stored);
+        const std::optional<std::string> hashed =
+            PasswordFromStore(crypto_, *stored, environment_.passwordIterations);
         FieldOf<std::string>(declaration, settings) = hashed.value_or(*stored);
         if (hashed && *hashed != *stored) section_.Write(declaration.key, *hashed);
       } else {
@@ -252,7 +253,9 @@ void SettingsStorage::Write(const SettingDeclaration& declaration, const Setting
     case F::Password:
       // Never in clear: a text that is not yet a hash is hashed first, and
       // not written at all when that fails.
-      if (const auto stored = PasswordFromStore(crypto_, FieldOf<std::string>(declaration, settings))) put(*stored);
+      if (const auto stored = PasswordFromStore(crypto_, FieldOf<std::string>(declaration, settings),
+                                                environment_.passwordIterations))
+        put(*stored);
       return;
     case F::CheckBox:
     case F::OneMeansOn:

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/settings_password.h"
 #include "common/numbers.h"
 #include "platform/crypto.h"
 #include "platform/settings_store.h"
@@ -103,6 +104,8 @@ struct SettingsEnvironment {
   std::vector<ScreenRect> screens;
   WindowSize mainWindow;
   WindowSize monitorWindow;
+  // How slow the lock password's hash is made.
+  std::uint32_t passwordIterations = kPasswordIterations;
 };
 
 // The procedures that read and write the store, in the program's words.

@@ -35,7 +35,8 @@ std::optional<std::vector<std::uint8_t>> FromHex(std::string_view text) {
   std::vector<std::uint8_t> bytes(text.size() / 2);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const char* pair = text.data() + 2 * i;
-    if (std::from_chars(pair, pair + 2, bytes[i], 16).ptr != pair + 2) return std::nullopt;
+    const auto [end, error] = std::from_chars(pair, pair + 2, bytes[i], 16);
+    if (error != std::errc{} || end != pair + 2) return std::nullopt;
   }
   return bytes;
 }
@@ -59,10 +60,9 @@ std::optional<PasswordHash> ParseHash(std::string_view stored) {
   if (!fields || (*fields)[0] != kScheme) return std::nullopt;
   PasswordHash parsed;
   const std::string_view count = (*fields)[1];
-  if (count.empty() || count.front() == '0' ||
-      std::from_chars(count.data(), count.data() + count.size(), parsed.iterations).ptr !=
-          count.data() + count.size() ||
-      parsed.iterations > kMostIterations)
+  if (count.empty() || count.front() == '0') return std::nullopt;
+  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), parsed.iterations);
+  if (error != std::errc{} || end != count.data() + count.size() || parsed.iterations > kMostIterations)
     return std::nullopt;
   auto salt = FromHex((*fields)[2]);
   auto hash = FromHex((*fields)[3]);
@@ -108,9 +108,10 @@ bool VerifyPassword(platform::Crypto& crypto, std::string_view stored, std::stri
   return !hash.empty() && ConstantTimeEquals(hash, parsed->hash);
 }
 
-std::optional<std::string> PasswordFromStore(platform::Crypto& crypto, std::string_view stored) {
+std::optional<std::string> PasswordFromStore(platform::Crypto& crypto, std::string_view stored,
+                                             std::uint32_t iterations) {
   if (stored.empty() || IsPasswordHash(stored)) return std::string(stored);
-  return HashPassword(crypto, stored);
+  return HashPassword(crypto, stored, iterations);
 }
 
 }  // namespace app

@@ -32,6 +32,7 @@ bool VerifyPassword(platform::Crypto& crypto, std::string_view stored, std::stri
 // What the store's text becomes when it is read: a hash or "" stays as it
 // is; any other text is an earlier installation's clear-text password and is
 // hashed. Empty when that hash could not be made.
-std::optional<std::string> PasswordFromStore(platform::Crypto& crypto, std::string_view stored);
+std::optional<std::string> PasswordFromStore(platform::Crypto& crypto, std::string_view stored,
+                                             std::uint32_t iterations = kPasswordIterations);
 
 }  // namespace app

@@ -49,16 +49,20 @@ int CanvasControl::PixelsX(int twips) const { return twips / TwipsPerPixelX(); }
 int CanvasControl::PixelsY(int twips) const { return twips / TwipsPerPixelY(); }
 
 void CanvasControl::BoundsChanged() {
-  canvas_.Resize(PixelsX(Width()), PixelsY(Height()), BackColor());
+  const int border = 2 * BorderPixels();
+  canvas_.Resize(PixelsX(Width()) - border, PixelsY(Height()) - border, BackColor());
   Paint();
 }
 
 PictureBox::PictureBox(Container& parent, std::string name, int index)
-    : CanvasControl(parent, std::move(name), index) {}
+    : CanvasControl(parent, std::move(name), index) {
+  BoundsChanged();  // the base could not know about the border yet
+}
 
 void PictureBox::SetBorder(bool border) {
   if (border == border_) return;
   border_ = border;
+  BoundsChanged();
   Changed(Prop::Style);
 }
 
@@ -78,6 +82,11 @@ void CheckBox::SetValue(int value) {
 void CheckBox::RaiseClick() {
   EventScope scope;
   SetValue(value_ == 1 ? 0 : 1);
+}
+
+ComboBox::ComboBox(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
+  SetBackColor(kWindowBackground);
+  SetForeColor(kWindowText);
 }
 
 void ComboBox::SetStyle(Style style) {
@@ -151,6 +160,11 @@ void ComboBox::SetText(std::string text) {
   Raise(OnChange);
 }
 
+TextBox::TextBox(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
+  SetBackColor(kWindowBackground);
+  SetForeColor(kWindowText);
+}
+
 void TextBox::SetText(std::string text) {
   if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(static_cast<std::size_t>(maxLength_));
   if (text == text_) return;
@@ -170,9 +184,15 @@ void TextBox::SetLocked(bool locked) {
   Changed(Prop::Style);
 }
 
-void TextBox::RaiseKeyPress(int keyAscii) {
+int TextBox::FilterKeyPress(int keyAscii) {
   EventScope scope;
   if (OnKeyPress) OnKeyPress(keyAscii);
+  return keyAscii;
+}
+
+void TextBox::RaiseKeyPress(int keyAscii) {
+  EventScope scope;
+  keyAscii = FilterKeyPress(keyAscii);
   if (keyAscii == 0 || locked_) return;
   if (keyAscii == 8) {  // backspace removes the last character
     if (!text_.empty()) SetText(text_.substr(0, text_.size() - 1));

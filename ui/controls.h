@@ -62,6 +62,8 @@ class CanvasControl : public Control {
 
  protected:
   void BoundsChanged() override;
+  // Pixels on each side that a border takes from the image.
+  virtual int BorderPixels() const { return 0; }
   // Custom controls redraw their whole image here; called after a resize.
   virtual void Paint() {}
 
@@ -79,6 +81,12 @@ class PictureBox : public CanvasControl, public Container {
 
   // Fills the image with the back colour.
   void Cls();
+
+ protected:
+  // A new back colour clears the picture, as it would on screen.
+  void BackColorChanged() override { Cls(); }
+  // The sunken border is 2 pixels wide; the image is what lies inside it.
+  int BorderPixels() const override { return border_ ? 2 : 0; }
 
  private:
   bool border_ = true;
@@ -103,7 +111,7 @@ class ComboBox : public Control {
  public:
   enum class Style { DropDownCombo, Simple, DropDownList };
 
-  using Control::Control;
+  ComboBox(Container& parent, std::string name, int index = -1);
   ControlKind Kind() const override { return ControlKind::ComboBox; }
 
   Style ComboStyle() const { return style_; }
@@ -137,7 +145,7 @@ class ComboBox : public Control {
 
 class TextBox : public Control {
  public:
-  using Control::Control;
+  TextBox(Container& parent, std::string name, int index = -1);
   ControlKind Kind() const override { return ControlKind::TextBox; }
 
   const std::string& Text() const { return text_; }
@@ -154,6 +162,9 @@ class TextBox : public Control {
 
   // A key typed by the user: key press first, then the text changes.
   void RaiseKeyPress(int keyAscii);
+  // The key press event alone, for an edit window that applies the key
+  // itself: the key after the handler, 0 when the handler rejected it.
+  int FilterKeyPress(int keyAscii);
 
  private:
   std::string text_;

@@ -56,6 +56,7 @@ void Widget::SetForeColor(Color color) {
 void Widget::SetBackColor(Color color) {
   if (color == backColor_) return;
   backColor_ = color;
+  BackColorChanged();
   Changed(Prop::Colors);
 }
 

@@ -82,6 +82,7 @@ class Widget {
     if (peer_) peer_->Sync(what);
   }
   virtual void BoundsChanged() {}
+  virtual void BackColorChanged() {}
   // Records a new place without telling the peer (it reported the move).
   void StoreBounds(int left, int top, int width, int height);
 

@@ -3,21 +3,50 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/fake/portable_crypto.h"
 
 namespace {
 
 using platform::portable::PortableCrypto;
 
-TEST(LockPasswordHash, IsSelfDescribingSaltedAndSlow) {
-  PortableCrypto crypto;
-  const std::string first = app::HashPassword(crypto, "secret").value();
-  const std::string second = app::HashPassword(crypto, "secret").value();
+std::string Repeat(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
 
-  // scheme $ iterations $ 16-byte salt $ 32-byte hash, in hexadecimal
-  EXPECT_THAT(first, testing::MatchesRegex("pbkdf2-sha256\\$210000\\$[0-9a-f]{32}\\$[0-9a-f]{64}"));
+// Records what it is asked and answers fixed bytes, so the stored form can be
+// checked without running 210,000 iterations.
+class RecordingCrypto : public platform::Crypto {
+ public:
+  std::uint32_t iterations = 0;
+  std::vector<std::uint8_t> Pbkdf2Sha256(std::string_view, std::span<const std::uint8_t>, std::uint32_t count,
+                                         std::size_t length) override {
+    iterations = count;
+    return std::vector<std::uint8_t>(length, 0xAB);
+  }
+  bool RandomBytes(std::span<std::uint8_t> out) override {
+    std::fill(out.begin(), out.end(), std::uint8_t{0x5C});
+    return true;
+  }
+};
+
+TEST(LockPasswordHash, IsSelfDescribingSaltedAndSlow) {
+  RecordingCrypto recording;
+  EXPECT_EQ(app::HashPassword(recording, "secret"),
+            "pbkdf2-sha256$210000$" + Repeat("5c", 16) + "$" + Repeat("ab", 32));
+  EXPECT_EQ(recording.iterations, app::kPasswordIterations);
   EXPECT_GE(app::kPasswordIterations, 200000u);
-  EXPECT_NE(first, second) << "every hash draws its own salt";
+}
+
+TEST(LockPasswordHash, EveryHashDrawsItsOwnSaltAndOpensOnlyWithItsPassword) {
+  PortableCrypto crypto;
+  const std::string first = app::HashPassword(crypto, "secret", 1000).value();
+  const std::string second = app::HashPassword(crypto, "secret", 1000).value();
+  EXPECT_THAT(first, testing::MatchesRegex("pbkdf2-sha256\\$1000\\$[0-9a-f]{32}\\$[0-9a-f]{64}"));
+  EXPECT_NE(first, second);
   EXPECT_TRUE(app::VerifyPassword(crypto, first, "secret"));
   EXPECT_TRUE(app::VerifyPassword(crypto, second, "secret"));
   EXPECT_FALSE(app::VerifyPassword(crypto, first, "Secret"));
@@ -34,7 +63,7 @@ TEST(LockPasswordHash, TheEmptyPasswordStaysEmpty) {
 
 TEST(LockPasswordHash, LegacyClearTextIsHashedAndStillOpens) {
   PortableCrypto crypto;
-  const std::string stored = app::PasswordFromStore(crypto, "letmein").value();
+  const std::string stored = app::PasswordFromStore(crypto, "letmein", 1000).value();
   EXPECT_TRUE(app::IsPasswordHash(stored));
   EXPECT_TRUE(app::VerifyPassword(crypto, stored, "letmein"));
   EXPECT_EQ(app::PasswordFromStore(crypto, stored), stored) << "a hash is not hashed again";

@@ -34,6 +34,7 @@ app::SettingsEnvironment Environment() {
   environment.screens = {{0, 0, 19200, 14400}};
   environment.mainWindow = {9000, 6000};
   environment.monitorWindow = {3000, 1500};
+  environment.passwordIterations = 1000;  // the real count is checked below, once
   return environment;
 }
 
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MalformedCase{"SECONDS_FOR_UPDATE", "soon", Show(&Settings::secondsForUpdate), "0.5"},
         MalformedCase{"SECONDS_FOR_UPDATE", "", Show(&Settings::secondsForUpdate), "0.5"},
-        MalformedCase{"SECONDS_FOR_UPDATE", k300Digits, Show(&Settings::secondsForUpdate), "0.5"},
+        MalformedCase{"SECONDS_FOR_UPDATE", k300Digits, Show(&Settings::secondsForUpdate), "2"},  // 1e300 s
         MalformedCase{"SECONDS_FOR_UPDATE", "0,5", Show(&Settings::secondsForUpdate), "0.5"},
         MalformedCase{"SECONDS_FOR_UPDATE", " 7 ", Show(&Settings::secondsForUpdate), "7"},
         MalformedCase{"SECONDS_FOR_UPDATE", "0", Show(&Settings::secondsForUpdate), "2"},
@@ -340,6 +341,10 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowPlacement,
                                          PlacementCase{{1e12, 1e12}, {13200, 10400}}));
 
 class LockPasswordTest : public SettingsTest {};
+
+TEST_F(LockPasswordTest, TheProgramHashesSlowly) {
+  EXPECT_GE(app::SettingsEnvironment{}.passwordIterations, 200000u);
+}
 
 TEST_F(LockPasswordTest, ClearTextFromAnEarlierInstallationIsHashedAtLoad) {
   Store("VesrinPassword", "letmein");

@@ -1,0 +1,113 @@
+// Stored settings may be anything a user or another program put into the
+// registry. The input is split at line breaks into the stored texts of the
+// declared keys, in table order. Loading must never fail, must mend every
+// value into its range, and what it saves must load back to the same model.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/settings.h"
+#include "app/settings_values.h"
+#include "platform/fake/fake_settings_store.h"
+#include "platform/fake/portable_crypto.h"
+
+namespace {
+
+// Fast and repeatable: the hash's strength is not what is tested here.
+class FuzzCrypto final : public platform::portable::PortableCrypto {
+ public:
+  bool RandomBytes(std::span<std::uint8_t> out) override {
+    for (std::uint8_t& byte : out) byte = static_cast<std::uint8_t>(++counter_);
+    return true;
+  }
+
+ private:
+  unsigned counter_ = 0;
+};
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+app::SettingsEnvironment Environment() {
+  app::SettingsEnvironment environment;
+  environment.totalMemoryMB = 8192;
+  environment.appFolder = "C:\\Quillon";
+  environment.exeName = "QuillonManager";
+  environment.separators = {".", ","};
+  environment.screens = {{0, 0, 19200, 14400}};
+  environment.mainWindow = {9000, 6000};
+  environment.monitorWindow = {3000, 1500};
+  environment.passwordIterations = 2;
+  return environment;
+}
+
+constexpr app::SettingsProcedure kLoads[] = {app::SettingsProcedure::LoadSequence,
+                                             app::SettingsProcedure::LoadSettings,
+                                             app::SettingsProcedure::LoadOptimizerSettings,
+                                             app::SettingsProcedure::MonitorLoad};
+constexpr app::SettingsProcedure kSaves[] = {app::SettingsProcedure::SaveSettings,
+                                             app::SettingsProcedure::SaveOptimizerSettings,
+                                             app::SettingsProcedure::QueryUnload,
+                                             app::SettingsProcedure::MonitorQueryUnload};
+
+app::Settings LoadFrom(platform::SettingsStore& store, FuzzCrypto& crypto) {
+  app::SettingsStorage storage(store, crypto, Environment());
+  app::Settings settings = storage.Defaults();
+  settings.columnWidths = {{"ListView1", {1500, 900}}};
+  for (auto procedure : kLoads) storage.Load(procedure, settings);
+  return settings;
+}
+
+app::Settings SaveAndLoad(const app::Settings& settings, FuzzCrypto& crypto) {
+  platform::fake::FakeSettingsStore store;
+  app::SettingsStorage storage(store, crypto, Environment());
+  for (auto procedure : kSaves) storage.Save(procedure, settings);
+  return LoadFrom(store, crypto);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+
+  // The conversions on the raw input.
+  (void)app::ParseWholeNumber(input);
+  (void)app::ParseTrueFalse(input);
+  (void)app::ParseColour(input);
+  if (const auto fraction = app::ParseFraction(input)) {
+    const auto again = app::ParseFraction(app::FormatFraction(*fraction, {".", ","}));
+    Check(again.has_value());
+  }
+
+  platform::fake::FakeSettingsStore store;
+  for (const app::SettingDeclaration& declaration : app::SettingDeclarations()) {
+    const std::size_t end = input.find('\n');
+    const std::string_view text = input.substr(0, end);
+    const std::string key = declaration.key.empty() ? "ListView1_1" : std::string(declaration.key);
+    store.Write(app::kSettingsApplication, app::kSettingsSection, key, text);
+    if (end == std::string_view::npos) break;
+    input.remove_prefix(end + 1);
+  }
+
+  FuzzCrypto crypto;
+  const app::Settings loaded = LoadFrom(store, crypto);
+  Check(loaded.secondsForUpdate == 0.5 || (loaded.secondsForUpdate >= 1 && loaded.secondsForUpdate <= 60));
+  Check(loaded.keyHookForRestore >= 'A' && loaded.keyHookForRestore <= 'Z');
+  Check(loaded.keyHookForDefrag >= 'A' && loaded.keyHookForDefrag <= 'Z');
+  Check(loaded.keyHookForRestore != loaded.keyHookForDefrag);
+  Check(loaded.limitFreeMemory >= 0 && loaded.limitFreeMemory < 8192);
+  Check(loaded.freeUpMemory >= 1 && loaded.freeUpMemory <= 8192);
+  Check(loaded.cpuLessValue >= 1 && loaded.cpuLessValue <= 99);
+  Check(loaded.everyMinutes >= 1 && loaded.everyMinutes <= 60);
+  // A window may hang over a screen's edge, but its title bar stays reachable.
+  Check(loaded.left >= -9000 && loaded.left <= 19200 && loaded.top >= 0 && loaded.top <= 14400);
+  Check(loaded.lockPassword.empty() || app::IsPasswordHash(loaded.lockPassword));
+  for (int width : loaded.columnWidths.front().widths) Check(width >= app::kNarrowestColumn);
+
+  // Saving may round a fraction once; after that a save and a load change nothing.
+  const app::Settings once = SaveAndLoad(loaded, crypto);
+  Check(SaveAndLoad(once, crypto) == once);
+  return 0;
+}

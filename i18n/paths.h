@@ -1,0 +1,15 @@
+#pragma once
+// File paths in the programs are UTF-8 text; the file system gets them in
+// its own form. Paths are joined with the system's separator ("\" on Windows).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace i18n {
+
+std::filesystem::path PathFromUtf8(std::string_view path);
+std::string Utf8FromPath(const std::filesystem::path& path);
+// folder + separator + name.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+}  // namespace i18n

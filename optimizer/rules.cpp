@@ -1,0 +1,56 @@
+#include "optimizer/rules.h"
+
+#include <limits>
+
+namespace optimizer {
+
+std::optional<std::int64_t> ThresholdCheck(const OptimizerValues& values, const TickState& tick) {
+  if (tick.exitRequested || !tick.switchOn || tick.running) return std::nullopt;
+  if (tick.freeMB > values.thresholdMB) return std::nullopt;
+  if (values.cpuCondition && tick.cpuUsage > values.cpuLimit) return std::nullopt;
+  return values.amountMB;
+}
+
+std::optional<std::int64_t> PeriodicRule::Tick(const OptimizerValues& values, std::int64_t freeMB,
+                                               const std::function<int()>& readCpu) {
+  // Reaching or passing the interval both complete it, so lowering the
+  // interval below a count already reached cannot stall the rule, and the
+  // count never grows past the largest interval.
+  if (++minutes_ < values.intervalMinutes) return std::nullopt;
+  minutes_ = 0;
+  if (values.periodicAmountMB < freeMB) return std::nullopt;
+  if (values.cpuCondition && !(readCpu() < values.cpuLimit)) return std::nullopt;
+  return values.periodicAmountMB;
+}
+
+OptimizerRanges OptimizerRangesFor(std::int64_t totalMB) {
+  return OptimizerRanges{
+      .threshold = {0, totalMB - 1},
+      .amount = {1, totalMB},
+      .cpuLimit = {1, 99},
+      .periodicAmount = {1, totalMB},
+      .interval = {1, 60},
+  };
+}
+
+KeyVerdict FilterNumberKey(int keyAscii) {
+  constexpr int kBackspace = 8, kEnter = 13;
+  if (keyAscii == kEnter) return KeyVerdict::Leave;
+  if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == kBackspace) return KeyVerdict::Accept;
+  return KeyVerdict::Discard;
+}
+
+std::optional<std::int64_t> AcceptedValue(std::string_view text, SpinRange range) {
+  // The number the text starts with, as a reader of typed digits takes it:
+  // leading blanks skipped, the first other character ends it, none is 0.
+  std::size_t at = text.find_first_not_of(" \t");
+  std::int64_t value = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::nullopt;
+    value = value * 10 + (text[at] - '0');
+  }
+  if (!range.Contains(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace optimizer

@@ -1,0 +1,84 @@
+#pragma once
+// When QuillonManager frees memory by itself: below a free-memory threshold
+// at the end of a sampling tick, and every few minutes, each time only while
+// the CPU is quiet enough when the user asks for that, and never while the
+// master switch is off.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace optimizer {
+
+// The values of the memory-optimization options, as their controls hold them.
+struct OptimizerValues {
+  std::int64_t thresholdMB = 0;  // "Limit Free Memory:"
+  std::int64_t amountMB = 0;     // "Free Memory:"
+  bool cpuCondition = true;      // "Defrag only if CPU usage is less than:"
+  int cpuLimit = 5;              // percent
+  std::int64_t periodicAmountMB = 0;
+  int intervalMinutes = 60;
+};
+
+// What the end of a sampling tick knows.
+struct TickState {
+  bool exitRequested = false;
+  bool switchOn = true;
+  bool running = false;  // a run is in progress
+  int cpuUsage = 0;      // percent
+  std::int64_t freeMB = 0;
+};
+
+// The threshold rule: the amount to free now, or nothing. Free memory at the
+// threshold counts as low; CPU usage at the limit counts as quiet.
+std::optional<std::int64_t> ThresholdCheck(const OptimizerValues& values, const TickState& tick);
+
+// The periodic rule, ticked about once a minute while it is on.
+class PeriodicRule {
+ public:
+  // Counts one minute. When the interval is complete the count starts again
+  // and the rule answers the amount to free: nothing when free memory is
+  // above the amount, or (with the CPU condition) when a fresh reading is not
+  // below the limit. `readCpu` is called only then.
+  std::optional<std::int64_t> Tick(const OptimizerValues& values, std::int64_t freeMB,
+                                   const std::function<int()>& readCpu);
+
+  // The count goes on across a pause of the rule.
+  int MinuteCounter() const { return minutes_; }
+  void ResetCounter() { minutes_ = 0; }
+
+ private:
+  int minutes_ = 0;
+};
+
+// The tray entry's tag while automatic optimization is off (empty when on).
+constexpr std::string_view kSwitchOffTag = "xx";
+// The language key of the tray entry that turns the switch the other way.
+constexpr std::string_view SwitchCaptionKey(bool switchOn) { return switchOn ? "34" : "50"; }
+
+// The range of a spin control of the options tab.
+struct SpinRange {
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  bool Contains(std::int64_t value) const { return value >= low && value <= high; }
+};
+
+struct OptimizerRanges {
+  SpinRange threshold;       // VScroll4
+  SpinRange amount;          // VScroll5
+  SpinRange cpuLimit;        // VScroll10
+  SpinRange periodicAmount;  // VScroll6
+  SpinRange interval;        // VScroll9
+};
+// The ranges for a machine with `totalMB` of physical memory.
+OptimizerRanges OptimizerRangesFor(std::int64_t totalMB);
+
+// The five number boxes take digits, Backspace and Enter; Enter leaves the box.
+enum class KeyVerdict { Accept, Discard, Leave };
+KeyVerdict FilterNumberKey(int keyAscii);
+
+// A number box's text when it is left: its value when inside `range`,
+// nothing when the box must show its spin's value again.
+std::optional<std::int64_t> AcceptedValue(std::string_view text, SpinRange range);
+
+}  // namespace optimizer

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs every test: installs what is missing, builds the native preset and runs
+# its tests, then builds the Windows preset and runs the Wine tests under Xvfb
+# in a fresh prefix. Both halves always run; the exit status is non-zero when
+# any step failed.
+set -uo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root" || exit 1
+"$root/scripts/setup.sh" </dev/null || exit 1
+# shellcheck source=SCRIPTDIR/wine-env.sh
+source "$root/scripts/wine-env.sh"
+trap quillon_cleanup EXIT
+trap 'exit 130' INT TERM
+
+passed=0
+failed=0
+skipped=0
+failed_steps=()
+
+# step <name> <command>...: runs a command, reports its time, remembers a failure.
+step() {
+  local name="$1" started=$SECONDS
+  shift
+  echo "=== $name"
+  if "$@"; then
+    echo "=== $name: done in $((SECONDS - started)) s"
+    return 0
+  fi
+  echo "=== $name: FAILED after $((SECONDS - started)) s"
+  failed_steps+=("$name")
+  return 1
+}
+
+# gtest_count <log> <marker>: the test count on GoogleTest's summary lines,
+# e.g. "[  PASSED  ] 12 tests." or "[  FAILED  ] 1 test, listed below:".
+gtest_count() {
+  tr -d '\r' <"$1" | sed -n "s/^\[  $2 *\] \([0-9][0-9]*\) tests\{0,1\}[.,].*/\1/p" |
+    awk '{ sum += $1 } END { print sum + 0 }'
+}
+
+# run_ctest <preset>: ctest prints its own summary; GoogleTest's summary lines
+# are taken from the full log that ctest keeps, and added to the totals.
+run_ctest() {
+  local preset="$1" status=0 log="$root/build/$1/Testing/Temporary/LastTest.log"
+  rm -f "$log"
+  # Whole outputs in the log: the summary lines come last.
+  ctest --preset "$preset" --no-tests=error \
+    --test-output-size-passed 10000000 --test-output-size-failed 10000000 || status=$?
+  [[ -f "$log" ]] || return "$status"
+  echo "--- GoogleTest summary ($preset)"
+  tr -d '\r' <"$log" | grep -E '^\[(==========\] .* ran\.|  PASSED  \]|  SKIPPED \]|  FAILED  \] [0-9]+ tests?,)'
+  local p f s
+  p="$(gtest_count "$log" PASSED)"
+  f="$(gtest_count "$log" FAILED)"
+  s="$(gtest_count "$log" SKIPPED)"
+  # A test program that crashed printed no summary of its own.
+  if ((status != 0 && f == 0)); then
+    f=1
+  fi
+  passed=$((passed + p))
+  failed=$((failed + f))
+  skipped=$((skipped + s))
+  return "$status"
+}
+
+native() {
+  step "native configure" cmake --preset native &&
+    step "native build" cmake --build --preset native --parallel 2 &&
+    step "native tests" run_ctest native
+}
+
+win64() {
+  step "win64 configure" cmake --preset win64 &&
+    step "win64 build" cmake --build --preset win64 --parallel 2 &&
+    step "wine prefix" quillon_prefix_fresh "$root/build/wineprefix-tests" &&
+    step "display" quillon_display_ensure_private &&
+    step "wine start" quillon_wine_start &&
+    step "wine tests" run_ctest win64
+}
+
+# The Wine tests draw on a display of their own, never on the user's.
+quillon_display_ensure_private() {
+  unset DISPLAY
+  quillon_display_ensure
+}
+
+native
+win64
+
+# A failed build or set-up step counts as one failure when no test reported it.
+if ((${#failed_steps[@]} > 0 && failed == 0)); then
+  failed=${#failed_steps[@]}
+fi
+if ((${#failed_steps[@]} > 0)); then
+  echo "failed steps: ${failed_steps[*]}"
+fi
+echo "tests: $passed passed, $failed failed, $skipped skipped"
+((${#failed_steps[@]} == 0))

@@ -1,0 +1,194 @@
+#include "ui/win32/control_peer.h"
+
+#include <windowsx.h>
+
+#include "common/utf.h"
+
+namespace ui::win32 {
+namespace {
+
+// The Shift, Ctrl and Alt keys as the mouse events name them (1, 2, 4).
+int ShiftOf(WPARAM wparam) {
+  return ((wparam & MK_SHIFT) ? 1 : 0) | ((wparam & MK_CONTROL) ? 2 : 0) | (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+// The buttons held during a move, combined as the MouseButton values are.
+ui::MouseButton ButtonsHeld(WPARAM wparam) {
+  return static_cast<ui::MouseButton>(((wparam & MK_LBUTTON) ? 1 : 0) | ((wparam & MK_RBUTTON) ? 2 : 0) |
+                                      ((wparam & MK_MBUTTON) ? 4 : 0));
+}
+
+ui::MouseButton ButtonOf(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      return ui::MouseButton::Left;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return ui::MouseButton::Right;
+    default:
+      return ui::MouseButton::Middle;
+  }
+}
+
+}  // namespace
+
+ControlPeer::~ControlPeer() {
+  if (Handle()) toolkit_.Tips().Remove(Handle());
+}
+
+void ControlPeer::Create(WindowClass kind, const wchar_t* className, DWORD style, DWORD exStyle) {
+  Creation creation;
+  creation.className = className;
+  creation.text = common::Widen(control_.Caption());
+  creation.style = WS_CHILD | WS_CLIPSIBLINGS | style | (control_.Visible() ? WS_VISIBLE : 0) |
+                   (control_.Enabled() ? 0 : WS_DISABLED);
+  creation.exStyle = exStyle;
+  creation.bounds = toolkit_.PixelBounds(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+  creation.bounds.bottom = creation.bounds.top + WindowHeight();
+  // Containers are made before what they hold, so the parent window exists.
+  if (const auto* container = dynamic_cast<const ui::Widget*>(&control_.Parent())) {
+    creation.parent = WindowOf(*container);
+  }
+  creation.childId = toolkit_.NextChildId();
+  if (!(kind == WindowClass::Own ? CreateOwnClass(creation) : CreateSubclassed(creation))) return;
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(toolkit_.Font(control_.Font())), FALSE);
+  AttachName();
+  toolkit_.Tips().Set(Handle(), control_.ToolTipText());
+}
+
+void ControlPeer::Sync(ui::Prop changed) {
+  switch (changed) {
+    case ui::Prop::Caption:
+      SetWindowTextW(Handle(), common::Widen(control_.Caption()).c_str());
+      break;
+    case ui::Prop::Bounds:
+      Place();
+      break;
+    case ui::Prop::Visible:
+      ShowWindow(Handle(), control_.Visible() ? SW_SHOWNA : SW_HIDE);
+      break;
+    case ui::Prop::Enabled:
+      EnableWindow(Handle(), control_.Enabled());
+      break;
+    case ui::Prop::Font:
+      SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(toolkit_.Font(control_.Font())), TRUE);
+      break;
+    case ui::Prop::Colors:
+      InvalidateRect(Handle(), nullptr, TRUE);
+      break;
+    case ui::Prop::ToolTip:
+      toolkit_.Tips().Set(Handle(), control_.ToolTipText());
+      break;
+    default:
+      break;
+  }
+}
+
+void ControlPeer::Place() {
+  const RECT bounds = toolkit_.PixelBounds(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+  SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, WindowHeight(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::wstring ControlPeer::WindowText() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void ControlPeer::ChangeStyle(LONG_PTR mask, LONG_PTR bits, int index) {
+  const LONG_PTR style = GetWindowLongPtrW(Handle(), index);
+  SetWindowLongPtrW(Handle(), index, (style & ~mask) | bits);
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+LRESULT ControlPeer::PaintColors(HDC dc) {
+  SetTextColor(dc, ToColorRef(control_.ForeColor()));
+  SetBkColor(dc, ToColorRef(control_.BackColor()));
+  return reinterpret_cast<LRESULT>(toolkit_.Brush(control_.BackColor()));
+}
+
+bool ControlPeer::OnReflected(UINT message, WPARAM wparam, LPARAM, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(HIWORD(wparam));
+      result = 0;
+      return true;
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:
+      result = PaintColors(reinterpret_cast<HDC>(wparam));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ControlPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT&) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+      OnMouse(message, wparam, lparam);
+      break;
+    case WM_CAPTURECHANGED:
+      pressed_ = false;
+      break;
+    default:
+      break;
+  }
+  return false;  // the window's own handling goes on
+}
+
+void ControlPeer::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
+  const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+  const int x = TwipsX(point.x);
+  const int y = TwipsY(point.y);
+  const int shift = ShiftOf(wparam);
+  switch (message) {
+    case WM_MOUSEMOVE:
+      control_.RaiseMouseMove(ButtonsHeld(wparam), shift, x, y);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (message == WM_LBUTTONDOWN && clicks_ == Clicks::FromMouse) {
+        pressed_ = true;
+        SetCapture(Handle());
+      }
+      control_.RaiseMouseDown(ButtonOf(message), shift, x, y);
+      break;
+    case WM_LBUTTONDBLCLK:
+      // The second press of a double click: no second click, the release still reports.
+      if (clicks_ == Clicks::FromMouse) control_.RaiseDblClick();
+      break;
+    default: {  // a release
+      const bool click = message == WM_LBUTTONUP && pressed_;
+      if (click) {
+        pressed_ = false;
+        if (GetCapture() == Handle()) ReleaseCapture();
+      }
+      control_.RaiseMouseUp(ButtonOf(message), shift, x, y);
+      RECT client{};
+      GetClientRect(Handle(), &client);
+      if (click && PtInRect(&client, point)) control_.RaiseClick();
+      break;
+    }
+  }
+}
+
+void ControlPeer::OnDestroyed() {
+  toolkit_.Tips().Remove(Handle());
+  WindowPeer::OnDestroyed();
+}
+
+}  // namespace ui::win32

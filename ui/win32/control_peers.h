@@ -1,0 +1,105 @@
+#pragma once
+// The peers of the standard controls, one per kind.
+#include "ui/controls.h"
+#include "ui/win32/control_peer.h"
+
+namespace ui::win32 {
+
+// A STATIC window: aligned text, an optional border, its own colours or none.
+class LabelPeer final : public ControlPeer {
+ public:
+  LabelPeer(Toolkit& toolkit, ui::Label& label);
+  void Sync(ui::Prop changed) override;
+
+ private:
+  LONG_PTR StyleBits() const;
+  LRESULT PaintColors(HDC dc) override;
+  // A transparent label leaves its old text behind unless what lies under
+  // it is drawn again.
+  void RedrawUnderneath();
+
+  ui::Label& label_;
+};
+
+// A group box that holds its controls' windows; without a border it shows
+// only its back colour.
+class FramePeer final : public ControlPeer {
+ public:
+  FramePeer(Toolkit& toolkit, ui::Frame& frame);
+  void Sync(ui::Prop changed) override;
+
+ private:
+  bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
+
+  ui::Frame& frame_;
+};
+
+// A push button or a check box; a click reaches the control's RaiseClick.
+class ButtonPeer : public ControlPeer {
+ public:
+  ButtonPeer(Toolkit& toolkit, ui::Control& control, DWORD buttonStyle);
+
+ private:
+  void OnCommand(WORD code) override;
+};
+
+// The check mark is the control's value; the box does not toggle itself.
+class CheckBoxPeer final : public ButtonPeer {
+ public:
+  CheckBoxPeer(Toolkit& toolkit, ui::CheckBox& checkBox);
+  void Sync(ui::Prop changed) override;
+
+ private:
+  ui::CheckBox& checkBox_;
+};
+
+// A COMBOBOX in the control's style (fixed once its window is made); its
+// entries and choice follow the control and the user's choice goes back.
+class ComboBoxPeer final : public ControlPeer {
+ public:
+  ComboBoxPeer(Toolkit& toolkit, ui::ComboBox& combo);
+  void Sync(ui::Prop changed) override;
+
+ private:
+  void OnCommand(WORD code) override;
+  int WindowHeight() const override;
+  void FillItems();
+  void ShowChoice();
+
+  ui::ComboBox& combo_;
+  bool updating_ = false;
+};
+
+// An EDIT window: typed keys pass the key press event first, the text goes
+// back to the control as it changes.
+class TextBoxPeer final : public ControlPeer {
+ public:
+  TextBoxPeer(Toolkit& toolkit, ui::TextBox& box);
+  void Sync(ui::Prop changed) override;
+
+ private:
+  bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
+  void OnCommand(WORD code) override;
+  void ShowText();
+  void ApplyStyle();
+
+  ui::TextBox& box_;
+  bool updating_ = false;
+};
+
+// A window that shows a canvas control's image (picture boxes and custom
+// controls) and reports the mouse over it.
+class CanvasPeer final : public ControlPeer {
+ public:
+  CanvasPeer(Toolkit& toolkit, ui::CanvasControl& control);
+  void Sync(ui::Prop changed) override;
+
+ private:
+  bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
+  DWORD BorderStyle() const;
+  void Paint();
+
+  ui::CanvasControl& canvas_;
+};
+
+}  // namespace ui::win32

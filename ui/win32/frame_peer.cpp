@@ -1,0 +1,57 @@
+#include "ui/win32/control_peers.h"
+
+#include <commctrl.h>
+
+namespace ui::win32 {
+
+FramePeer::FramePeer(Toolkit& toolkit, ui::Frame& frame)
+    : ControlPeer(toolkit, frame, Clicks::FromMouse), frame_(frame) {
+  Create(WindowClass::System, WC_BUTTONW, BS_GROUPBOX, WS_EX_CONTROLPARENT);
+}
+
+void FramePeer::Sync(ui::Prop changed) {
+  if (changed == ui::Prop::Style) {
+    InvalidateRect(Handle(), nullptr, TRUE);
+    return;
+  }
+  ControlPeer::Sync(changed);
+}
+
+bool FramePeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  switch (message) {
+    case WM_NCHITTEST:
+      // A group box lets the mouse fall through; a frame reports it.
+      result = HTCLIENT;
+      return true;
+    case WM_ERASEBKGND: {
+      // A group box leaves its inside to its parent; a frame has its own colour.
+      RECT client{};
+      GetClientRect(Handle(), &client);
+      FillRect(reinterpret_cast<HDC>(wparam), &client, toolkit_.Brush(frame_.BackColor()));
+      result = 1;
+      return true;
+    }
+    case WM_PAINT:
+      if (frame_.HasBorder()) break;
+      {
+        PAINTSTRUCT paint{};
+        const HDC dc = BeginPaint(Handle(), &paint);
+        FillRect(dc, &paint.rcPaint, toolkit_.Brush(frame_.BackColor()));
+        EndPaint(Handle(), &paint);
+      }
+      result = 0;
+      return true;
+    default:
+      break;
+  }
+  const bool handled = ControlPeer::OnMessage(message, wparam, lparam, result);
+  // The button procedure would take the focus and press a group box; a
+  // frame only reports the mouse.
+  if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
+    result = 0;
+    return true;
+  }
+  return handled;
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,85 @@
+#include "ui/win32/gdi_text_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/utf.h"
+#include "platform/win32/handles.h"
+#include "ui/app.h"
+
+namespace ui::win32 {
+namespace {
+
+using platform::win32::ScopedSelectObject;
+using platform::win32::UniqueBitmap;
+using platform::win32::UniqueCreatedDc;
+
+SIZE TextExtent(HDC dc, const std::wstring& text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size;
+}
+
+}  // namespace
+
+void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view text, ui::Color color,
+                           const ui::Font& font) {
+  const std::wstring wide = common::Widen(text);
+  if (wide.empty()) return;
+  UniqueCreatedDc dc(CreateCompatibleDC(nullptr));
+  if (!dc) return;
+  ScopedSelectObject selectFont(dc.get(), gdi_.Font(font));
+  const SIZE size = TextExtent(dc.get(), wide);
+  // Italic glyphs reach beyond their advance; half a line of room keeps them whole.
+  const int left = std::max(x, 0);
+  const int top = std::max(y, 0);
+  const int right = std::min<int>(x + size.cx + size.cy / 2, canvas.Width());
+  const int bottom = std::min<int>(y + size.cy, canvas.Height());
+  if (left >= right || top >= bottom) return;
+  const int width = right - left;
+  const int height = bottom - top;
+
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;  // top-down, like the canvas
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueBitmap section(CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!section) return;
+  auto* box = static_cast<std::uint32_t*>(bits);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+  const auto canvasRow = [&](int row) {
+    return static_cast<std::size_t>(top + row) * static_cast<std::size_t>(canvas.Width()) +
+           static_cast<std::size_t>(left);
+  };
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(box + static_cast<std::size_t>(row) * width, canvas.Pixels() + canvasRow(row), rowBytes);
+  }
+  {
+    ScopedSelectObject selectSection(dc.get(), section.get());
+    SetBkMode(dc.get(), TRANSPARENT);
+    SetTextColor(dc.get(), ui::ResolveColor(color));
+    TextOutW(dc.get(), x - left, y - top, wide.c_str(), static_cast<int>(wide.size()));
+    GdiFlush();
+  }
+  std::uint32_t* pixels = canvas.MutablePixels();
+  for (int row = 0; row < height; ++row) {
+    const std::uint32_t* from = box + static_cast<std::size_t>(row) * width;
+    // GDI leaves the unused top byte as it likes; the canvas keeps it zero.
+    std::transform(from, from + width, pixels + canvasRow(row), [](std::uint32_t p) { return p & 0xFFFFFFu; });
+  }
+}
+
+ui::TextSize GdiTextRenderer::Measure(std::string_view text, const ui::Font& font) {
+  UniqueCreatedDc dc(CreateCompatibleDC(nullptr));
+  if (!dc) return {};
+  ScopedSelectObject selectFont(dc.get(), gdi_.Font(font));
+  const SIZE size = TextExtent(dc.get(), common::Widen(text));
+  return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
+}  // namespace ui::win32

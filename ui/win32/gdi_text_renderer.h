@@ -1,0 +1,21 @@
+#pragma once
+// Canvas text drawn by GDI: the pixels under the text go into a DIB section,
+// GDI draws the text there, and they come back into the canvas.
+#include "ui/canvas.h"
+#include "ui/win32/gdi_cache.h"
+
+namespace ui::win32 {
+
+class GdiTextRenderer final : public ui::TextRenderer {
+ public:
+  explicit GdiTextRenderer(GdiCache& gdi) : gdi_(gdi) {}
+
+  void Draw(ui::Canvas& canvas, int x, int y, std::string_view text, ui::Color color,
+            const ui::Font& font) override;
+  ui::TextSize Measure(std::string_view text, const ui::Font& font) override;
+
+ private:
+  GdiCache& gdi_;
+};
+
+}  // namespace ui::win32

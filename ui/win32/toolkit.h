@@ -1,0 +1,54 @@
+#pragma once
+// What every window of the backend shares: the screen's metrics, the cached
+// brushes and fonts, the tooltip window, the timer window and canvas text.
+#include <windows.h>
+
+#include "ui/app.h"
+#include "ui/types.h"
+#include "ui/win32/gdi_cache.h"
+#include "ui/win32/gdi_text_renderer.h"
+#include "ui/win32/timers.h"
+#include "ui/win32/tool_tips.h"
+
+namespace ui::win32 {
+
+// A colour as GDI takes it, system colours looked up.
+inline COLORREF ToColorRef(ui::Color color) { return static_cast<COLORREF>(ui::ResolveColor(color)); }
+
+class Toolkit {
+ public:
+  Toolkit();
+
+  int TwipsPerPixelX() const { return twipsPerPixelX_; }
+  int TwipsPerPixelY() const { return twipsPerPixelY_; }
+  // Whole pixels, as a canvas control counts them, so a window and its image
+  // always have the same size.
+  int PixelsX(int twips) const { return twips / twipsPerPixelX_; }
+  int PixelsY(int twips) const { return twips / twipsPerPixelY_; }
+  RECT PixelBounds(int left, int top, int width, int height) const;
+
+  HBRUSH Brush(ui::Color color) { return gdi_.Brush(ToColorRef(color)); }
+  HFONT Font(const ui::Font& font) { return gdi_.Font(font); }
+  ToolTips& Tips() { return tips_; }
+  TimerWindow& Timers() { return timers_; }
+  GdiTextRenderer& Text() { return text_; }
+
+  // Child window ids: non-zero, and never IDOK or IDCANCEL.
+  UINT_PTR NextChildId();
+
+ private:
+  // The common controls and our window classes exist before any window is made.
+  struct Startup {
+    Startup();
+  } startup_;
+  int dpiY_;
+  int twipsPerPixelX_;
+  int twipsPerPixelY_;
+  GdiCache gdi_;
+  GdiTextRenderer text_{gdi_};
+  ToolTips tips_;
+  TimerWindow timers_;
+  UINT_PTR nextChildId_ = 0;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,111 @@
+#include "ui/win32/win32_backend.h"
+
+#include <windows.h>
+
+#include "common/utf.h"
+#include "ui/win32/control_peers.h"
+#include "ui/win32/form_peer.h"
+#include "ui/win32/menu_commands.h"
+#include "ui/win32/toolkit.h"
+
+namespace ui::win32 {
+namespace {
+
+// Tab and the arrow keys move between the controls of a form, as in a dialog.
+void Dispatch(MSG& message) {
+  const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  if (root && dynamic_cast<FormPeer*>(OwnedWindow::FromHandle(root)) && IsDialogMessageW(root, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend() : toolkit_(std::make_unique<Toolkit>()) { ui::SetBackend(this); }
+
+Win32Backend::~Win32Backend() { ui::SetBackend(nullptr); }
+
+int Win32Backend::Run() {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  return static_cast<int>(message.wParam);
+}
+
+std::unique_ptr<ui::Peer> Win32Backend::CreateFormPeer(ui::Form& form) {
+  return std::make_unique<FormPeer>(*toolkit_, form);
+}
+
+std::unique_ptr<ui::Peer> Win32Backend::CreateControlPeer(ui::Control& control) {
+  Toolkit& toolkit = *toolkit_;
+  switch (control.Kind()) {
+    case ui::ControlKind::Label:
+      return std::make_unique<LabelPeer>(toolkit, static_cast<ui::Label&>(control));
+    case ui::ControlKind::Frame:
+      return std::make_unique<FramePeer>(toolkit, static_cast<ui::Frame&>(control));
+    case ui::ControlKind::CommandButton:
+      return std::make_unique<ButtonPeer>(toolkit, control, BS_PUSHBUTTON);
+    case ui::ControlKind::CheckBox:
+      return std::make_unique<CheckBoxPeer>(toolkit, static_cast<ui::CheckBox&>(control));
+    case ui::ControlKind::ComboBox:
+      return std::make_unique<ComboBoxPeer>(toolkit, static_cast<ui::ComboBox&>(control));
+    case ui::ControlKind::TextBox:
+      return std::make_unique<TextBoxPeer>(toolkit, static_cast<ui::TextBox&>(control));
+    case ui::ControlKind::PictureBox:
+    case ui::ControlKind::Custom:
+      return std::make_unique<CanvasPeer>(toolkit, static_cast<ui::CanvasControl&>(control));
+  }
+  return nullptr;
+}
+
+std::unique_ptr<ui::Peer> Win32Backend::CreateTimerPeer(ui::Timer& timer) {
+  return std::make_unique<TimerPeer>(toolkit_->Timers(), timer);
+}
+
+std::unique_ptr<ui::Peer> Win32Backend::CreateMenuPeer(ui::MenuItem& item) { return std::make_unique<MenuPeer>(item); }
+
+ui::MsgBoxResult Win32Backend::ShowMessageBox(std::string_view text, unsigned style, std::string_view title) {
+  // The styles are MessageBox's own flags; the box belongs to the active form.
+  const int answer = MessageBoxW(GetActiveWindow(), common::Widen(text).c_str(), common::Widen(title).c_str(), style);
+  return answer == 0 ? ui::MsgBoxResult::Cancel : static_cast<ui::MsgBoxResult>(answer);
+}
+
+void Win32Backend::PopupMenu(ui::Form& owner, ui::MenuItem& menu) {
+  const HWND window = WindowPeer::WindowOf(owner);
+  if (!window) return;
+  MenuCommands commands;
+  UniqueMenu popup(CreatePopupMenu());
+  commands.Fill(popup.get(), menu.Items());
+  POINT at{};
+  GetCursorPos(&at);
+  // A popup menu only closes when the user clicks elsewhere if its owner is
+  // the foreground window, and it needs a message afterwards to settle.
+  SetForegroundWindow(window);
+  const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                                         at.x, at.y, window, nullptr));
+  PostMessageW(window, WM_NULL, 0, 0);
+  popup.reset();
+  if (ui::MenuItem* item = commands.Find(chosen)) item->RaiseClick();
+}
+
+void Win32Backend::DoEvents() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      // The loop that runs the program must still see it.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    Dispatch(message);
+  }
+}
+
+void Win32Backend::Quit() { PostQuitMessage(0); }
+
+int Win32Backend::TwipsPerPixelX() { return toolkit_->TwipsPerPixelX(); }
+int Win32Backend::TwipsPerPixelY() { return toolkit_->TwipsPerPixelY(); }
+int Win32Backend::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN) * toolkit_->TwipsPerPixelX(); }
+int Win32Backend::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN) * toolkit_->TwipsPerPixelY(); }
+ui::TextRenderer& Win32Backend::Text() { return toolkit_->Text(); }
+ui::Color Win32Backend::SystemColor(int index) { return static_cast<ui::Color>(GetSysColor(index)); }
+
+}  // namespace ui::win32

@@ -1,0 +1,44 @@
+#pragma once
+// The form kit on real Windows windows. Programs make one, make their forms,
+// and run its message loop; it becomes the current backend for its lifetime
+// and must outlive every form.
+#include <memory>
+
+#include "ui/app.h"
+
+namespace ui::win32 {
+
+class Toolkit;
+
+class Win32Backend final : public ui::Backend {
+ public:
+  Win32Backend();
+  ~Win32Backend() override;
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  // Runs the message loop until the program ends; answers the exit code.
+  int Run();
+
+  std::unique_ptr<ui::Peer> CreateFormPeer(ui::Form& form) override;
+  std::unique_ptr<ui::Peer> CreateControlPeer(ui::Control& control) override;
+  std::unique_ptr<ui::Peer> CreateTimerPeer(ui::Timer& timer) override;
+  std::unique_ptr<ui::Peer> CreateMenuPeer(ui::MenuItem& item) override;
+
+  ui::MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
+  void PopupMenu(ui::Form& owner, ui::MenuItem& menu) override;
+  void DoEvents() override;
+  void Quit() override;
+
+  int TwipsPerPixelX() override;
+  int TwipsPerPixelY() override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  ui::TextRenderer& Text() override;
+  ui::Color SystemColor(int index) override;
+
+ private:
+  std::unique_ptr<Toolkit> toolkit_;
+};
+
+}  // namespace ui::win32
