@@ -44,6 +44,7 @@ Form5::Form5(platform::Platform& platform)
   Timer3.OnTimer = [this] {
     if (ExitRequested) Timer3.SetEnabled(false);
   };
+  Combo1.OnClick = [this] { Combo1_Click(); };
   Combo3.OnClick = [this] { Combo3_Click(); };
   Combo4.OnClick = [this] { Combo4_Click(); };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
@@ -152,20 +153,7 @@ void Form5::PlaceControls() {
   Label8.SetTransparent(true);
   Label8.Move(kBarLeft, kPageHeight - 640, 4000, kCaptionHeight);
 
-  // Options page: the general group with the language, skin and update period.
-  Frame3.SetCaption("");
-  Frame3.Move(600, 600, kPageWidth - 1200, 4200);
-  int optionTop = 360;
-  for (auto [label, combo, text] : {std::tuple<ui::Label*, ui::ComboBox*, const char*>{&Label1, &Combo1, "Language"},
-                                    {&Label2, &Combo2, "Skin"},
-                                    {&Label9, &Combo3, "Update every (seconds)"},
-                                    {&Label10, &Combo4, "Graph style"}}) {
-    label->SetCaption(text);
-    label->Move(240, optionTop + 40, 2800, kCaptionHeight);
-    combo->Move(3120, optionTop, 2400, 315);
-    optionTop += 480;
-  }
-  Combo2.SetSorted(true);
+  PlaceOptionControls();
 
   // Status bar along the bottom of the window.
   Picture5.SetBorder(false);
@@ -182,12 +170,71 @@ void Form5::PlaceControls() {
   }
 }
 
-const std::string& Form5::LanguageText(std::string_view key) const {
-  // Before a language file is read every text is empty.
-  static const std::string kNone;
-  (void)key;
-  return kNone;
+void Form5::PlaceOptionControls() {
+  Frame3.SetCaption("");
+  Frame3.Move(300, 420, kPageWidth - 600, 5400);
+  // Left column: the lists.
+  int top = 240;
+  for (auto [label, combo, text] : {std::tuple<ui::Label*, ui::ComboBox*, const char*>{&Label18, &Combo1, "Select Language:"},
+                                    {&Label22, &Combo2, "Skin:"},
+                                    {&Label20, &Combo3, "Update Information every"},
+                                    {&Label26, &Combo4, "Graph style"}}) {
+    label->SetCaption(text);
+    label->Move(240, top, 2600, kCaptionHeight);
+    combo->Move(240, top + 260, label == &Label20 ? 900 : 2400, 315);
+    top += 700;
+  }
+  Label23.SetCaption("seconds.");
+  Label23.Move(1200, Combo3.Top() + 40, 1200, kCaptionHeight);
+  Combo2.SetSorted(true);
+
+  // Right column: one check box and its label per row.
+  struct Option {
+    ui::CheckBox& box;
+    ui::Label& label;
+    const char* caption;
+  };
+  const Option options[] = {
+      {Check1[0], Label27[0], "Show CPU Usage icon in System Tray"},
+      {Check1[1], Label27[1], "Show Free RAM icon in System Tray"},
+      {Check1[2], Label27[2], "Show Graph Icons in System Tray."},
+      {Check1[3], Label27[3], "Automatically check for updates."},
+      {Check4[0], Label25[0], "Start on Windows StartUp."},
+      {Check4[1], Label25[1], "Start minimized."},
+      {Check4[2], Label25[3], "Show Pop-Up menu when defrag memory."},
+      {Check4[3], Label25[4], "Play sound when defrag memory."},
+      {Check4[4], Label25[2], "Enable Action Keys."},
+  };
+  top = 240;
+  for (const Option& option : options) {
+    option.box.Move(3000, top, 255, 255);
+    option.label.SetCaption(option.caption);
+    option.label.Move(3300, top, 3400, kCaptionHeight);
+    ui::CheckBox* box = &option.box;
+    option.label.OnClick = [box] { box->SetValue(box->Value() == 1 ? 0 : 1); };
+    top += 330;
+  }
+  // The action-key letters and the sound file.
+  for (auto [caption, prefix, box, text] : {std::tuple{&Label350[0], &Label250, &Text5, "Restore : "},
+                                            {&Label350[1], &Label9, &Text9, "Free up memory &Now : "}}) {
+    caption->SetCaption(text);
+    caption->Move(3300, top, 2200, kCaptionHeight);
+    prefix->SetCaption("Ctrl+Alt+");
+    prefix->Move(5500, top, 700, kCaptionHeight);
+    box->SetMaxLength(1);
+    box->Move(6240, top - 30, 300, 285);
+    top += 330;
+  }
+  Text6.Move(3000, top + 60, 3240, 285);
+  Command2.SetCaption("...");
+  Command2.Move(6300, top + 60, 300, 285);
+  Check4[3].OnClick = [this] {
+    Text6.SetEnabled(Check4[3].Value() == 1);
+    Command2.SetEnabled(Check4[3].Value() == 1);
+  };
 }
+
+const std::string& Form5::LanguageText(std::string_view key) const { return languageTexts_.Text(key); }
 
 void Form5::Form_Initialize() {
   if (!platform_.os.ClaimSingleInstance(kInstanceName)) startRefused_ = true;
@@ -236,7 +283,10 @@ void Form5::Form_Load() {
     vkBar1[bar].SetValue(0);
   }
   ArrangeCpuBars();
-  // 11.
+  // 11. The memory size is known from here on: the memory bar, the score and
+  // the optimizer's defaults need it even without a language file.
+  TotalMemoryMB = monitor::TotalPhysicalKB(platform_.system) / 1024;
+  Label15[0].SetCaption(std::to_string(TotalMemoryMB) + " MB");
   monitor::UpdateMemoryAndScore(platform_.system, TotalMemoryMB, 0, 0, memory_);
   // 12. The tick stays blocked until the settings are in.
   UiUpdatesEnabled = true;
@@ -261,13 +311,19 @@ void Form5::Form_Load() {
   for (int seconds = 1; seconds <= 60; ++seconds) Combo3.AddItem(std::to_string(seconds));
   // 16.
   Hide();
+  // 17.
+  FillLanguageList();
+  // 18. The skin list comes with the skins; the name is kept for saving.
+  storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
+  settings_ = storage_->Defaults();
+  storage_->Load(SettingsProcedure::LoadSequence, settings_);
   // 19.
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
-  // The memory figures do not depend on the interface texts.
-  TotalMemoryMB = monitor::TotalPhysicalKB(platform_.system) / 1024;
-  Label15[0].SetCaption(std::to_string(TotalMemoryMB) + " MB");
-  // 24. The update period and the timer intervals.
-  SetUpdatePeriod(SecondsForUpdate);
+  // 21.
+  SelectLanguage(settings_.language);
+  // 24, 26.
+  LoadSettings();
+  LoadOptimizerSettings();
   // 27, 28.
   UpdateScaleLabels();
   vkBar1[1].SetMin(0);
@@ -279,7 +335,7 @@ void Form5::Form_Load() {
   // 30. Windows 2000 has no owner information in its TCP table.
   if (platform::IsWindows2000(platform_.os.Version())) ButtonsLbl[10].SetEnabled(false);
   // 31.
-  Show();
+  if (!settings_.startMinimized) Show();
   // 32.
   LoadComplete = true;
 }
@@ -320,6 +376,11 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     return;
   }
   for (ui::Timer* timer : {&Timer1, &Timer2, &Timer5, &Timer4}) timer->SetEnabled(false);
+  if (!storage_) return;
+  SaveSettings();
+  SaveOptimizerSettings();
+  settings_.language = Combo1.Text();
+  storage_->Save(SettingsProcedure::QueryUnload, settings_);
 }
 
 void Form5::Form_Unload() {

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings.h"
 #include "controls/vk_bar.h"
+#include "i18n/language_texts.h"
 #include "monitor/cpu_counters.h"
 #include "monitor/cpu_usage.h"
 #include "monitor/disk_activity.h"
@@ -55,6 +57,8 @@ class Form5 : public ui::Form {
   monitor::Histories Histories;
 
   const monitor::MemoryState& Memory() const { return memory_; }
+  const Settings& CurrentSettings() const { return settings_; }
+  const i18n::LanguageTexts& LanguageTexts() const { return languageTexts_; }
   const monitor::DiskActivitySampler& Disks() const { return disks_; }
   platform::WmiConnection* WmiService() const { return wmi_.get(); }
 
@@ -83,14 +87,27 @@ class Form5 : public ui::Form {
 
   // --- the options page ---
   ui::Frame Frame3{Frame2, "Frame3"};
-  ui::Label Label1{Frame3, "Label1"};
+  ui::Label Label18{Frame3, "Label18"};
   ui::ComboBox Combo1{Frame3, "Combo1"};
-  ui::Label Label2{Frame3, "Label2"};
+  ui::Label Label22{Frame3, "Label22"};
   ui::ComboBox Combo2{Frame3, "Combo2"};
-  ui::Label Label9{Frame3, "Label9"};
+  ui::Label Label20{Frame3, "Label20"};
   ui::ComboBox Combo3{Frame3, "Combo3"};
-  ui::Label Label10{Frame3, "Label10"};
+  ui::Label Label23{Frame3, "Label23"};
+  ui::Label Label26{Frame3, "Label26"};
   ui::ComboBox Combo4{Frame3, "Combo4"};
+  // Check boxes carry no caption; the label beside each names it and toggles it.
+  ui::ControlArray<ui::CheckBox> Check1{Frame3, "Check1", {0, 1, 2, 3}};
+  ui::ControlArray<ui::Label> Label27{Frame3, "Label27", {0, 1, 2, 3}};
+  ui::ControlArray<ui::CheckBox> Check4{Frame3, "Check4", {0, 1, 2, 3, 4}};
+  ui::ControlArray<ui::Label> Label25{Frame3, "Label25", {0, 1, 2, 3, 4}};
+  ui::ControlArray<ui::Label> Label350{Frame3, "Label350", {0, 1}};
+  ui::Label Label250{Frame3, "Label250"};
+  ui::TextBox Text5{Frame3, "Text5"};
+  ui::Label Label9{Frame3, "Label9"};
+  ui::TextBox Text9{Frame3, "Text9"};
+  ui::TextBox Text6{Frame3, "Text6"};
+  ui::CommandButton Command2{Frame3, "Command2"};
 
   // --- the status bar and the tray icon pictures ---
   ui::PictureBox Picture5{*this, "Picture5"};
@@ -116,6 +133,7 @@ class Form5 : public ui::Form {
 
  private:
   void PlaceControls();
+  void PlaceOptionControls();
   void Form_Initialize();
   void Form_Load();
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
@@ -124,6 +142,18 @@ class Form5 : public ui::Form {
   void Combo4_Click();
   void DrawGraphs();
   void hide_menu_Click() { Hide(); }
+
+  void FillLanguageList();
+  void SelectLanguage(std::string_view setting);
+  void Combo1_Click();
+  void LoadLanguage(const std::string& path);
+  void ApplyLanguageTexts();
+
+  SettingsEnvironment SettingsEnvironmentNow();
+  void LoadSettings();
+  void LoadOptimizerSettings();
+  void SaveSettings();
+  void SaveOptimizerSettings();
 
   void ArrangeCpuBars();
   void UpdateScaleLabels();
@@ -136,6 +166,9 @@ class Form5 : public ui::Form {
   monitor::MemoryState memory_;
   monitor::DiskActivitySampler disks_;
   bool startRefused_ = false;
+  std::optional<SettingsStorage> storage_;  // made once the memory size is known
+  Settings settings_;
+  i18n::LanguageTexts languageTexts_;
 };
 
 }  // namespace app

@@ -24,6 +24,6 @@ for target in ini_reader_fuzzer settings_values_fuzzer; do
   mkdir -p "$out/$target.corpus"
   seeds="$here/seeds/$target"
   [ -d "$seeds" ] && cp -n "$seeds"/* "$out/$target.corpus/" 2>/dev/null || true
-  "$out/$target" -max_total_time="$seconds" -max_len=4096 -artifact_prefix="$out/$target-" \
+  "$out/$target" -max_total_time="$seconds" -max_len=4096 -len_control=0 -artifact_prefix="$out/$target-" \
     "$out/$target.corpus"
 done

@@ -1,9 +1,12 @@
 #pragma once
 // Every operating-system family the programs use, handed to them as one bundle
 // so that tests can pass the in-memory fakes instead of the real calls.
+#include "platform/crypto.h"
 #include "platform/drives.h"
+#include "platform/memory.h"
 #include "platform/os.h"
 #include "platform/perf_counters.h"
+#include "platform/settings_store.h"
 #include "platform/system_figures.h"
 #include "platform/wmi.h"
 
@@ -15,6 +18,9 @@ struct Platform {
   Drives& drives;
   Os& os;
   Wmi& wmi;
+  SettingsStore& settings;
+  Crypto& crypto;
+  Memory& memory;
 };
 
 }  // namespace platform

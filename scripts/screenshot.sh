@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# screenshot.sh <Program> <out.png> [seconds] [--desktop] [-- program arguments...]
+# screenshot.sh <Program> <out.png> [seconds] [--desktop] [--key KEY]... [-- program arguments...]
 #
 # Starts QuillonManager, Vesrin or Huevane under Wine on an Xvfb of its own,
 # in a fresh prefix, waits (5 s by default), writes a PNG of the whole screen
 # and ends Wine. --desktop runs the program inside a Wine virtual desktop with
-# its task bar, where the notification area shows.
+# its task bar, where the notification area shows. Each --key (an xdotool key
+# name such as Return or alt+f) is typed after the wait, a second apart, before
+# the picture is taken: to answer a message box, say.
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 <QuillonManager|Vesrin|Huevane> <out.png> [seconds] [--desktop] [-- arguments...]" >&2
+  echo "usage: $0 <QuillonManager|Vesrin|Huevane> <out.png> [seconds] [--desktop] [--key KEY]..." \
+    "[-- arguments...]" >&2
   exit 2
 }
 
@@ -18,10 +21,12 @@ out="$2"
 shift 2
 seconds=5
 desktop=false
+keys=()
 program_args=()
 while (($#)); do
   case "$1" in
     --desktop) desktop=true ;;
+    --key) (($# >= 2)) || usage; keys+=("$2"); shift ;;
     --) shift; program_args=("$@"); break ;;
     *[!0-9.]* | "") usage ;;
     *) seconds="$1" ;;
@@ -65,5 +70,9 @@ else
   wine "$exe" "${program_args[@]}" >/dev/null 2>&1 </dev/null &
 fi
 sleep "$seconds"
+for key in "${keys[@]}"; do
+  xdotool key "$key"
+  sleep 1
+done
 import -window root "$out"
 echo "screenshot: $out"

@@ -49,7 +49,8 @@ run_ctest() {
     --test-output-size-passed 10000000 --test-output-size-failed 10000000 || status=$?
   [[ -f "$log" ]] || return "$status"
   echo "--- GoogleTest summary ($preset)"
-  tr -d '\r' <"$log" | grep -E '^\[(==========\] .* ran\.|  PASSED  \]|  SKIPPED \]|  FAILED  \] [0-9]+ tests?,)'
+  tr -d '\r' <"$log" | grep -E '^\[(==========\] .* ran\.|  PASSED  \]|  SKIPPED \] [0-9]|  FAILED  \])' |
+    grep -v ' ms)$'
   local p f s
   p="$(gtest_count "$log" PASSED)"
   f="$(gtest_count "$log" FAILED)"
@@ -64,16 +65,22 @@ run_ctest() {
   return "$status"
 }
 
+# A build goes on past a failing target (-k 0) and its tests run all the same,
+# so one broken benchmark or program still leaves every test result in view.
+build() {
+  cmake --build --preset "$1" --parallel 2 -- -k 0
+}
+
 native() {
-  step "native configure" cmake --preset native &&
-    step "native build" cmake --build --preset native --parallel 2 &&
-    step "native tests" run_ctest native
+  step "native configure" cmake --preset native || return
+  step "native build" build native
+  step "native tests" run_ctest native
 }
 
 win64() {
-  step "win64 configure" cmake --preset win64 &&
-    step "win64 build" cmake --build --preset win64 --parallel 2 &&
-    step "wine prefix" quillon_prefix_fresh "$root/build/wineprefix-tests" &&
+  step "win64 configure" cmake --preset win64 || return
+  step "win64 build" build win64
+  step "wine prefix" quillon_prefix_fresh "$root/build/wineprefix-tests" &&
     step "display" quillon_display_ensure_private &&
     step "wine start" quillon_wine_start &&
     step "wine tests" run_ctest win64

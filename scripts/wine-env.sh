@@ -81,7 +81,7 @@ quillon_prefix_ensure() {
 # registry values, a program still running). <dir> is ours to delete.
 quillon_prefix_fresh() {
   export WINEPREFIX="$1"
-  wineserver -k >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1 || true
   rm -rf "$WINEPREFIX" &&
     quillon_prefix_copy "$WINEPREFIX"
 }

@@ -12,7 +12,9 @@ class Control;
 class Form;
 
 // What a backend builds for a control.
-enum class ControlKind { Label, Frame, PictureBox, CheckBox, ComboBox, TextBox, CommandButton, Custom };
+enum class ControlKind {
+  Label, Frame, PictureBox, CheckBox, ComboBox, TextBox, CommandButton, ScrollBar, Custom
+};
 
 // Anything that holds controls: a form, a frame, a picture box.
 class Container {

@@ -201,4 +201,56 @@ void TextBox::RaiseKeyPress(int keyAscii) {
   }
 }
 
+void ScrollBar::SetMin(std::int64_t min) {
+  if (min == min_) return;
+  min_ = min;
+  Changed(Prop::Style);
+  if (Store(value_)) Raise(OnChange);
+}
+
+void ScrollBar::SetMax(std::int64_t max) {
+  if (max == max_) return;
+  max_ = max;
+  Changed(Prop::Style);
+  if (Store(value_)) Raise(OnChange);
+}
+
+void ScrollBar::SetValue(std::int64_t value) {
+  if (Store(value)) Raise(OnChange);
+}
+
+std::int64_t ScrollBar::Clamped(std::int64_t value) const {
+  return std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+}
+
+bool ScrollBar::Store(std::int64_t value) {
+  value = Clamped(value);
+  if (value == value_) return false;
+  value_ = value;
+  Changed(Prop::Value);
+  return true;
+}
+
+void ScrollBar::StepTowards(std::int64_t end, std::int64_t step) {
+  // Unsigned arithmetic: the distance between two 64-bit values may not fit
+  // a signed one.
+  const auto from = static_cast<std::uint64_t>(value_);
+  const auto to = static_cast<std::uint64_t>(end);
+  const bool up = value_ <= end;
+  const std::uint64_t by = std::min(up ? to - from : from - to, static_cast<std::uint64_t>(step));
+  SetValue(static_cast<std::int64_t>(up ? from + by : from - by));
+}
+
+void ScrollBar::RaiseTrack(std::int64_t value) {
+  if (!dragStart_) dragStart_ = value_;
+  if (Store(value)) Raise(OnScroll);
+}
+
+void ScrollBar::RaiseTrackEnd(std::int64_t value) {
+  const std::int64_t start = dragStart_.value_or(value_);
+  dragStart_.reset();
+  Store(value);
+  if (value_ != start) Raise(OnChange);
+}
+
 }  // namespace ui

@@ -1,5 +1,8 @@
 #pragma once
 // The standard controls.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,62 @@ class TextBox : public Control {
   std::string text_;
   int maxLength_ = 0;
   bool locked_ = false;
+};
+
+// A vertical scroll bar, used as the spin button beside a number box. Min is
+// the value at the top and Max the value at the bottom; Min may be the larger
+// one, and then the up arrow raises the value. Value always lies between the
+// two, whichever is larger. Values are 64-bit: memory sizes in MB do not fit
+// the 16 bits such controls once had.
+class ScrollBar : public Control {
+ public:
+  using Control::Control;
+  ControlKind Kind() const override { return ControlKind::ScrollBar; }
+
+  std::int64_t Min() const { return min_; }
+  std::int64_t Max() const { return max_; }
+  std::int64_t Value() const { return value_; }
+  // A new end moves Value inside the range, which raises the change event.
+  void SetMin(std::int64_t min);
+  void SetMax(std::int64_t max);
+  // Clamped into the range; raises the change event when Value differs.
+  void SetValue(std::int64_t value);
+
+  // The step of an arrow and of a click on the track; at least 1.
+  std::int64_t SmallChange() const { return smallChange_; }
+  void SetSmallChange(std::int64_t change) { smallChange_ = std::max<std::int64_t>(change, 1); }
+  std::int64_t LargeChange() const { return largeChange_; }
+  void SetLargeChange(std::int64_t change) { largeChange_ = std::max<std::int64_t>(change, 1); }
+
+  // Value changed, by the program or by the user (once the thumb is let go).
+  std::function<void()> OnChange;
+  // The user drags the thumb: Value follows it.
+  std::function<void()> OnScroll;
+
+  // The user's actions. Up moves towards Min, down towards Max; a step stops
+  // at the end of the range.
+  void RaiseLineUp() { StepTowards(min_, smallChange_); }
+  void RaiseLineDown() { StepTowards(max_, smallChange_); }
+  void RaisePageUp() { StepTowards(min_, largeChange_); }
+  void RaisePageDown() { StepTowards(max_, largeChange_); }
+  // The thumb dragged to `value`: the scroll event, no change event yet.
+  void RaiseTrack(std::int64_t value);
+  // The thumb let go at `value`: the change event when Value now differs
+  // from where the drag began.
+  void RaiseTrackEnd(std::int64_t value);
+
+ private:
+  std::int64_t Clamped(std::int64_t value) const;
+  void StepTowards(std::int64_t end, std::int64_t step);
+  // Stores a clamped value and shows it; true when it differs.
+  bool Store(std::int64_t value);
+
+  std::int64_t min_ = 0;
+  std::int64_t max_ = 32767;
+  std::int64_t value_ = 0;
+  std::int64_t smallChange_ = 1;
+  std::int64_t largeChange_ = 1;
+  std::optional<std::int64_t> dragStart_;
 };
 
 }  // namespace ui

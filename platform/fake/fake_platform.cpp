@@ -1,5 +1,7 @@
 #include "platform/fake/fake_platform.h"
 
+#include "common/utf.h"
+
 namespace platform::fake {
 
 void FakeSystemFigures::Advance(std::int64_t ms, int busyPercent) {
@@ -86,6 +88,12 @@ DiskPerformanceResult FakeDrives::QueryDiskPerformance(std::string_view deviceNa
 bool FakeOs::RunHiddenAndWait(std::string_view exePath, std::string_view arguments) {
   runs.push_back(std::string(exePath) + " " + std::string(arguments));
   return runSucceeds;
+}
+
+std::string FakeOs::AnsiToUtf8(std::string_view bytes) {
+  std::wstring wide(bytes.begin(), bytes.end());
+  for (wchar_t& c : wide) c = static_cast<wchar_t>(static_cast<unsigned char>(c));
+  return common::Narrow(wide);
 }
 
 std::unique_ptr<WmiConnection> FakeWmi::Connect(std::string_view namespacePath) {

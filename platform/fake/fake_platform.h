@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/fake_memory.h"
+#include "platform/fake/fake_settings_store.h"
+#include "platform/fake/portable_crypto.h"
 #include "platform/platform.h"
 
 namespace platform::fake {
@@ -85,6 +88,8 @@ class FakeOs final : public Os {
   std::string WindowsFolder() override { return windowsFolder; }
   std::string AppFolder() override { return appFolder; }
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+  // The fake machine's code page is Latin-1 (every byte is its own code point).
+  std::string AnsiToUtf8(std::string_view bytes) override;
 };
 
 class FakeWmi final : public Wmi {
@@ -104,8 +109,11 @@ struct FakeMachine {
   FakeDrives drives;
   FakeOs os;
   FakeWmi wmi;
+  FakeSettingsStore settings;
+  portable::PortableCrypto crypto;
+  FakeMemory memory;
 
-  Platform AsPlatform() { return Platform{system, counters, drives, os, wmi}; }
+  Platform AsPlatform() { return Platform{system, counters, drives, os, wmi, settings, crypto, memory}; }
 };
 
 }  // namespace platform::fake

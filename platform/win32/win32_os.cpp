@@ -77,6 +77,16 @@ std::string Win32Os::AppFolder() {
   return common::Narrow(std::wstring_view(*path).substr(0, lastBackslash));
 }
 
+std::string Win32Os::AnsiToUtf8(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const int size = static_cast<int>(bytes.size());
+  const int length = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+  if (length <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), length);
+  return common::Narrow(wide);
+}
+
 bool Win32Os::RunHiddenAndWait(std::string_view exePath, std::string_view arguments) {
   if (exePath.empty()) return false;
   const std::wstring application = common::Widen(exePath);

@@ -18,6 +18,7 @@ class Win32Os final : public Os {
   std::string SystemFolder() override;
   std::string WindowsFolder() override;
   std::string AppFolder() override;
+  std::string AnsiToUtf8(std::string_view bytes) override;
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
 
  private:

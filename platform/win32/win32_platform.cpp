@@ -1,6 +1,9 @@
 #include "platform/win32/win32_platform.h"
 
+#include "platform/win32/cng_crypto.h"
+#include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_drives.h"
+#include "platform/win32/win32_memory.h"
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
 #include "platform/win32/win32_system_figures.h"
@@ -14,14 +17,17 @@ struct Win32Platform::Families {
   Win32Drives drives;
   Win32Os os;
   Win32Wmi wmi;
+  RegistrySettingsStore settings;
+  CngCrypto crypto;
+  Win32Memory memory;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
 Win32Platform::~Win32Platform() = default;
 
 Platform Win32Platform::AsPlatform() {
-  return Platform{families_->system, families_->counters, families_->drives, families_->os,
-                  families_->wmi};
+  return Platform{families_->system, families_->counters, families_->drives, families_->os, families_->wmi,
+                  families_->settings, families_->crypto, families_->memory};
 }
 
 }  // namespace platform::win32

@@ -87,6 +87,24 @@ class TextBoxPeer final : public ControlPeer {
   bool updating_ = false;
 };
 
+// A vertical SCROLLBAR. The control's range runs from the window's position
+// 0 at the top (Min) to its last position at the bottom (Max); a range wider
+// than the window's 32-bit positions is shown in coarser steps. The window
+// only reports the user's actions, and the control decides where the thumb goes.
+class ScrollBarPeer final : public ControlPeer {
+ public:
+  ScrollBarPeer(Toolkit& toolkit, ui::ScrollBar& bar);
+  void Sync(ui::Prop changed) override;
+  bool OnReflected(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
+
+ private:
+  void OnScroll(WORD code);
+  void ShowRange();
+  void ShowValue();
+
+  ui::ScrollBar& bar_;
+};
+
 // A window that shows a canvas control's image (picture boxes and custom
 // controls) and reports the mouse over it.
 class CanvasPeer final : public ControlPeer {

@@ -50,6 +50,8 @@ std::unique_ptr<ui::Peer> Win32Backend::CreateControlPeer(ui::Control& control) 
       return std::make_unique<ComboBoxPeer>(toolkit, static_cast<ui::ComboBox&>(control));
     case ui::ControlKind::TextBox:
       return std::make_unique<TextBoxPeer>(toolkit, static_cast<ui::TextBox&>(control));
+    case ui::ControlKind::ScrollBar:
+      return std::make_unique<ScrollBarPeer>(toolkit, static_cast<ui::ScrollBar&>(control));
     case ui::ControlKind::PictureBox:
     case ui::ControlKind::Custom:
       return std::make_unique<CanvasPeer>(toolkit, static_cast<ui::CanvasControl&>(control));

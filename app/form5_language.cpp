@@ -1,0 +1,60 @@
+// The main window's language: the list of language files, loading one, and
+// putting its texts into the windows.
+#include "app/form5.h"
+#include "app/language_binding.h"
+#include "common/product.h"
+#include "i18n/language_files.h"
+#include "ui/app.h"
+
+namespace app {
+
+void Form5::FillLanguageList() {
+  Combo1.Clear();
+  for (std::string& name : i18n::ListLanguages(platform_.os.AppFolder())) Combo1.AddItem(std::move(name));
+}
+
+void Form5::SelectLanguage(std::string_view setting) {
+  const int index = i18n::FindLanguage(Combo1.Items(), setting);
+  if (index >= 0) Combo1.SetListIndex(index);
+}
+
+void Form5::Combo1_Click() {
+  const std::string path = i18n::LanguageFilePath(platform_.os.AppFolder(), Combo1.Text());
+  if (!i18n::LanguageFileExists(path)) {
+    ui::MsgBox(i18n::MissingLanguageMessage(path), ui::mb::Critical, common::kProductName);
+    return;
+  }
+  LoadLanguage(path);
+}
+
+void Form5::LoadLanguage(const std::string& path) {
+  // Both tray icons are drawn again with the new texts.
+  myoP.Tag = "0";
+  myoP2.Tag = "0";
+  auto texts = i18n::ReadLanguageFile(path, [this](std::string_view bytes) { return platform_.os.AnsiToUtf8(bytes); });
+  if (!texts) return;
+  languageTexts_ = std::move(*texts);
+  ApplyLanguageStep(*this, i18n::LanguageStep::LoadLanguage, languageTexts_);
+  ApplyLanguageTexts();
+}
+
+void Form5::ApplyLanguageTexts() {
+  using S = i18n::LanguageStep;
+  const TargetValueSource valueOf = [](i18n::TargetValue value) -> std::string {
+    return value == i18n::TargetValue::AppTitle ? ui::AppTitle() : std::string();
+  };
+  for (S step : {S::TrayMenu, S::MainWindow, S::ListsAndButtons, S::TrayTips, S::MonitorCaption, S::NetworkLabels,
+                 S::HiddenMenu}) {
+    ApplyLanguageStep(*this, step, languageTexts_, valueOf);
+    if (step == S::MainWindow) {
+      TotalMemoryMB = monitor::TotalPhysicalKB(platform_.system) / 1024;
+      Label15[0].SetCaption(std::to_string(TotalMemoryMB) + " MB");
+    } else if (step == S::TrayTips) {
+      ui::DoEvents();
+    }
+  }
+  // Every per-tick text shows the new language at once.
+  Timer1_Timer();
+}
+
+}  // namespace app

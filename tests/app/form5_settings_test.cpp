@@ -1,0 +1,128 @@
+// The main window's preferences and language across a start and an exit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/form5.h"
+#include "platform/fake/fake_platform.h"
+#include "ui/headless/headless_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::fake::FakeMachine;
+using ui::headless::HeadlessBackend;
+
+class Form5SettingsTest : public ::testing::Test {
+ protected:
+  Form5SettingsTest() {
+    appFolder = fs::temp_directory_path() / ("quillon-form5-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(appFolder / "Language");
+    machine.os.appFolder = appFolder.string();
+    for (const char* path : {"\\Processor(0)\\% Processor Time", "\\Processor(1)\\% Processor Time"})
+      machine.counters.values[path] = 0;
+  }
+  ~Form5SettingsTest() override { fs::remove_all(appFolder); }
+
+  void ShipEnglish() {
+    fs::copy_file(fs::path(QUILLON_SOURCE_DIR) / "data" / "Language" / "english.ini",
+                  appFolder / "Language" / "english.ini");
+  }
+
+  std::optional<std::string> Stored(const std::string& key) {
+    return machine.settings.Read("Tarvel", "Quillon Manager", key);
+  }
+  void Store(const std::string& key, const std::string& value) {
+    machine.settings.Write("Tarvel", "Quillon Manager", key, value);
+  }
+
+  app::Form5& Start() {
+    form = std::make_unique<app::Form5>(platformBundle);
+    form->Load();
+    return *form;
+  }
+
+  HeadlessBackend backend;
+  FakeMachine machine;
+  platform::Platform platformBundle = machine.AsPlatform();
+  fs::path appFolder;
+  std::unique_ptr<app::Form5> form;
+};
+
+TEST_F(Form5SettingsTest, AFreshUserGetsTheDefaultsAndTheEndOfTheSessionStoresThem) {
+  ShipEnglish();
+  app::Form5& f = Start();
+  EXPECT_TRUE(f.Visible());
+  EXPECT_EQ(f.Left(), 480);
+  EXPECT_EQ(f.Top(), 480);
+  EXPECT_EQ(f.Timer1.Interval(), 2000);
+  EXPECT_EQ(f.Check4[0].Value(), 1) << "start with Windows is on for a fresh user";
+  EXPECT_EQ(f.Text5.Text(), "R");
+  EXPECT_EQ(f.Text9.Text(), "D");
+
+  EXPECT_TRUE(backend.EndSession(f));
+  const std::pair<std::string, std::string> expected[] = {
+      {"SECONDS_FOR_UPDATE", "2"}, {"GRAFHMA_STYLE", "True"}, {"StartMinimized", "0"},
+      {"StartonWindowsStartUp", "1"}, {"ShowCPUIcon_FORE", "8454143"}, {"ShowRAMIcon_FORE", "8454016"},
+      {"KeyHookForRestore", "82"}, {"KeyHookForDefrag", "68"}, {"Left", "480"}, {"Top", "480"},
+      {"EnableRAM", "1"}, {"FormState", "0"}, {"Language", "english"}, {"Skin", "Default"},
+      {"LimitFreeMemory", std::to_string(f.TotalMemoryMB / 16)}, {"CPUlessValue", "5"}};
+  for (const auto& [key, value] : expected) EXPECT_EQ(Stored(key), std::optional<std::string>(value)) << key;
+  EXPECT_EQ(machine.settings.ReadRunValue("Quillon Manager"),
+            std::optional<std::string>("\"" + appFolder.string() + "\\QuillonManager.exe\""));
+}
+
+TEST_F(Form5SettingsTest, StoredValuesAreAppliedAtTheNextStart) {
+  Store("SECONDS_FOR_UPDATE", "0.5");
+  Store("StartMinimized", "1");
+  Store("StartonWindowsStartUp", "0");
+  machine.settings.WriteRunValue("Quillon Manager", "\"C:\\old\\QuillonManager.exe\"");
+  app::Form5& f = Start();
+  EXPECT_FALSE(f.Visible()) << "a minimized start shows no window";
+  EXPECT_EQ(f.Combo3.Text(), "0.5");
+  for (ui::Timer* timer : {&f.Timer1, &f.Timer2, &f.Timer3}) EXPECT_EQ(timer->Interval(), 500);
+  EXPECT_TRUE(f.Timer1.Enabled()) << "sampling runs while hidden";
+
+  backend.Choose(f.exit_menu);
+  EXPECT_EQ(Stored("SECONDS_FOR_UPDATE"), "0.5");
+  EXPECT_EQ(machine.settings.ReadRunValue("Quillon Manager"), std::nullopt) << "the option off deletes the Run value";
+}
+
+TEST_F(Form5SettingsTest, TheEnglishFileNamesTheWindowAndItsPerTickTexts) {
+  ShipEnglish();
+  app::Form5& f = Start();
+  ASSERT_EQ(f.Combo1.Items(), std::vector<std::string>{"english"});
+  EXPECT_EQ(f.Combo1.ListIndex(), 0);
+  EXPECT_EQ(f.ButtonsLbl[0].Caption(), "Performance");
+  EXPECT_EQ(f.file_menu.Caption(), "&File");
+  EXPECT_EQ(f.Label3.Caption(), "CPU Usage :");
+  EXPECT_EQ(f.StatusLbl[0].Caption().rfind(" Uptime: ", 0), 0u) << f.StatusLbl[0].Caption();
+  EXPECT_EQ(f.Label8.Caption().rfind("Free Resources: ", 0), 0u) << f.Label8.Caption();
+  EXPECT_EQ(f.Combo4.Items(), (std::vector<std::string>{"Bars", "Lines"}));
+  EXPECT_EQ(f.Combo4.ListIndex(), 0);
+
+  backend.Select(f.Combo4, 1);
+  EXPECT_FALSE(f.GraphStyleBars);
+  backend.Choose(f.exit_menu);
+  EXPECT_EQ(Stored("GRAFHMA_STYLE"), "False");
+}
+
+TEST_F(Form5SettingsTest, ALanguageThatIsNotThereKeepsTheBuiltInTexts) {
+  Store("Language", "klingon");
+  ShipEnglish();
+  app::Form5& f = Start();
+  EXPECT_EQ(f.Combo1.ListIndex(), -1);
+  EXPECT_EQ(f.Label3.Caption(), "") << "no language, no text: the tick writes the empty text";
+  EXPECT_EQ(f.file_menu.Caption(), "Αρχείο");
+
+  // A file that vanished after the list was made is reported.
+  fs::remove(appFolder / "Language" / "english.ini");
+  backend.Select(f.Combo1, 0);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text,
+            "File " + (appFolder / "Language" / "english.ini").string() + ", does not exist.");
+}
+
+}  // namespace
