@@ -1,0 +1,53 @@
+#pragma once
+// Starts QuillonManager.exe from the assembled program folder and drives it
+// from outside, as a user or Windows would.
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quillon_test {
+
+using namespace std::chrono_literals;
+
+// The program folder the build assembles (the .exe files and their data).
+std::wstring ProgramFolder();
+std::wstring ExpectedMainCaption();
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
+std::wstring WindowText(HWND window);
+// The first top-level window of `pid` that passes `accept`.
+HWND FindProcessWindow(DWORD pid, const std::function<bool(HWND)>& accept);
+// The first child of `parent` (at any depth) whose "ControlName" is `name`.
+HWND FindControl(HWND parent, const std::wstring& name);
+
+class RunningProgram {
+ public:
+  explicit RunningProgram(const std::wstring& exeName = L"QuillonManager.exe");
+  ~RunningProgram();
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
+
+  bool Started() const { return started_; }
+  DWORD Pid() const { return process_.dwProcessId; }
+  bool Running() const;
+  bool WaitForExit(DWORD ms) const;
+  DWORD ExitCode() const;
+
+  // Answers the start-up message boxes as a user would (under Wine the
+  // processor counters cannot be added, which the program reports) and
+  // waits for the main window; null when none appeared.
+  HWND WaitForMainWindow(bool visible = true);
+  const std::vector<std::wstring>& Boxes() const { return boxes_; }
+  // Ends the session as Windows does at log-off; true when the program ended.
+  bool EndSession(HWND main);
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+  std::vector<std::wstring> boxes_;
+};
+
+}  // namespace quillon_test
