@@ -49,6 +49,8 @@ Form5::Form5(platform::Platform& platform)
   Combo4.OnClick = [this] { Combo4_Click(); };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
+  about_menu.OnClick = [this] { about_menu_Click(); };
+  translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
   Form_Initialize();
 }
 
@@ -376,11 +378,13 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     return;
   }
   for (ui::Timer* timer : {&Timer1, &Timer2, &Timer5, &Timer4}) timer->SetEnabled(false);
-  if (!storage_) return;
-  SaveSettings();
-  SaveOptimizerSettings();
-  settings_.language = Combo1.Text();
-  storage_->Save(SettingsProcedure::QueryUnload, settings_);
+  if (storage_) {
+    SaveSettings();
+    SaveOptimizerSettings();
+    settings_.language = Combo1.Text();
+    storage_->Save(SettingsProcedure::QueryUnload, settings_);
+  }
+  if (form1_) form1_->Unload();
 }
 
 void Form5::Form_Unload() {

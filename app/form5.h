@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/form1.h"
 #include "app/settings.h"
 #include "controls/vk_bar.h"
 #include "i18n/language_texts.h"
@@ -128,6 +129,7 @@ class Form5 : public ui::Form {
   ui::MenuItem exit_menu{file_menu, "exit_menu", "Έξοδος"};
   ui::MenuItem extras_menu{*this, "extras_menu", "Extras"};
   ui::MenuItem help_menu{*this, "help_menu", "Βοήθεια"};
+  ui::MenuItem translate_kalvoro_menu{help_menu, "translate_kalvoro_menu", "Translate Kalvoro"};
   ui::MenuItem about_menu{help_menu, "about_menu", "About"};
   ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
 
@@ -142,6 +144,8 @@ class Form5 : public ui::Form {
   void Combo4_Click();
   void DrawGraphs();
   void hide_menu_Click() { Hide(); }
+  void about_menu_Click();
+  void translate_kalvoro_menu_Click();
 
   void FillLanguageList();
   void SelectLanguage(std::string_view setting);
@@ -169,6 +173,7 @@ class Form5 : public ui::Form {
   std::optional<SettingsStorage> storage_;  // made once the memory size is known
   Settings settings_;
   i18n::LanguageTexts languageTexts_;
+  std::unique_ptr<Form1> form1_;  // the about box, made on first use
 };
 
 }  // namespace app

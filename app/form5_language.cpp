@@ -8,6 +8,18 @@
 
 namespace app {
 
+void Form5::about_menu_Click() {
+  if (!form1_) {
+    form1_ = std::make_unique<Form1>(DialogOpen, [this] { platform_.os.ShellOpen(i18n::ThanksFile(platform_.os.AppFolder())); });
+  }
+  form1_->ShowAbout(i18n::MakeAboutBoxTexts(common::kVersionMajor, common::kVersionMinor, Combo1.Text(), languageTexts_));
+}
+
+void Form5::translate_kalvoro_menu_Click() {
+  // A translator starts from a copy of the English file.
+  platform_.os.ShellOpen(i18n::EnglishLanguageFile(platform_.os.AppFolder()));
+}
+
 void Form5::FillLanguageList() {
   Combo1.Clear();
   for (std::string& name : i18n::ListLanguages(platform_.os.AppFolder())) Combo1.AddItem(std::move(name));

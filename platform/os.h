@@ -24,6 +24,9 @@ class Os {
   virtual std::string AppFolder() = 0;
   // Text in the system's ANSI code page as UTF-8.
   virtual std::string AnsiToUtf8(std::string_view bytes) = 0;
+  // Opens a file with the program its type is registered to, as a double
+  // click in Explorer would. False when nothing could open it.
+  virtual bool ShellOpen(std::string_view path) = 0;
   // Starts exePath (a full path; no shell, no search path) hidden with high
   // priority and waits until it ends. False when it could not be started.
   virtual bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) = 0;

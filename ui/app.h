@@ -41,6 +41,9 @@ class Backend {
   virtual MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) = 0;
   // Shows `menu`'s entries at the mouse position; returns when it closes.
   virtual void PopupMenu(Form& owner, MenuItem& menu) = 0;
+  // Shows `form` as a dialog: the program's other windows wait until it is
+  // hidden or unloaded. A backend without windows returns at once.
+  virtual void RunModal(Form& form) = 0;
   // Runs the window messages that are waiting, then returns.
   virtual void DoEvents() = 0;
   // Ends the message loop once the running handler has returned.

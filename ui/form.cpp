@@ -60,6 +60,13 @@ void Form::Show() {
 
 void Form::Hide() { SetVisible(false); }
 
+void Form::ShowModal() {
+  Load();
+  if (!loaded_) return;
+  EventScope scope;
+  CurrentBackend().RunModal(*this);
+}
+
 bool Form::Unload(UnloadMode mode) {
   if (!loaded_) return true;
   bool cancel = false;

@@ -35,6 +35,8 @@ class Form : public Widget, public Container {
   // Loads the form when needed, then shows it.
   void Show();
   void Hide();
+  // Shows the form as a dialog and returns when it is closed.
+  void ShowModal();
   // Query-unload, then unload. False when a handler cancelled it. The windows
   // go away once no event handler runs any more, so a handler may unload its
   // own form safely.

@@ -80,6 +80,7 @@ class FakeOs final : public Os {
   std::string appFolder = "C:\\Program Files\\Quillon Manager";
   bool runSucceeds = true;
   std::vector<std::string> runs;  // "path arguments" of every program run
+  std::vector<std::string> opened;  // every file opened with its program
 
   std::uint32_t Version() override { return version; }
   std::optional<bool> IsUserAdmin() override { return admin; }
@@ -88,6 +89,10 @@ class FakeOs final : public Os {
   std::string WindowsFolder() override { return windowsFolder; }
   std::string AppFolder() override { return appFolder; }
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+  bool ShellOpen(std::string_view path) override {
+    opened.emplace_back(path);
+    return true;
+  }
   // The fake machine's code page is Latin-1 (every byte is its own code point).
   std::string AnsiToUtf8(std::string_view bytes) override;
 };

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_os.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <vector>
 
@@ -75,6 +76,13 @@ std::string Win32Os::AppFolder() {
   const std::size_t lastBackslash = path->rfind(L'\\');
   if (lastBackslash == std::wstring::npos) return {};
   return common::Narrow(std::wstring_view(*path).substr(0, lastBackslash));
+}
+
+bool Win32Os::ShellOpen(std::string_view path) {
+  const std::wstring file = common::Widen(path);
+  // No verb: the file type's default action. Values above 32 mean success.
+  const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;
 }
 
 std::string Win32Os::AnsiToUtf8(std::string_view bytes) {

@@ -19,6 +19,7 @@ class Win32Os final : public Os {
   std::string WindowsFolder() override;
   std::string AppFolder() override;
   std::string AnsiToUtf8(std::string_view bytes) override;
+  bool ShellOpen(std::string_view path) override;
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
 
  private:

@@ -126,3 +126,31 @@ TEST_F(Form5SettingsTest, ALanguageThatIsNotThereKeepsTheBuiltInTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Form5SettingsTest, TheAboutBoxNamesTheLanguageAndItsTranslator) {
+  ShipEnglish();
+  app::Form5& f = Start();
+  backend.Choose(f.about_menu);
+  ASSERT_EQ(backend.ModalForms().size(), 1u);
+  auto* about = dynamic_cast<app::Form1*>(backend.ModalForms()[0]);
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->Visible());
+  EXPECT_TRUE(f.DialogOpen) << "tray clicks wait while the box is open";
+  EXPECT_EQ(about->Caption(), " Quillon Manager");
+  EXPECT_EQ(about->Label3[2].Caption(), "Language: english");
+  EXPECT_EQ(about->Label3[3].Caption(), "Translated by: The Quillon Manager team");
+
+  backend.Click(about->Label9);
+  backend.Click(about->Command1);
+  EXPECT_FALSE(about->IsLoaded());
+  EXPECT_FALSE(f.DialogOpen);
+
+  backend.Choose(f.translate_kalvoro_menu);
+  ASSERT_EQ(machine.os.opened.size(), 2u);
+  EXPECT_EQ(fs::path(machine.os.opened[0]), appFolder / "thanks.txt");
+  EXPECT_EQ(fs::path(machine.os.opened[1]), appFolder / "Language" / "english.ini");
+}
+
+}  // namespace

@@ -115,6 +115,11 @@ MsgBoxResult HeadlessBackend::ShowMessageBox(std::string_view text, unsigned sty
 
 void HeadlessBackend::PopupMenu(Form&, MenuItem& menu) { popups_.push_back(&menu); }
 
+void HeadlessBackend::RunModal(Form& form) {
+  modalForms_.push_back(&form);
+  form.Show();
+}
+
 void HeadlessBackend::DoEvents() {
   ++doEventsCalls_;
   auto work = std::move(posted_);

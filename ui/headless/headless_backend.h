@@ -66,6 +66,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
 
   // --- what the program did ---
   const std::vector<MenuItem*>& PopupMenus() const { return popups_; }
+  const std::vector<Form*>& ModalForms() const { return modalForms_; }
   const std::vector<DrawnText>& DrawnTexts() const { return texts_; }
   void ClearDrawnTexts() { texts_.clear(); }
   int DoEventsCalls() const { return doEventsCalls_; }
@@ -86,6 +87,8 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::unique_ptr<Peer> CreateMenuPeer(MenuItem& item) override;
   MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
   void PopupMenu(Form& owner, MenuItem& menu) override;
+  // Shows the dialog and returns at once; the test then acts on it.
+  void RunModal(Form& form) override;
   void DoEvents() override;
   void Quit() override { quitRequested_ = true; }
   int TwipsPerPixelX() override { return twipsPerPixel; }
@@ -120,6 +123,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::deque<MsgBoxResult> answers_;
   std::vector<ShownBox> boxes_;
   std::vector<MenuItem*> popups_;
+  std::vector<Form*> modalForms_;
   std::vector<DrawnText> texts_;
   std::vector<std::function<void()>> posted_;
   std::map<std::pair<const void*, Prop>, int> syncs_;

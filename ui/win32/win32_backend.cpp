@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "common/utf.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_peer.h"
@@ -87,6 +89,33 @@ void Win32Backend::PopupMenu(ui::Form& owner, ui::MenuItem& menu) {
   PostMessageW(window, WM_NULL, 0, 0);
   popup.reset();
   if (ui::MenuItem* item = commands.Find(chosen)) item->RaiseClick();
+}
+
+void Win32Backend::RunModal(ui::Form& form) {
+  // The program's other windows wait while the dialog is open.
+  std::vector<HWND> waiting;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) -> BOOL {
+        if (IsWindowVisible(window) && IsWindowEnabled(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&waiting));
+  for (HWND window : waiting) EnableWindow(window, FALSE);
+  form.Show();
+  MSG message{};
+  while (form.IsLoaded() && form.Visible()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      // The program is ending: the outer loop must see the quit too.
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    Dispatch(message);
+  }
+  for (HWND window : waiting) {
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+  }
 }
 
 void Win32Backend::DoEvents() {
