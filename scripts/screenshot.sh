@@ -46,8 +46,8 @@ cd "$root"
 # shellcheck source=SCRIPTDIR/wine-env.sh
 source "$root/scripts/wine-env.sh"
 
-[[ -f "$root/build/win64/build.ninja" ]] || cmake --preset win64 >/dev/null
-cmake --build --preset win64 --parallel 2 --target quillon_program_folder >/dev/null
+[[ -f "$root/build/win64/build.ninja" ]] || cmake --preset win64
+cmake --build --preset win64 --parallel 2 --target quillon_program_folder
 
 shot_prefix="$(mktemp -d "$root/build/wineprefix-shot.XXXXXX")"
 finish() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ struct ProgramResources {
   std::string_view name;
   std::string_view execution_level;
 };
+
+void PrintTo(const ProgramResources& program, std::ostream* out) {
+  *out << program.name;
+}
 
 const ProgramResources kPrograms[] = {
     {"QuillonManager", R"(level="requireAdministrator")"},
@@ -71,6 +76,9 @@ TEST_P(ProgramResourcesTest, ManifestAsksForCommonControlsAndItsExecutionLevel) 
   EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
   EXPECT_NE(manifest.find(GetParam().execution_level), std::string::npos);
   EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
+  // A supportedOS list would make Windows 10 report 10.0 instead of 6.x and
+  // switch the programs' version tests to the branches for older systems.
+  EXPECT_EQ(manifest.find("supportedOS"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramResourcesTest, testing::ValuesIn(kPrograms),
