@@ -1,19 +1,12 @@
 #include "app/settings_values.h"
 
+#include "common/ascii.h"
+
 #include <cmath>
 #include <limits>
 
 namespace app {
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -51,8 +44,8 @@ std::string FormatFraction(double value, const common::NumberSeparators& separat
 
 std::optional<bool> ParseTrueFalse(std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
-  if (EqualsNoCase(trimmed, "True")) return true;
-  if (EqualsNoCase(trimmed, "False")) return false;
+  if (common::EqualsIgnoringCase(trimmed, "True")) return true;
+  if (common::EqualsIgnoringCase(trimmed, "False")) return false;
   const std::optional<double> number = common::ParseNumber(trimmed);
   if (!number) return std::nullopt;
   return *number != 0.0;

@@ -1,5 +1,7 @@
 #include "i18n/ini_file.h"
 
+#include "common/ascii.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,15 +23,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
 }
 
 // Lines end in CR LF, LF or CR.
@@ -104,7 +97,7 @@ IniFile::IniFile(std::string_view text) {
 const IniFile::Section* IniFile::Find(std::string_view section) const {
   section = Trim(section);
   for (const Section& candidate : sections_)
-    if (!candidate.name.empty() && EqualsNoCase(candidate.name, section)) return &candidate;
+    if (!candidate.name.empty() && common::EqualsIgnoringCase(candidate.name, section)) return &candidate;
   return nullptr;
 }
 
@@ -113,7 +106,7 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
   if (!found) return std::nullopt;
   key = Trim(key);
   for (const Entry& entry : found->entries) {
-    if (!EqualsNoCase(entry.key, key)) continue;
+    if (!common::EqualsIgnoringCase(entry.key, key)) continue;
     std::string_view value = StripQuotes(entry.value);
     value = value.substr(0, value.find('\0'));
     return std::string(FirstCharacters(value, kIniValueLength));

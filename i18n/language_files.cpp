@@ -1,5 +1,7 @@
 #include "i18n/language_files.h"
 
+#include "common/ascii.h"
+
 #include <filesystem>
 
 #include "common/product.h"
@@ -10,15 +12,6 @@ namespace i18n {
 namespace {
 
 constexpr std::string_view kExtension = ".ini";
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 // Byte length of the UTF-8 character that starts at text[0].
 std::size_t FirstCharacterLength(std::string_view text) {
@@ -54,7 +47,7 @@ std::vector<std::string> ListLanguages(std::string_view appFolder) {
     if (entries->is_directory(kindError)) continue;
     const std::string name = Utf8FromPath(entries->path().filename());
     if (name.size() > kExtension.size() &&
-        EqualsNoCase(std::string_view(name).substr(name.size() - kExtension.size()), kExtension))
+        common::EqualsIgnoringCase(std::string_view(name).substr(name.size() - kExtension.size()), kExtension))
       names.push_back(name.substr(0, name.size() - kExtension.size()));
   }
   return names;
@@ -62,7 +55,7 @@ std::vector<std::string> ListLanguages(std::string_view appFolder) {
 
 int FindLanguage(std::span<const std::string> names, std::string_view setting) {
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (EqualsNoCase(names[i], setting)) return static_cast<int>(i);
+    if (common::EqualsIgnoringCase(names[i], setting)) return static_cast<int>(i);
   return -1;
 }
 

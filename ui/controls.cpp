@@ -1,20 +1,11 @@
 #include "ui/controls.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "common/ascii.h"
 #include "ui/app.h"
 
 namespace ui {
-namespace {
-
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-}  // namespace
 
 void Label::SetAlignment(Alignment alignment) {
   if (alignment == alignment_) return;
@@ -99,7 +90,7 @@ void ComboBox::SetSorted(bool sorted) {
   if (sorted == sorted_) return;
   sorted_ = sorted;
   if (sorted_) {
-    std::stable_sort(items_.begin(), items_.end(), LessIgnoringCase);
+    std::stable_sort(items_.begin(), items_.end(), common::LessIgnoringCase());
     Changed(Prop::Items);
   }
 }
@@ -110,7 +101,7 @@ void ComboBox::AddItem(std::string text, int index) {
     at = static_cast<std::size_t>(index);
   } else if (sorted_) {
     at = static_cast<std::size_t>(
-        std::upper_bound(items_.begin(), items_.end(), text, LessIgnoringCase) - items_.begin());
+        std::upper_bound(items_.begin(), items_.end(), text, common::LessIgnoringCase()) - items_.begin());
   } else {
     at = items_.size();
   }

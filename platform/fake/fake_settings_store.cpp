@@ -1,30 +1,13 @@
 #include "platform/fake/fake_settings_store.h"
 
-#include <algorithm>
+#include "common/ascii.h"
 
 namespace platform::fake {
-namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Negative, zero or positive, like a three-way comparison, ignoring ASCII case.
-int CompareNoCase(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i)
-    if (Lower(a[i]) != Lower(b[i])) return Lower(a[i]) < Lower(b[i]) ? -1 : 1;
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-}  // namespace
-
-bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
-  return CompareNoCase(a, b) < 0;
-}
 
 bool FakeSettingsStore::KeyLess::operator()(const Key& a, const Key& b) const {
-  if (int c = CompareNoCase(std::get<0>(a), std::get<0>(b))) return c < 0;
-  if (int c = CompareNoCase(std::get<1>(a), std::get<1>(b))) return c < 0;
-  return CompareNoCase(std::get<2>(a), std::get<2>(b)) < 0;
+  if (int c = common::CompareIgnoringCase(std::get<0>(a), std::get<0>(b))) return c < 0;
+  if (int c = common::CompareIgnoringCase(std::get<1>(a), std::get<1>(b))) return c < 0;
+  return common::CompareIgnoringCase(std::get<2>(a), std::get<2>(b)) < 0;
 }
 
 std::optional<std::string> FakeSettingsStore::Read(std::string_view application, std::string_view section,
@@ -50,8 +33,8 @@ bool FakeSettingsStore::DeleteKey(std::string_view application, std::string_view
 bool FakeSettingsStore::DeleteSection(std::string_view application, std::string_view section) {
   if (writesFail) return false;
   return std::erase_if(values, [&](const auto& entry) {
-           return CompareNoCase(std::get<0>(entry.first), application) == 0 &&
-                  CompareNoCase(std::get<1>(entry.first), section) == 0;
+           return common::CompareIgnoringCase(std::get<0>(entry.first), application) == 0 &&
+                  common::CompareIgnoringCase(std::get<1>(entry.first), section) == 0;
          }) != 0;
 }
 

@@ -6,15 +6,10 @@
 #include <string>
 #include <tuple>
 
+#include "common/ascii.h"
 #include "platform/settings_store.h"
 
 namespace platform::fake {
-
-// Orders names without regard to ASCII letter case, as the registry compares them.
-struct CaseInsensitiveLess {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const;
-};
 
 class FakeSettingsStore final : public SettingsStore {
  public:
@@ -24,7 +19,7 @@ class FakeSettingsStore final : public SettingsStore {
   };
 
   std::map<Key, std::string, KeyLess> values;
-  std::map<std::string, std::string, CaseInsensitiveLess> runValues;
+  std::map<std::string, std::string, common::LessIgnoringCase> runValues;
   bool writesFail = false;
   int writes = 0;  // successful writes of settings values
 
