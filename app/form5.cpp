@@ -51,6 +51,7 @@ Form5::Form5(platform::Platform& platform)
   exit_menu.OnClick = [this] { ExitProgram(); };
   about_menu.OnClick = [this] { about_menu_Click(); };
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
+  WireOptimizerControls();
   Form_Initialize();
 }
 
@@ -156,6 +157,7 @@ void Form5::PlaceControls() {
   Label8.Move(kBarLeft, kPageHeight - 640, 4000, kCaptionHeight);
 
   PlaceOptionControls();
+  PlaceOptimizerControls();
 
   // Status bar along the bottom of the window.
   Picture5.SetBorder(false);
@@ -325,6 +327,7 @@ void Form5::Form_Load() {
   SelectLanguage(settings_.language);
   // 24, 26.
   LoadSettings();
+  SetOptimizerRanges();
   LoadOptimizerSettings();
   // 27, 28.
   UpdateScaleLabels();
@@ -385,6 +388,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     storage_->Save(SettingsProcedure::QueryUnload, settings_);
   }
   if (form1_) form1_->Unload();
+  if (form2_) form2_->Unload();
 }
 
 void Form5::Form_Unload() {

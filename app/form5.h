@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the section buttons, the pages, the timers that drive the
 // program, and its life from start to exit.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,9 @@
 #include "monitor/disk_activity.h"
 #include "monitor/history.h"
 #include "monitor/memory.h"
+#include "optimizer/form2.h"
+#include "optimizer/memory_optimizer.h"
+#include "optimizer/rules.h"
 #include "platform/platform.h"
 #include "platform/wmi.h"
 #include "ui/controls.h"
@@ -51,6 +55,19 @@ class Form5 : public ui::Form {
   void Timer1_Timer();
   // The exit commands of the File menu and the tray menu.
   void ExitProgram();
+
+  // Frees `amountMB` of physical memory now (see optimizer::MemoryOptimizer).
+  optimizer::RunOutcome DefragMemoryNow(std::int64_t amountMB, optimizer::RunOrigin origin);
+  const optimizer::MemoryOptimizer& Optimizer() const { return optimizer_; }
+  // Automatic optimization on or off; the tray's "Disable"/"Enable" entry runs the toggle.
+  bool OptimizationEnabled() const { return optimizationEnabled_; }
+  void ToggleOptimization();
+  // The caption the tray's switch entry shows now, and the main tray icon's
+  // tooltip after the last run (empty before the first).
+  const std::string& SwitchEntryCaption() const { return switchEntryCaption_; }
+  const std::string& RunCountTip() const { return runCountTip_; }
+  // The options tab strip's choice: 0 the general options, 1 the memory optimizer.
+  void SelectOptionsTab(int tab);
 
   // The text of a language key, as the current language file has it.
   const std::string& LanguageText(std::string_view key) const;
@@ -110,6 +127,26 @@ class Form5 : public ui::Form {
   ui::TextBox Text6{Frame3, "Text6"};
   ui::CommandButton Command2{Frame3, "Command2"};
 
+  // --- the options page, memory optimizer tab: Frame4, the group Frame5 ---
+  ui::Frame Frame4{Frame2, "Frame4"};
+  ui::Frame Frame5{Frame4, "Frame5"};
+  ui::CheckBox Check2{Frame5, "Check2"};  // the master switch
+  ui::CheckBox Check7{Frame5, "Check7"};  // only while the CPU is quiet
+  ui::CheckBox Check3{Frame5, "Check3"};  // periodic freeing
+  ui::ControlArray<ui::Label> Label24{Frame5, "Label24", {0, 1, 2}};
+  ui::ControlArray<ui::Label> Label11{Frame5, "Label11", {0, 1}};
+  ui::ControlArray<ui::TextBox> Text2{Frame5, "Text2", {3, 4, 7}};
+  ui::ScrollBar VScroll4{Frame5, "VScroll4"};
+  ui::ScrollBar VScroll5{Frame5, "VScroll5"};
+  ui::ScrollBar VScroll10{Frame5, "VScroll10"};
+  ui::Label Label12{Frame5, "Label12"};
+  ui::TextBox Text3{Frame5, "Text3"};
+  ui::ScrollBar VScroll6{Frame5, "VScroll6"};
+  ui::Label Label13{Frame5, "Label13"};
+  ui::TextBox Text4{Frame5, "Text4"};
+  ui::ScrollBar VScroll9{Frame5, "VScroll9"};
+  ui::Label Label14{Frame5, "Label14"};
+
   // --- the status bar and the tray icon pictures ---
   ui::PictureBox Picture5{*this, "Picture5"};
   ui::ControlArray<ui::Label> StatusLbl{Picture5, "StatusLbl", {0, 1, 2}};
@@ -159,6 +196,44 @@ class Form5 : public ui::Form {
   void SaveSettings();
   void SaveOptimizerSettings();
 
+  // What a memory run needs from this window.
+  class OptimizerHost final : public optimizer::RunHost {
+   public:
+    explicit OptimizerHost(Form5& form) : form_(form) {}
+    std::int64_t FreeMemoryKB() override;
+    void SetSampling(bool on) override;
+    bool ProgressWanted() override;
+    bool SoundWanted() override;
+    void ShowProgress(std::int64_t blockCount) override;
+    void SetProgress(std::int64_t block) override;
+    void HideProgress() override;
+    void PlaySound() override;
+    void DoEvents() override;
+    void ShowNothingToDo(std::int64_t amountMB) override;
+    void ShowRunCount(std::int32_t runs) override;
+
+   private:
+    Form5& form_;
+  };
+  struct NumberField {
+    ui::TextBox& box;
+    ui::ScrollBar& spin;
+  };
+  std::array<NumberField, 5> NumberFields();
+  void PlaceOptimizerControls();
+  void WireOptimizerControls();
+  void SetOptimizerRanges();
+  void NumberBoxLeft(const NumberField& field);
+  void Check7_Click();
+  void Check3_Click();
+  void EnablePeriodicControls(bool on);
+  void Check2_Click();
+  void SetOptimizerGroupEnabled(bool enabled);
+  void Timer5_Timer();
+  optimizer::OptimizerValues OptimizerValuesNow() const;
+  // The rule at the end of a sampling tick.
+  void CheckFreeMemoryThreshold(int cpuUsage, std::int64_t freeMB);
+
   void ArrangeCpuBars();
   void UpdateScaleLabels();
   void SetUpdatePeriod(double seconds);
@@ -174,6 +249,18 @@ class Form5 : public ui::Form {
   Settings settings_;
   i18n::LanguageTexts languageTexts_;
   std::unique_ptr<Form1> form1_;  // the about box, made on first use
+
+  // The memory optimizer: working copies of the threshold and the amount, the
+  // switch, the periodic rule and the run with its progress window.
+  std::int64_t thresholdMB_ = 0;
+  std::int64_t amountMB_ = 0;
+  bool optimizationEnabled_ = true;
+  std::string switchEntryCaption_;
+  std::string runCountTip_;
+  optimizer::PeriodicRule periodicRule_;
+  OptimizerHost optimizerHost_{*this};
+  optimizer::MemoryOptimizer optimizer_{platform_.memory, optimizerHost_};
+  std::unique_ptr<optimizer::Form2> form2_;  // made on first use
 };
 
 }  // namespace app

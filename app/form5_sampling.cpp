@@ -130,6 +130,9 @@ void Form5::Timer1_Timer() {
     Label8.SetCaption(LanguageText("12") + std::to_string(memory_.ResourceScore) + "%");
   }
 
+  // 18.
+  CheckFreeMemoryThreshold(total, freeMB);
+
   // 19. A handler that ran meanwhile may have asked to exit.
   if (ExitRequested) {
     Unload();

@@ -68,7 +68,25 @@ void Form5::LoadSettings() {
   if (settings_.startMinimized) Hide();
 }
 
-void Form5::LoadOptimizerSettings() { storage_->LoadOptimizerSettings(settings_); }
+void Form5::LoadOptimizerSettings() {
+  storage_->LoadOptimizerSettings(settings_);
+  const std::int64_t stored[] = {settings_.limitFreeMemory, settings_.freeUpMemory, settings_.cpuLessValue,
+                                 settings_.freeUpEveryMinutes, settings_.everyMinutes};
+  std::size_t i = 0;
+  for (const NumberField& field : NumberFields()) {
+    field.spin.SetValue(stored[i++]);
+    field.box.SetText(std::to_string(field.spin.Value()));
+  }
+  thresholdMB_ = VScroll4.Value();
+  amountMB_ = VScroll5.Value();
+  Check3.SetValue(settings_.enableEveryMinutes ? 1 : 0);
+  Check7.SetValue(settings_.defragIfCpuLess ? 1 : 0);
+  // Checking the switch's box runs the switch, which also greys the values
+  // of a box above that stayed unchecked and so raised no click.
+  Check2.SetValue(1);
+  // Off only now, so that the periodic timer started above stops again.
+  if (!settings_.enableRam) ToggleOptimization();
+}
 
 void Form5::SaveSettings() {
   settings_.formStateMax = Picture5.Tag == "MAX";
@@ -88,11 +106,21 @@ void Form5::SaveSettings() {
   settings_.keyHookForRestore = CodeOf(Text5.Text(), settings_.keyHookForRestore);
   settings_.keyHookForDefrag = CodeOf(Text9.Text(), settings_.keyHookForDefrag);
   settings_.soundFile = Text6.Text();
+  settings_.enableRam = OptimizationEnabled();
   settings_.left = Left();
   settings_.top = Top();
   storage_->SaveSettings(settings_);
 }
 
-void Form5::SaveOptimizerSettings() { storage_->SaveOptimizerSettings(settings_); }
+void Form5::SaveOptimizerSettings() {
+  settings_.limitFreeMemory = static_cast<int>(VScroll4.Value());
+  settings_.freeUpMemory = static_cast<int>(VScroll5.Value());
+  settings_.everyMinutes = static_cast<int>(VScroll9.Value());
+  settings_.freeUpEveryMinutes = static_cast<int>(VScroll6.Value());
+  settings_.enableEveryMinutes = Check3.Value() == 1;
+  settings_.defragIfCpuLess = Check7.Value() == 1;
+  settings_.cpuLessValue = static_cast<int>(VScroll10.Value());
+  storage_->SaveOptimizerSettings(settings_);
+}
 
 }  // namespace app

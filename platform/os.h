@@ -30,6 +30,9 @@ class Os {
   // Starts exePath (a full path; no shell, no search path) hidden with high
   // priority and waits until it ends. False when it could not be started.
   virtual bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) = 0;
+  // Plays a wave file to its end before returning. False, and silence, when
+  // the file is missing or cannot be played.
+  virtual bool PlaySoundSync(std::string_view wavPath) = 0;
 };
 
 inline bool IsWindows2000(std::uint32_t version) {

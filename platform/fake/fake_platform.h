@@ -81,6 +81,7 @@ class FakeOs final : public Os {
   bool runSucceeds = true;
   std::vector<std::string> runs;  // "path arguments" of every program run
   std::vector<std::string> opened;  // every file opened with its program
+  std::vector<std::string> sounds;  // every wave file played
 
   std::uint32_t Version() override { return version; }
   std::optional<bool> IsUserAdmin() override { return admin; }
@@ -91,6 +92,10 @@ class FakeOs final : public Os {
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
   bool ShellOpen(std::string_view path) override {
     opened.emplace_back(path);
+    return true;
+  }
+  bool PlaySoundSync(std::string_view wavPath) override {
+    sounds.emplace_back(wavPath);
     return true;
   }
   // The fake machine's code page is Latin-1 (every byte is its own code point).

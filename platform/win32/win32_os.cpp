@@ -1,6 +1,7 @@
 #include "platform/win32/win32_os.h"
 
 #include <windows.h>
+#include <mmsystem.h>
 #include <shellapi.h>
 
 #include <vector>
@@ -83,6 +84,12 @@ bool Win32Os::ShellOpen(std::string_view path) {
   // No verb: the file type's default action. Values above 32 mean success.
   const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;
+}
+
+bool Win32Os::PlaySoundSync(std::string_view wavPath) {
+  const std::wstring file = common::Widen(wavPath);
+  // No default beep in place of a missing file: silence is the answer.
+  return ::sndPlaySoundW(file.c_str(), SND_SYNC | SND_NODEFAULT) != FALSE;
 }
 
 std::string Win32Os::AnsiToUtf8(std::string_view bytes) {

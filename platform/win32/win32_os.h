@@ -21,6 +21,7 @@ class Win32Os final : public Os {
   std::string AnsiToUtf8(std::string_view bytes) override;
   bool ShellOpen(std::string_view path) override;
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+  bool PlaySoundSync(std::string_view wavPath) override;
 
  private:
   // The named mutexes of the claims made, held until this object goes.
