@@ -4,53 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/form5.h"
-#include "platform/fake/fake_platform.h"
-#include "ui/headless/headless_backend.h"
+#include "tests/app/form5_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using platform::fake::FakeMachine;
-using ui::headless::HeadlessBackend;
 
 constexpr std::uint64_t kMB = 1024 * 1024;
 // 8192 MB of RAM: threshold 512 MB, amount 2048 MB, CPU limit 5 % by default.
 constexpr std::int64_t kTotalMB = 8192, kThresholdMB = kTotalMB / 16, kAmountMB = kTotalMB / 4;
 
-class Form5OptimizerTest : public ::testing::Test {
+class Form5OptimizerTest : public Form5Fixture {
  protected:
   Form5OptimizerTest() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("quillon-optimizer-") + test->test_suite_name() + "-" + test->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    appFolder = fs::temp_directory_path() / name;
-    fs::create_directories(appFolder / "Language");
-    fs::copy_file(fs::path(QUILLON_SOURCE_DIR) / "data" / "Language" / "english.ini",
-                  appFolder / "Language" / "english.ini", fs::copy_options::overwrite_existing);
-    machine.os.appFolder = appFolder.string();
-    machine.system.basic = platform::BasicInformation{2};
-    machine.system.processorCount = 2;
-    for (const char* path : {"\\Processor(0)\\% Processor Time", "\\Processor(1)\\% Processor Time"})
-      machine.counters.values[path] = 0;
+    ShipEnglish();
     SetFreeMB(3000);
-  }
-  ~Form5OptimizerTest() override { fs::remove_all(appFolder); }
-
-  app::Form5& Start() {
-    form = std::make_unique<app::Form5>(platformBundle);
-    form->Load();
-    return *form;
-  }
-  app::Form5& Restart() {
-    EXPECT_TRUE(backend.EndSession(*form));
-    form.reset();
-    return Start();
   }
 
   void SetFreeMB(std::uint64_t freeMB) {
@@ -68,11 +39,6 @@ class Form5OptimizerTest : public ::testing::Test {
     backend.Type(box, text + "\r");
   }
 
-  fs::path appFolder;
-  HeadlessBackend backend;
-  FakeMachine machine;
-  platform::Platform platformBundle = machine.AsPlatform();
-  std::unique_ptr<app::Form5> form;
 };
 
 TEST_F(Form5OptimizerTest, ATickAtTheThresholdFreesTheAmountWithSamplingOff) {

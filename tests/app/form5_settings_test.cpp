@@ -2,53 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
-#include "app/form5.h"
-#include "platform/fake/fake_platform.h"
-#include "ui/headless/headless_backend.h"
+#include "tests/app/form5_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using platform::fake::FakeMachine;
-using ui::headless::HeadlessBackend;
-
-class Form5SettingsTest : public ::testing::Test {
+class Form5SettingsTest : public Form5Fixture {
  protected:
-  Form5SettingsTest() {
-    appFolder = fs::temp_directory_path() / ("quillon-form5-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(appFolder / "Language");
-    machine.os.appFolder = appFolder.string();
-    for (const char* path : {"\\Processor(0)\\% Processor Time", "\\Processor(1)\\% Processor Time"})
-      machine.counters.values[path] = 0;
-  }
-  ~Form5SettingsTest() override { fs::remove_all(appFolder); }
-
-  void ShipEnglish() {
-    fs::copy_file(fs::path(QUILLON_SOURCE_DIR) / "data" / "Language" / "english.ini",
-                  appFolder / "Language" / "english.ini");
-  }
-
   std::optional<std::string> Stored(const std::string& key) {
     return machine.settings.Read("Tarvel", "Quillon Manager", key);
   }
   void Store(const std::string& key, const std::string& value) {
     machine.settings.Write("Tarvel", "Quillon Manager", key, value);
   }
-
-  app::Form5& Start() {
-    form = std::make_unique<app::Form5>(platformBundle);
-    form->Load();
-    return *form;
-  }
-
-  HeadlessBackend backend;
-  FakeMachine machine;
-  platform::Platform platformBundle = machine.AsPlatform();
-  fs::path appFolder;
-  std::unique_ptr<app::Form5> form;
 };
 
 TEST_F(Form5SettingsTest, AFreshUserGetsTheDefaultsAndTheEndOfTheSessionStoresThem) {

@@ -1,0 +1,56 @@
+#pragma once
+// A main window on a scripted two-processor machine whose program folder is a
+// fresh temporary directory, for the tests that need files beside the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/form5.h"
+#include "platform/fake/fake_platform.h"
+#include "ui/headless/headless_backend.h"
+
+class Form5Fixture : public ::testing::Test {
+ protected:
+  Form5Fixture() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("quillon-") + test->test_suite_name() + "-" + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    appFolder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(appFolder);
+    std::filesystem::create_directories(appFolder / "Language");
+    machine.os.appFolder = appFolder.string();
+    machine.system.basic = platform::BasicInformation{2};
+    machine.system.processorCount = 2;
+    // Counters that can be added, so no start-up box gets in the way.
+    for (const char* path : {"\\Processor(0)\\% Processor Time", "\\Processor(1)\\% Processor Time"})
+      machine.counters.values[path] = 0;
+  }
+  ~Form5Fixture() override { std::filesystem::remove_all(appFolder); }
+
+  void ShipEnglish() {
+    std::filesystem::copy_file(std::filesystem::path(QUILLON_SOURCE_DIR) / "data" / "Language" / "english.ini",
+                               appFolder / "Language" / "english.ini",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  app::Form5& Start() {
+    form = std::make_unique<app::Form5>(platformBundle);
+    form->Load();
+    return *form;
+  }
+  // Ends the session and starts again on the same machine.
+  app::Form5& Restart() {
+    EXPECT_TRUE(backend.EndSession(*form));
+    form.reset();
+    return Start();
+  }
+
+  std::filesystem::path appFolder;
+  ui::headless::HeadlessBackend backend;
+  platform::fake::FakeMachine machine;
+  platform::Platform platformBundle = machine.AsPlatform();
+  std::unique_ptr<app::Form5> form;
+};
