@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/settings.h"
 #include "controls/vk_bar.h"
+#include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
 #include "monitor/cpu_counters.h"
 #include "monitor/cpu_usage.h"
@@ -189,6 +190,8 @@ class Form5 : public ui::Form {
   void Combo1_Click();
   void LoadLanguage(const std::string& path);
   void ApplyLanguageTexts();
+  // What a language text adds at run time (the user, the last shutdown, ...).
+  std::string TargetValueText(i18n::TargetValue value);
 
   SettingsEnvironment SettingsEnvironmentNow();
   void LoadSettings();

@@ -46,15 +46,30 @@ void Form5::LoadLanguage(const std::string& path) {
   auto texts = i18n::ReadLanguageFile(path, [this](std::string_view bytes) { return platform_.os.AnsiToUtf8(bytes); });
   if (!texts) return;
   languageTexts_ = std::move(*texts);
-  ApplyLanguageStep(*this, i18n::LanguageStep::LoadLanguage, languageTexts_);
+  ApplyLanguageStep(*this, i18n::LanguageStep::LoadLanguage, languageTexts_,
+                    [this](i18n::TargetValue value) { return TargetValueText(value); });
   ApplyLanguageTexts();
+}
+
+std::string Form5::TargetValueText(i18n::TargetValue value) {
+  switch (value) {
+    case i18n::TargetValue::AppTitle:
+      return ui::AppTitle();
+    case i18n::TargetValue::UserName:
+      return platform_.os.UserName();
+    case i18n::TargetValue::LastShutdown:
+      return platform_.os.LastShutdownText().value_or("Not Available");
+    case i18n::TargetValue::OptimizationCount:
+      return std::to_string(Optimizer().RunCount());
+    case i18n::TargetValue::None:
+      break;
+  }
+  return {};
 }
 
 void Form5::ApplyLanguageTexts() {
   using S = i18n::LanguageStep;
-  const TargetValueSource valueOf = [](i18n::TargetValue value) -> std::string {
-    return value == i18n::TargetValue::AppTitle ? ui::AppTitle() : std::string();
-  };
+  const TargetValueSource valueOf = [this](i18n::TargetValue value) { return TargetValueText(value); };
   for (S step : {S::TrayMenu, S::MainWindow, S::ListsAndButtons, S::TrayTips, S::MonitorCaption, S::NetworkLabels,
                  S::HiddenMenu}) {
     ApplyLanguageStep(*this, step, languageTexts_, valueOf);

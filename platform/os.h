@@ -22,6 +22,11 @@ class Os {
   virtual std::string WindowsFolder() = 0;
   // The running program's folder, without a trailing backslash.
   virtual std::string AppFolder() = 0;
+  // The logged-on user's name.
+  virtual std::string UserName() = 0;
+  // When Windows last shut down, in local time as the user's short date and
+  // long time: "12/12/2026 (21:57:03)"; empty when the system does not say.
+  virtual std::optional<std::string> LastShutdownText() = 0;
   // Text in the system's ANSI code page as UTF-8.
   virtual std::string AnsiToUtf8(std::string_view bytes) = 0;
   // Opens a file with the program its type is registered to, as a double

@@ -81,6 +81,8 @@ class FakeOs final : public Os {
   bool runSucceeds = true;
   std::vector<std::string> runs;  // "path arguments" of every program run
   std::vector<std::string> opened;  // every file opened with its program
+  std::string userName = "tester";
+  std::optional<std::string> lastShutdown;
   std::vector<std::string> sounds;  // every wave file played
 
   std::uint32_t Version() override { return version; }
@@ -90,6 +92,8 @@ class FakeOs final : public Os {
   std::string WindowsFolder() override { return windowsFolder; }
   std::string AppFolder() override { return appFolder; }
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+  std::string UserName() override { return userName; }
+  std::optional<std::string> LastShutdownText() override { return lastShutdown; }
   bool ShellOpen(std::string_view path) override {
     opened.emplace_back(path);
     return true;

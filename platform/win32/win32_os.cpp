@@ -79,6 +79,32 @@ std::string Win32Os::AppFolder() {
   return common::Narrow(std::wstring_view(*path).substr(0, lastBackslash));
 }
 
+std::string Win32Os::UserName() {
+  wchar_t name[256] = {};
+  DWORD size = 256;
+  if (!::GetUserNameW(name, &size)) return {};
+  return common::Narrow(name);
+}
+
+std::optional<std::string> Win32Os::LastShutdownText() {
+  FILETIME shutdown{};
+  DWORD size = sizeof shutdown;
+  if (::RegGetValueW(HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\Windows", L"ShutdownTime",
+                     RRF_RT_REG_BINARY, nullptr, &shutdown, &size) != ERROR_SUCCESS ||
+      size != sizeof shutdown) {
+    return std::nullopt;
+  }
+  SYSTEMTIME universal{}, local{};
+  if (!::FileTimeToSystemTime(&shutdown, &universal) ||
+      !::SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local)) {
+    return std::nullopt;
+  }
+  wchar_t date[80] = {}, time[80] = {};
+  ::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, date, 80);
+  ::GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &local, nullptr, time, 80);
+  return common::Narrow(date) + " (" + common::Narrow(time) + ")";
+}
+
 bool Win32Os::ShellOpen(std::string_view path) {
   const std::wstring file = common::Widen(path);
   // No verb: the file type's default action. Values above 32 mean success.

@@ -20,6 +20,8 @@ class Win32Os final : public Os {
   std::string AppFolder() override;
   std::string AnsiToUtf8(std::string_view bytes) override;
   bool ShellOpen(std::string_view path) override;
+  std::string UserName() override;
+  std::optional<std::string> LastShutdownText() override;
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
   bool PlaySoundSync(std::string_view wavPath) override;
 

@@ -67,6 +67,8 @@ TEST_F(Form5SettingsTest, TheEnglishFileNamesTheWindowAndItsPerTickTexts) {
   EXPECT_EQ(f.Label3.Caption(), "CPU Usage :");
   EXPECT_EQ(f.StatusLbl[0].Caption().rfind(" Uptime: ", 0), 0u) << f.StatusLbl[0].Caption();
   EXPECT_EQ(f.Label8.Caption().rfind("Free Resources: ", 0), 0u) << f.Label8.Caption();
+  EXPECT_EQ(f.StatusLbl[1].Caption(), " Last Shutdown: Not Available");
+  EXPECT_EQ(f.StatusLbl[2].Caption(), " User: tester");
   EXPECT_EQ(f.Combo4.Items(), (std::vector<std::string>{"Bars", "Lines"}));
   EXPECT_EQ(f.Combo4.ListIndex(), 0);
 
