@@ -120,6 +120,15 @@ enum class SettingsProcedure {
   MonitorQueryUnload,
 };
 
+// Every procedure that reads the store, and every one that writes it.
+inline constexpr SettingsProcedure kLoadProcedures[] = {SettingsProcedure::LoadSequence, SettingsProcedure::LoadSettings,
+                                                        SettingsProcedure::LoadOptimizerSettings,
+                                                        SettingsProcedure::MonitorLoad};
+inline constexpr SettingsProcedure kSaveProcedures[] = {SettingsProcedure::SaveSettings,
+                                                        SettingsProcedure::SaveOptimizerSettings,
+                                                        SettingsProcedure::QueryUnload,
+                                                        SettingsProcedure::MonitorQueryUnload};
+
 // How a key's text is written and read back.
 enum class SettingFormat {
   Text,

@@ -43,27 +43,19 @@ app::SettingsEnvironment Environment() {
   return environment;
 }
 
-constexpr app::SettingsProcedure kLoads[] = {app::SettingsProcedure::LoadSequence,
-                                             app::SettingsProcedure::LoadSettings,
-                                             app::SettingsProcedure::LoadOptimizerSettings,
-                                             app::SettingsProcedure::MonitorLoad};
-constexpr app::SettingsProcedure kSaves[] = {app::SettingsProcedure::SaveSettings,
-                                             app::SettingsProcedure::SaveOptimizerSettings,
-                                             app::SettingsProcedure::QueryUnload,
-                                             app::SettingsProcedure::MonitorQueryUnload};
 
 app::Settings LoadFrom(platform::SettingsStore& store, FuzzCrypto& crypto) {
   app::SettingsStorage storage(store, crypto, Environment());
   app::Settings settings = storage.Defaults();
   settings.columnWidths = {{"ListView1", {1500, 900}}};
-  for (auto procedure : kLoads) storage.Load(procedure, settings);
+  for (auto procedure : app::kLoadProcedures) storage.Load(procedure, settings);
   return settings;
 }
 
 app::Settings SaveAndLoad(const app::Settings& settings, FuzzCrypto& crypto) {
   platform::fake::FakeSettingsStore store;
   app::SettingsStorage storage(store, crypto, Environment());
-  for (auto procedure : kSaves) storage.Save(procedure, settings);
+  for (auto procedure : app::kSaveProcedures) storage.Save(procedure, settings);
   return LoadFrom(store, crypto);
 }
 

@@ -86,22 +86,14 @@ Settings Unusual() {
   return s;
 }
 
-constexpr app::SettingsProcedure kLoads[] = {app::SettingsProcedure::LoadSequence,
-                                             app::SettingsProcedure::LoadSettings,
-                                             app::SettingsProcedure::LoadOptimizerSettings,
-                                             app::SettingsProcedure::MonitorLoad};
-constexpr app::SettingsProcedure kSaves[] = {app::SettingsProcedure::SaveSettings,
-                                             app::SettingsProcedure::SaveOptimizerSettings,
-                                             app::SettingsProcedure::QueryUnload,
-                                             app::SettingsProcedure::MonitorQueryUnload};
 
 class SettingsTest : public testing::Test {
  protected:
   void LoadAll(Settings& settings) {
-    for (auto procedure : kLoads) storage.Load(procedure, settings);
+    for (auto procedure : app::kLoadProcedures) storage.Load(procedure, settings);
   }
   void SaveAll(const Settings& settings) {
-    for (auto procedure : kSaves) storage.Save(procedure, settings);
+    for (auto procedure : app::kSaveProcedures) storage.Save(procedure, settings);
   }
   std::optional<std::string> Stored(std::string_view key) { return store.Read(kApp, kSection, key); }
   void Store(std::string_view key, std::string_view value) { store.Write(kApp, kSection, key, value); }
@@ -175,13 +167,13 @@ TEST_F(SettingsTest, EveryKeySurvivesSaveAndLoad) {
   SettingsStorage germanStorage(store, crypto, german);
   Settings saved = Unusual();
   saved.lockPassword = app::HashPassword(crypto, "open sesame", 1000).value();
-  for (auto procedure : kSaves) germanStorage.Save(procedure, saved);
+  for (auto procedure : app::kSaveProcedures) germanStorage.Save(procedure, saved);
   EXPECT_EQ(Stored("SECONDS_FOR_UPDATE"), "0,5");
   EXPECT_EQ(Stored("Left"), "1234,5");
 
   Settings loaded = germanStorage.Defaults();
   loaded.columnWidths = DesignColumns();
-  for (auto procedure : kLoads) germanStorage.Load(procedure, loaded);
+  for (auto procedure : app::kLoadProcedures) germanStorage.Load(procedure, loaded);
   EXPECT_EQ(loaded, saved);
 }
 
