@@ -37,14 +37,4 @@ void Form1::ShowAbout(const i18n::AboutBoxTexts& texts) {
   ShowModal();
 }
 
-void Form1::CenterOnScreen() {
-  const int left = (ui::CurrentBackend().ScreenWidth() - Width()) / 2;
-  const int top = (ui::CurrentBackend().ScreenHeight() - Height()) / 2;
-  if (left < 0 || top < 0) {
-    Move(120, 120, Width(), Height());
-  } else {
-    Move(left, top, Width(), Height());
-  }
-}
-
 }  // namespace app

@@ -26,8 +26,6 @@ class Form1 : public ui::Form {
   ui::CommandButton Command1{*this, "Command1"};
 
  private:
-  void CenterOnScreen();
-
   bool& dialogOpen_;
 };
 

@@ -289,8 +289,7 @@ void Form5::Form_Load() {
   ArrangeCpuBars();
   // 11. The memory size is known from here on: the memory bar, the score and
   // the optimizer's defaults need it even without a language file.
-  TotalMemoryMB = monitor::TotalPhysicalKB(platform_.system) / 1024;
-  Label15[0].SetCaption(std::to_string(TotalMemoryMB) + " MB");
+  UpdateTotalMemory();
   monitor::UpdateMemoryAndScore(platform_.system, TotalMemoryMB, 0, 0, memory_);
   // 12. The tick stays blocked until the settings are in.
   UiUpdatesEnabled = true;
@@ -394,6 +393,11 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
 void Form5::Form_Unload() {
   // The process ends with its last window.
   ui::EndProgram();
+}
+
+void Form5::UpdateTotalMemory() {
+  TotalMemoryMB = monitor::TotalPhysicalKB(platform_.system) / 1024;
+  Label15[0].SetCaption(std::to_string(TotalMemoryMB) + " MB");
 }
 
 void Form5::UpdateScaleLabels() {

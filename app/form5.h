@@ -239,6 +239,8 @@ class Form5 : public ui::Form {
 
   void ArrangeCpuBars();
   void UpdateScaleLabels();
+  // TotalMemoryMB and the total-memory figure beside its caption.
+  void UpdateTotalMemory();
   void SetUpdatePeriod(double seconds);
 
   platform::Platform& platform_;

@@ -74,8 +74,7 @@ void Form5::ApplyLanguageTexts() {
                  S::HiddenMenu}) {
     ApplyLanguageStep(*this, step, languageTexts_, valueOf);
     if (step == S::MainWindow) {
-      TotalMemoryMB = monitor::TotalPhysicalKB(platform_.system) / 1024;
-      Label15[0].SetCaption(std::to_string(TotalMemoryMB) + " MB");
+      UpdateTotalMemory();
     } else if (step == S::TrayTips) {
       ui::DoEvents();
     }

@@ -54,11 +54,6 @@ void Form2::ShowRun(std::string_view appTitle, std::string_view message, ui::Col
   Show();
 }
 
-void Form2::CenterOnScreen() {
-  Move((ui::CurrentBackend().ScreenWidth() - Width()) / 2, (ui::CurrentBackend().ScreenHeight() - Height()) / 2,
-       Width(), Height());
-}
-
 std::string ProgressText(std::string_view appTitle, std::string_view message) {
   std::string text(appTitle);
   text += "\r\n\r\n";

@@ -25,8 +25,6 @@ class Form2 : public ui::Form {
   ui::Label Label1{*this, "Label1"};
   controls::vkBar vkBar1{*this, "vkBar1"};
 
- private:
-  void CenterOnScreen();
 };
 
 // The text above the bar: the program's title, a blank line, the message.

@@ -60,6 +60,16 @@ void Form::Show() {
 
 void Form::Hide() { SetVisible(false); }
 
+void Form::CenterOnScreen() {
+  const int left = (CurrentBackend().ScreenWidth() - Width()) / 2;
+  const int top = (CurrentBackend().ScreenHeight() - Height()) / 2;
+  if (left < 0 || top < 0) {
+    Move(120, 120, Width(), Height());
+  } else {
+    Move(left, top, Width(), Height());
+  }
+}
+
 void Form::ShowModal() {
   Load();
   if (!loaded_) return;

@@ -37,6 +37,9 @@ class Form : public Widget, public Container {
   void Hide();
   // Shows the form as a dialog and returns when it is closed.
   void ShowModal();
+  // Puts the form in the middle of the screen; at 120, 120 twips when it is
+  // larger than the screen.
+  void CenterOnScreen();
   // Query-unload, then unload. False when a handler cancelled it. The windows
   // go away once no event handler runs any more, so a handler may unload its
   // own form safely.
