@@ -4,6 +4,7 @@
 
 #include "common/product.h"
 #include "ui/app.h"
+#include "ui/file_dialog.h"
 
 namespace app {
 namespace {
@@ -232,10 +233,20 @@ void Form5::PlaceOptionControls() {
   Text6.Move(3000, top + 60, 3240, 285);
   Command2.SetCaption("...");
   Command2.Move(6300, top + 60, 300, 285);
+  Command2.OnClick = [this] { Command2_Click(); };
   Check4[3].OnClick = [this] {
     Text6.SetEnabled(Check4[3].Value() == 1);
     Command2.SetEnabled(Check4[3].Value() == 1);
   };
+}
+
+void Form5::Command2_Click() {
+  ui::FileDialogRequest request;
+  request.title = ui::AppTitle();
+  request.filters = {{"Sound Files", "*.wav"}};
+  request.initialFolder = platform_.os.AppFolder();
+  std::string chosen = ui::ChooseFile(*this, request);
+  if (!chosen.empty()) Text6.SetText(std::move(chosen));
 }
 
 const std::string& Form5::LanguageText(std::string_view key) const { return languageTexts_.Text(key); }

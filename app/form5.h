@@ -180,6 +180,7 @@ class Form5 : public ui::Form {
   void Form_Unload();
   void Combo3_Click();
   void Combo4_Click();
+  void Command2_Click();
   void DrawGraphs();
   void hide_menu_Click() { Hide(); }
   void about_menu_Click();

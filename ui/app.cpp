@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "ui/file_dialog.h"
+
 namespace ui {
 namespace {
 
@@ -30,6 +32,11 @@ Backend& CurrentBackend() {
 MsgBoxResult MsgBox(std::string_view text, unsigned style, std::string_view title) {
   EventScope scope;
   return CurrentBackend().ShowMessageBox(text, style, title.empty() ? std::string_view(Title()) : title);
+}
+
+std::string ChooseFile(Form& owner, const FileDialogRequest& request) {
+  EventScope scope;
+  return CurrentBackend().ShowFileDialog(owner, request);
 }
 
 void DoEvents() {

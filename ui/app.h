@@ -12,6 +12,7 @@ namespace ui {
 class Control;
 class Form;
 class MenuItem;
+struct FileDialogRequest;
 class Timer;
 
 // Message box buttons, icons and options, combined with |.
@@ -41,6 +42,9 @@ class Backend {
   virtual MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) = 0;
   // Shows `menu`'s entries at the mouse position; returns when it closes.
   virtual void PopupMenu(Form& owner, MenuItem& menu) = 0;
+  // The open or save dialog over `owner`: the chosen full path, "" when
+  // cancelled.
+  virtual std::string ShowFileDialog(Form& owner, const FileDialogRequest& request) = 0;
   // Shows `form` as a dialog: the program's other windows wait until it is
   // hidden or unloaded. A backend without windows returns at once.
   virtual void RunModal(Form& form) = 0;

@@ -122,4 +122,25 @@ TEST_F(Form5SettingsTest, TheAboutBoxNamesTheLanguageAndItsTranslator) {
   EXPECT_EQ(fs::path(machine.os.opened[1]), appFolder / "Language" / "english.ini");
 }
 
+TEST_F(Form5SettingsTest, TheSoundFileButtonAsksForAWaveFileAndACancelKeepsTheOldOne) {
+  app::Form5& f = Start();
+  const std::string shipped = f.Text6.Text();
+  backend.Click(f.Command2);
+  ASSERT_EQ(backend.ShownFileDialogs().size(), 1u);
+  const ui::FileDialogRequest& request = backend.ShownFileDialogs()[0];
+  EXPECT_EQ(request.purpose, ui::FileDialogRequest::Purpose::Open);
+  EXPECT_EQ(request.title, ui::AppTitle());
+  ASSERT_EQ(request.filters.size(), 1u);
+  EXPECT_EQ(request.filters[0].name, "Sound Files");
+  EXPECT_EQ(request.filters[0].pattern, "*.wav");
+  EXPECT_EQ(request.initialFolder, appFolder.string());
+  EXPECT_EQ(f.Text6.Text(), shipped) << "cancelled";
+
+  backend.ScriptFile("D:\\Sounds\\chime.wav");
+  backend.Click(f.Command2);
+  EXPECT_EQ(f.Text6.Text(), "D:\\Sounds\\chime.wav");
+  backend.Choose(f.exit_menu);
+  EXPECT_EQ(Stored("SoundFile"), "D:\\Sounds\\chime.wav");
+}
+
 }  // namespace

@@ -45,7 +45,11 @@ std::string ComboText(HWND combo) {
 
 class QuillonManagerSettings : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Forget(); }
+  // The Run value would start the program at the prefix's next boot and hold
+  // the single-instance claim against the tests that follow.
+  void TearDown() override { Forget(); }
+  static void Forget() {
     RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
     RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Quillon Manager");
   }

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "common/utf.h"
 #include "support/running_program.h"
 
 namespace {
@@ -51,6 +52,49 @@ TEST(QuillonManager, TheEndOfTheSessionEndsTheProgram) {
   HWND main = program.WaitForMainWindow();
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(program.EndSession(main)) << "still running after the end of the session";
+}
+
+// The sound-file button opens the system's open dialog over the main window;
+// a cancel keeps the old file, a chosen file lands in the sound box.
+TEST(QuillonManager, TheSoundFileButtonTakesTheFileChosenInTheOpenDialog) {
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND button = FindControl(main, L"Command2");
+  HWND soundBox = FindControl(main, L"Text6");
+  ASSERT_TRUE(button && soundBox);
+  const std::wstring shipped = WindowText(soundBox);
+  const auto openDialog = [&] {
+    PostMessageW(button, BM_CLICK, 0, 0);
+    HWND dialog = nullptr;
+    WaitFor([&] {
+      dialog = FindProcessWindow(program.Pid(), [&](HWND w) { return w != main && IsWindowVisible(w); });
+      return dialog != nullptr;
+    });
+    return dialog;
+  };
+
+  HWND dialog = openDialog();
+  ASSERT_NE(dialog, nullptr) << "no dialog appeared";
+  EXPECT_EQ(WindowText(dialog), ExpectedMainCaption());
+  EXPECT_FALSE(IsWindowEnabled(main)) << "the dialog is modal";
+  PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }, 10s));
+  EXPECT_EQ(WindowText(soundBox), shipped);
+
+  dialog = openDialog();
+  ASSERT_NE(dialog, nullptr);
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring chosen = std::wstring(temp) + L"quillon-chime.wav";
+  ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\optimize.wav").c_str(), chosen.c_str(), FALSE));
+  // The file-name field is a combo box on current systems, an edit on older ones.
+  for (int id : {0x47c /* cmb13 */, 0x480 /* edt1 */}) SetDlgItemTextW(dialog, id, chosen.c_str());
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitFor([&] { return WindowText(soundBox) == chosen; }, 10s))
+      << "the box shows " << common::Narrow(WindowText(soundBox)) << ", not " << common::Narrow(chosen);
+  EXPECT_TRUE(program.EndSession(main));
+  DeleteFileW(chosen.c_str());
 }
 
 }  // namespace

@@ -115,6 +115,14 @@ MsgBoxResult HeadlessBackend::ShowMessageBox(std::string_view text, unsigned sty
 
 void HeadlessBackend::PopupMenu(Form&, MenuItem& menu) { popups_.push_back(&menu); }
 
+std::string HeadlessBackend::ShowFileDialog(Form&, const FileDialogRequest& request) {
+  fileDialogs_.push_back(request);
+  if (files_.empty()) return {};
+  std::string path = std::move(files_.front());
+  files_.pop_front();
+  return path;
+}
+
 void HeadlessBackend::RunModal(Form& form) {
   modalForms_.push_back(&form);
   form.Show();

@@ -11,6 +11,7 @@
 
 #include "ui/app.h"
 #include "ui/controls.h"
+#include "ui/file_dialog.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
@@ -64,6 +65,12 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   const std::vector<ShownBox>& ShownBoxes() const { return boxes_; }
   void ClearShownBoxes() { boxes_.clear(); }
 
+  // --- file dialogs ---
+  // Paths the next dialogs answer, in order; when the script is empty a
+  // dialog is cancelled ("").
+  void ScriptFile(std::string path) { files_.push_back(std::move(path)); }
+  const std::vector<FileDialogRequest>& ShownFileDialogs() const { return fileDialogs_; }
+
   // --- what the program did ---
   const std::vector<MenuItem*>& PopupMenus() const { return popups_; }
   const std::vector<Form*>& ModalForms() const { return modalForms_; }
@@ -87,6 +94,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::unique_ptr<Peer> CreateMenuPeer(MenuItem& item) override;
   MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
   void PopupMenu(Form& owner, MenuItem& menu) override;
+  std::string ShowFileDialog(Form& owner, const FileDialogRequest& request) override;
   // Shows the dialog and returns at once; the test then acts on it.
   void RunModal(Form& form) override;
   void DoEvents() override;
@@ -122,6 +130,8 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::map<const Timer*, Scheduled> schedule_;
   std::deque<MsgBoxResult> answers_;
   std::vector<ShownBox> boxes_;
+  std::deque<std::string> files_;
+  std::vector<FileDialogRequest> fileDialogs_;
   std::vector<MenuItem*> popups_;
   std::vector<Form*> modalForms_;
   std::vector<DrawnText> texts_;

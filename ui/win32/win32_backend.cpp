@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/utf.h"
+#include "ui/win32/common_file_dialog.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_peer.h"
 #include "ui/win32/menu_commands.h"
@@ -89,6 +90,10 @@ void Win32Backend::PopupMenu(ui::Form& owner, ui::MenuItem& menu) {
   PostMessageW(window, WM_NULL, 0, 0);
   popup.reset();
   if (ui::MenuItem* item = commands.Find(chosen)) item->RaiseClick();
+}
+
+std::string Win32Backend::ShowFileDialog(ui::Form& owner, const ui::FileDialogRequest& request) {
+  return RunCommonFileDialog(WindowPeer::WindowOf(owner), request);
 }
 
 void Win32Backend::RunModal(ui::Form& form) {

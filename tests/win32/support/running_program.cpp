@@ -23,8 +23,11 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 }
 
 std::wstring WindowText(HWND window) {
+  // GetWindowText answers the stored caption for another process's window,
+  // which is not what an edit box shows; the message asks the box itself.
   wchar_t text[512] = {};
-  GetWindowTextW(window, text, 512);
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &copied);
   return text;
 }
 

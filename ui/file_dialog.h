@@ -1,0 +1,33 @@
+#pragma once
+// The system's open and save dialogs.
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+
+struct FileFilter {
+  std::string name;     // "Sound Files"
+  std::string pattern;  // "*.wav", several joined with ";"
+};
+
+struct FileDialogRequest {
+  // Open: read-only files hidden, the folder and the file must exist.
+  // Save: read-only files hidden, the folder must exist, overwriting asks first.
+  enum class Purpose { Open, Save };
+  Purpose purpose = Purpose::Open;
+  std::string title;
+  std::string initialFile;
+  std::vector<FileFilter> filters;
+  std::string initialFolder;
+  // Appended when the user types a name without one: "txt" or "*.txt"; "*.*"
+  // means none.
+  std::string defaultExtension;
+};
+
+// Shows the dialog over `owner`; answers the chosen full path, or "" when the
+// user cancelled.
+std::string ChooseFile(Form& owner, const FileDialogRequest& request);
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include "ui/win32/common_file_dialog.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "common/utf.h"
+
+namespace ui::win32 {
+namespace {
+
+// "name\0pattern\0name\0pattern\0\0", the form the dialog reads its filter in.
+std::wstring FilterText(const std::vector<ui::FileFilter>& filters) {
+  std::wstring text;
+  for (const ui::FileFilter& filter : filters) {
+    text += common::Widen(filter.name);
+    text.push_back(L'\0');
+    text += common::Widen(filter.pattern);
+    text.push_back(L'\0');
+  }
+  text.push_back(L'\0');
+  return text;
+}
+
+// The dialog wants the extension without its dot; "*.*" or "*" means none.
+std::wstring DefaultExtension(std::string_view extension) {
+  if (extension.starts_with("*")) extension.remove_prefix(1);
+  if (extension.starts_with(".")) extension.remove_prefix(1);
+  if (extension.empty() || extension == "*") return {};
+  return common::Widen(extension);
+}
+
+}  // namespace
+
+std::string RunCommonFileDialog(HWND owner, const ui::FileDialogRequest& request) {
+  // Room for the longest path the file system allows.
+  std::vector<wchar_t> file(32768, L'\0');
+  const std::wstring initialFile = common::Widen(request.initialFile);
+  initialFile.copy(file.data(), file.size() - 1);
+  const std::wstring title = common::Widen(request.title);
+  const std::wstring filter = FilterText(request.filters);
+  const std::wstring folder = common::Widen(request.initialFolder);
+  const std::wstring extension = DefaultExtension(request.defaultExtension);
+
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = request.filters.empty() ? nullptr : filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file.data();
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+  dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+  // The current folder is the program's business, not the dialog's.
+  const bool open = request.purpose == ui::FileDialogRequest::Purpose::Open;
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
+                 (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+  const BOOL chosen = open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog);
+  return chosen ? common::Narrow(file.data()) : std::string();
+}
+
+}  // namespace ui::win32
