@@ -45,6 +45,9 @@ Form5::Form5(platform::Platform& platform)
   Timer3.OnTimer = [this] {
     if (ExitRequested) Timer3.SetEnabled(false);
   };
+  // The other sections' buttons get their pages with the features they show.
+  for (int section : {0, 6}) ButtonsLbl[section].OnClick = [this, section] { ShowSection(section); };
+  TarvelTab4.OnTabClick = [this](int tab) { TarvelTab4_Click(tab); };
   Combo1.OnClick = [this] { Combo1_Click(); };
   Combo3.OnClick = [this] { Combo3_Click(); };
   Combo4.OnClick = [this] { Combo4_Click(); };
@@ -234,6 +237,8 @@ void Form5::PlaceOptionControls() {
   Command2.SetCaption("...");
   Command2.Move(6300, top + 60, 300, 285);
   Command2.OnClick = [this] { Command2_Click(); };
+  // The tab strip hangs below the groups it switches between.
+  TarvelTab4.Move(Frame3.Left(), Frame3.Top() + Frame3.Height(), Frame3.Width(), 345);
   Check4[3].OnClick = [this] {
     Text6.SetEnabled(Check4[3].Value() == 1);
     Command2.SetEnabled(Check4[3].Value() == 1);
@@ -281,6 +286,9 @@ void Form5::Form_Load() {
   wmi_ = platform_.wmi.Connect("root\\CIMV2");
   // 5. Only the container of the list context menus.
   HiddenMenuTaskManager.SetVisible(false);
+  // 6. The options page's tab strip.
+  TarvelTab4.SetFontName("Arial");
+  TarvelTab4.AddTabs({"Options1", "Options2"});
   // 7. One sample every 30 twips of graph width. The network graph comes
   // with its page; until then its buffers follow the performance graphs.
   Histories.Dimension(Picture2[0].Width(), Picture2[0].Width());

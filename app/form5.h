@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "app/settings.h"
+#include "controls/tarvel_tab.h"
 #include "controls/vk_bar.h"
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
@@ -67,8 +68,8 @@ class Form5 : public ui::Form {
   // tooltip after the last run (empty before the first).
   const std::string& SwitchEntryCaption() const { return switchEntryCaption_; }
   const std::string& RunCountTip() const { return runCountTip_; }
-  // The options tab strip's choice: 0 the general options, 1 the memory optimizer.
-  void SelectOptionsTab(int tab);
+  // Shows the page of a section button (its index); see the section column.
+  void ShowSection(int index);
 
   // The text of a language key, as the current language file has it.
   const std::string& LanguageText(std::string_view key) const;
@@ -127,6 +128,8 @@ class Form5 : public ui::Form {
   ui::TextBox Text9{Frame3, "Text9"};
   ui::TextBox Text6{Frame3, "Text6"};
   ui::CommandButton Command2{Frame3, "Command2"};
+  // Tab 1 the general options (Frame3), tab 2 the memory optimizer (Frame4).
+  controls::TarvelTab TarvelTab4{Frame2, "TarvelTab4"};
 
   // --- the options page, memory optimizer tab: Frame4, the group Frame5 ---
   ui::Frame Frame4{Frame2, "Frame4"};
@@ -181,6 +184,7 @@ class Form5 : public ui::Form {
   void Combo3_Click();
   void Combo4_Click();
   void Command2_Click();
+  void TarvelTab4_Click(int tab);
   void DrawGraphs();
   void hide_menu_Click() { Hide(); }
   void about_menu_Click();

@@ -144,13 +144,6 @@ void Form5::SetOptimizerGroupEnabled(bool enabled) {
   EnablePeriodicControls(Check3.Value() == 1);
 }
 
-// --- the options tab ---
-
-void Form5::SelectOptionsTab(int tab) {
-  Frame3.SetVisible(tab == 0);
-  Frame4.SetVisible(tab == 1);
-}
-
 std::array<Form5::NumberField, 5> Form5::NumberFields() {
   return {NumberField{Text2[3], VScroll4}, NumberField{Text2[4], VScroll5}, NumberField{Text2[7], VScroll10},
           NumberField{Text3, VScroll6}, NumberField{Text4, VScroll9}};

@@ -14,17 +14,6 @@ namespace {
 constexpr int kBorderTwips = 15;
 constexpr ui::Color kSingleLineBorder = ui::Rgb(0, 0, 0);
 
-int RoundToByte(double channel) {
-  return std::clamp(static_cast<int>(std::nearbyint(channel)), 0, 255);
-}
-
-// The colour a share `t` (0..1) of the way from `from` to `to`, per channel.
-ui::Color Blend(ui::Color from, ui::Color to, double t) {
-  auto channel = [t](int a, int b) { return RoundToByte(a + (b - a) * t); };
-  return ui::Rgb(channel(ui::RedOf(from), ui::RedOf(to)), channel(ui::GreenOf(from), ui::GreenOf(to)),
-                 channel(ui::BlueOf(from), ui::BlueOf(to)));
-}
-
 // Rounds half to even at `digits` decimals, as the labels have always shown.
 double RoundHalfEven(double value, int digits) {
   const double scale = std::pow(10.0, digits);
@@ -155,7 +144,7 @@ void vkBar::Paint() {
       backgroundBottom_ != backColorBottom_) {
     background_ = ui::Canvas(w, h);
     for (int y = 0; y <= h; ++y) {
-      background_.Line(0, y, w, y, Blend(backColorBottom_, backColorTop_, static_cast<double>(y) / h));
+      background_.Line(0, y, w, y, ui::Blend(backColorBottom_, backColorTop_, static_cast<double>(y) / h));
     }
     backgroundTop_ = backColorTop_;
     backgroundBottom_ = backColorBottom_;
@@ -168,7 +157,7 @@ void vkBar::Paint() {
     const double span = gradientMode_ == kGradientWholeWidth ? w : fill;
     const int last = static_cast<int>(std::floor(fill));
     for (int x = 0; x <= last && x <= w; ++x) {
-      surface.Line(x, 0, x, h, Blend(leftColor_, rightColor_, x / span));
+      surface.Line(x, 0, x, h, ui::Blend(leftColor_, rightColor_, x / span));
     }
 
     const std::string text = LabelText();

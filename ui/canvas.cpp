@@ -1,11 +1,17 @@
 #include "ui/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ui/app.h"
 
 namespace ui {
+
+Color Blend(Color from, Color to, double t) {
+  auto channel = [t](int a, int b) { return std::clamp(static_cast<int>(std::nearbyint(a + (b - a) * t)), 0, 255); };
+  return Rgb(channel(RedOf(from), RedOf(to)), channel(GreenOf(from), GreenOf(to)), channel(BlueOf(from), BlueOf(to)));
+}
 
 Canvas::Canvas(int width, int height, Color fill) { Resize(width, height, fill); }
 

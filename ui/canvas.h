@@ -12,6 +12,9 @@ namespace ui {
 
 class Canvas;
 
+// The colour a share `t` (0..1) of the way from `from` to `to`, per channel.
+Color Blend(Color from, Color to, double t);
+
 struct TextSize {
   int width = 0;
   int height = 0;

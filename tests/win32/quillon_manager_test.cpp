@@ -97,4 +97,34 @@ TEST(QuillonManager, TheSoundFileButtonTakesTheFileChosenInTheOpenDialog) {
   DeleteFileW(chosen.c_str());
 }
 
+// The options button shows the options page; a click on the strip's second
+// tab swaps the general options for the memory optimizer's.
+TEST(QuillonManager, TheOptionsButtonAndTabStripSwitchThePages) {
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND performance = FindControl(main, L"Frame1(0)");
+  HWND options = FindControl(main, L"Frame2");
+  HWND general = FindControl(main, L"Frame3");
+  HWND optimizer = FindControl(main, L"Frame4");
+  HWND strip = FindControl(main, L"TarvelTab4");
+  ASSERT_TRUE(performance && options && general && optimizer && strip);
+
+  SendMessageW(FindControl(main, L"ButtonsLbl(6)"), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(options) && IsWindowVisible(general); }, 10s));
+  EXPECT_FALSE(IsWindowVisible(performance));
+  EXPECT_FALSE(IsWindowVisible(optimizer));
+
+  // Each tab is its caption plus about 15 pixels: on the options page's
+  // strip, a quarter of the way along is on the second tab.
+  RECT area{};
+  GetClientRect(strip, &area);
+  const LPARAM onSecondTab = MAKELPARAM(area.right / 4, area.bottom / 2);
+  SendMessageW(strip, WM_LBUTTONDOWN, MK_LBUTTON, onSecondTab);
+  SendMessageW(strip, WM_LBUTTONUP, 0, onSecondTab);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(optimizer) != 0; }, 10s));
+  EXPECT_FALSE(IsWindowVisible(general));
+  EXPECT_TRUE(program.EndSession(main));
+}
+
 }  // namespace
