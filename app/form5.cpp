@@ -48,6 +48,7 @@ Form5::Form5(platform::Platform& platform)
   // The other sections' buttons get their pages with the features they show.
   for (int section : {0, 6}) ButtonsLbl[section].OnClick = [this, section] { ShowSection(section); };
   TarvelTab4.OnTabClick = [this](int tab) { TarvelTab4_Click(tab); };
+  for (int index : {0, 1, 2}) Check1[index].OnClick = [this, index] { Check1_Click(index); };
   Combo1.OnClick = [this] { Combo1_Click(); };
   Combo3.OnClick = [this] { Combo3_Click(); };
   Combo4.OnClick = [this] { Combo4_Click(); };
@@ -410,6 +411,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
 }
 
 void Form5::Form_Unload() {
+  DeleteTrayIcons();
   // The process ends with its last window.
   ui::EndProgram();
 }

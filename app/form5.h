@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/form1.h"
+#include "app/form6.h"
 #include "app/settings.h"
 #include "controls/tarvel_tab.h"
 #include "controls/vk_bar.h"
@@ -28,6 +29,7 @@
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
+#include "ui/tray_icon.h"
 
 namespace app {
 
@@ -156,6 +158,11 @@ class Form5 : public ui::Form {
   ui::ControlArray<ui::Label> StatusLbl{Picture5, "StatusLbl", {0, 1, 2}};
   ui::PictureBox myoP{*this, "myoP"};
   ui::PictureBox myoP2{*this, "myoP2"};
+  // The live tray icons, named after the pictures they show.
+  ui::TrayIcon CpuTrayIcon{"myoP"};
+  ui::TrayIcon RamTrayIcon{"myoP2"};
+  // The hidden tray form with the main icon; there from the settings' load on.
+  Form6* TrayForm() const { return form6_.get(); }
 
   // --- timers ---
   ui::Timer Timer1{*this, "Timer1", 1000, true};
@@ -184,6 +191,15 @@ class Form5 : public ui::Form {
   void Combo3_Click();
   void Combo4_Click();
   void Command2_Click();
+  // The tray icons: the check boxes that switch them, the tick's drawing and
+  // the tips.
+  void Check1_Click(int index);
+  void AddMainTrayIcon();
+  void DrawTrayIcons(int cpuPercent, std::int64_t freeMB);
+  void DrawTextIcons(int cpuPercent, std::int64_t freeMB);
+  void DrawGraphIcons();
+  void SetTrayTip(const std::string& icon, const std::string& text);
+  void DeleteTrayIcons();
   void TarvelTab4_Click(int tab);
   void DrawGraphs();
   void hide_menu_Click() { Hide(); }
@@ -259,6 +275,7 @@ class Form5 : public ui::Form {
   Settings settings_;
   i18n::LanguageTexts languageTexts_;
   std::unique_ptr<Form1> form1_;  // the about box, made on first use
+  std::unique_ptr<Form6> form6_;
 
   // The memory optimizer: working copies of the threshold and the amount, the
   // switch, the periodic rule and the run with its progress window.

@@ -70,9 +70,12 @@ std::string Form5::TargetValueText(i18n::TargetValue value) {
 void Form5::ApplyLanguageTexts() {
   using S = i18n::LanguageStep;
   const TargetValueSource valueOf = [this](i18n::TargetValue value) { return TargetValueText(value); };
+  const TrayTipSink trayTip = [this](const std::string& icon, const std::string& tip) { SetTrayTip(icon, tip); };
   for (S step : {S::TrayMenu, S::MainWindow, S::ListsAndButtons, S::TrayTips, S::MonitorCaption, S::NetworkLabels,
                  S::HiddenMenu}) {
-    ApplyLanguageStep(*this, step, languageTexts_, valueOf);
+    // The tray form's rows: its menu and the main icon's tip.
+    if (form6_) ApplyLanguageStep(*form6_, step, languageTexts_, valueOf, trayTip);
+    ApplyLanguageStep(*this, step, languageTexts_, valueOf, trayTip);
     if (step == S::MainWindow) {
       UpdateTotalMemory();
     } else if (step == S::TrayTips) {

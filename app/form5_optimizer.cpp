@@ -63,8 +63,8 @@ void Form5::OptimizerHost::ShowNothingToDo(std::int64_t amountMB) {
 }
 
 void Form5::OptimizerHost::ShowRunCount(std::int32_t runs) {
-  // The tray icon shows it once it exists.
   form_.runCountTip_ = optimizer::RunCountText(form_.LanguageText("100"), runs);
+  form_.SetTrayTip("Picture521", form_.runCountTip_);
 }
 
 // --- the rules ---

@@ -130,6 +130,10 @@ void Form5::Timer1_Timer() {
     Label8.SetCaption(LanguageText("12") + std::to_string(memory_.ResourceScore) + "%");
   }
 
+  // 17.
+  DrawTrayIcons(total, freeMB);
+  if (ExitRequested) return;
+
   // 18.
   CheckFreeMemoryThreshold(total, freeMB);
 

@@ -37,7 +37,9 @@ void Form5::LoadSettings() {
   myoP.SetForeColor(settings_.cpuIconFore);
   myoP2.SetBackColor(settings_.ramIconBack);
   myoP2.SetForeColor(settings_.ramIconFore);
-  // 3.
+  // 2.
+  AddMainTrayIcon();
+  // 3. Switching a box on adds its icon.
   Check1[0].SetValue(settings_.showCpuIcon ? 1 : 0);
   Check1[1].SetValue(settings_.showRamIcon ? 1 : 0);
   // 6, 7. Graph style and update period; the combos' handlers do the rest.

@@ -29,7 +29,7 @@ void SetComboItem(ui::ComboBox& combo, int item, std::string text) {
   if (chosen == item - 1 && combo.ListIndex() < 0) combo.SetListIndex(chosen);
 }
 
-void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& text) {
+void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& text, const TrayTipSink& trayTip) {
   using P = i18n::TargetProperty;
   switch (row.property) {
     case P::FormCaption:
@@ -52,12 +52,14 @@ void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& t
         }
       }
       return;
+    case P::TrayTip:
+      if (trayTip) trayTip(std::string(row.control), text);
+      return;
     case P::None:
     case P::ColumnHeader:
     case P::ListItemText:
     case P::TabCaption:
-    case P::TrayTip:
-      // Lists, tab strips and tray icons take their texts when they exist.
+      // Lists and their tab strips take their texts when they exist.
       return;
   }
 }
@@ -65,10 +67,10 @@ void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& t
 }  // namespace
 
 void ApplyLanguageStep(ui::Form& form, i18n::LanguageStep step, const i18n::LanguageTexts& texts,
-                       const TargetValueSource& valueOf) {
+                       const TargetValueSource& valueOf, const TrayTipSink& trayTip) {
   for (const i18n::LanguageTarget& row : i18n::LanguageTargets()) {
     if (row.step != step || row.form != form.Name()) continue;
-    Apply(form, row, i18n::ComposeTargetText(row, texts.Text(row.key), valueOf));
+    Apply(form, row, i18n::ComposeTargetText(row, texts.Text(row.key), valueOf), trayTip);
   }
 }
 

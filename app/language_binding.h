@@ -12,8 +12,11 @@
 namespace app {
 
 using TargetValueSource = std::function<std::string(i18n::TargetValue)>;
+// Tray icons are not controls: their owner sets the tip of the icon a row
+// names (by its picture's name).
+using TrayTipSink = std::function<void(const std::string& icon, const std::string& tip)>;
 
 void ApplyLanguageStep(ui::Form& form, i18n::LanguageStep step, const i18n::LanguageTexts& texts,
-                       const TargetValueSource& valueOf = {});
+                       const TargetValueSource& valueOf = {}, const TrayTipSink& trayTip = {});
 
 }  // namespace app

@@ -117,4 +117,28 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+namespace {
+
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string_view DropLastCharacters(std::string_view text, int count) {
+  for (int i = 0; i < count && !text.empty(); ++i) {
+    std::size_t end = text.size() - 1;
+    while (end > 0 && IsContinuationByte(text[end])) --end;  // back to the lead byte
+    text = text.substr(0, end);
+  }
+  return text;
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; end < text.size() && taken < count; ++taken) {
+    ++end;
+    while (end < text.size() && IsContinuationByte(text[end])) ++end;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace common

@@ -10,4 +10,8 @@ std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view wide);
 bool IsValidUtf8(std::string_view text);
 
+// Character counts of UTF-8 text, so no character is ever cut in half.
+std::string_view DropLastCharacters(std::string_view text, int count);
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
 }  // namespace common

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/utf.h"
 #include "i18n/language_texts.h"
 
 namespace i18n {
@@ -246,16 +247,6 @@ std::vector<std::string> CollectKeys(std::span<const LanguageTarget> rows) {
   return keys;
 }
 
-// Drops the last `count` characters of UTF-8 text.
-std::string_view DropLastCharacters(std::string_view text, int count) {
-  for (int i = 0; i < count && !text.empty(); ++i) {
-    std::size_t end = text.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // back to the lead byte
-    text = text.substr(0, end);
-  }
-  return text;
-}
-
 }  // namespace
 
 std::span<const LanguageTarget> LanguageTargets() {
@@ -272,7 +263,7 @@ std::string ComposeTargetText(const LanguageTarget& target, std::string_view tex
                               const std::function<std::string(TargetValue)>& valueOf) {
   const std::string_view own = target.key.empty() ? target.fixedText : text;
   std::string composed =
-      std::string(target.prefix) + std::string(DropLastCharacters(own, target.dropLast)) + std::string(target.suffix);
+      std::string(target.prefix) + std::string(common::DropLastCharacters(own, target.dropLast)) + std::string(target.suffix);
   if (target.value == TargetValue::None || !valueOf) return composed;
   const std::string value = valueOf(target.value);
   switch (target.value) {

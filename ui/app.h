@@ -14,6 +14,8 @@ class Form;
 class MenuItem;
 struct FileDialogRequest;
 class Timer;
+class TrayIcon;
+class TrayIconPeer;
 
 // Message box buttons, icons and options, combined with |.
 namespace mb {
@@ -38,6 +40,7 @@ class Backend {
   virtual std::unique_ptr<Peer> CreateControlPeer(Control& control) = 0;
   virtual std::unique_ptr<Peer> CreateTimerPeer(Timer& timer) = 0;
   virtual std::unique_ptr<Peer> CreateMenuPeer(MenuItem& item) = 0;
+  virtual std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) = 0;
 
   virtual MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) = 0;
   // Shows `menu`'s entries at the mouse position; returns when it closes.

@@ -114,6 +114,13 @@ using UniquePen = UniqueGdiObject<HPEN>;
 using UniqueFont = UniqueGdiObject<HFONT>;
 using UniqueRegion = UniqueGdiObject<HRGN>;
 
+struct IconTraits {
+  using Value = HICON;
+  static Value Empty() noexcept { return nullptr; }
+  static void Close(Value value) noexcept { ::DestroyIcon(value); }
+};
+using UniqueIcon = UniqueResource<IconTraits>;
+
 // Selects an object into a DC and puts the previous one back, so the object
 // can be deleted afterwards (a selected object must never be deleted).
 class ScopedSelectObject {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <shellapi.h>
+
 #include <thread>
+#include <vector>
 
 #include "common/utf.h"
 #include "support/running_program.h"
@@ -124,6 +127,57 @@ TEST(QuillonManager, TheOptionsButtonAndTabStripSwitchThePages) {
   SendMessageW(strip, WM_LBUTTONUP, 0, onSecondTab);
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(optimizer) != 0; }, 10s));
   EXPECT_FALSE(IsWindowVisible(general));
+  EXPECT_TRUE(program.EndSession(main));
+}
+
+// Each icon has a hidden window of its own; the notification area knows an
+// icon when a change that changes nothing is accepted for it.
+std::vector<HWND> TrayIconWindows(DWORD pid) {
+  struct Search {
+    DWORD pid;
+    std::vector<HWND> found;
+  } search{pid, {}};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (owner == s.pid && std::wstring(name) == L"QuillonTrayIcon") s.found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+bool InNotificationArea(HWND window) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = window;
+  data.uID = 1;
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+// A fresh user gets the main icon and both live icons; switching the CPU
+// icon off takes it away at once.
+TEST(QuillonManager, TheMainAndBothLiveIconsAreInTheNotificationArea) {
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  std::vector<HWND> icons;
+  EXPECT_TRUE(WaitFor([&] {
+    icons = TrayIconWindows(program.Pid());
+    return icons.size() == 3;
+  }, 10s)) << icons.size() << " icon windows";
+  int shown = 0;
+  for (HWND icon : icons) shown += InNotificationArea(icon) ? 1 : 0;
+  EXPECT_EQ(shown, 3);
+
+  SendMessageW(FindControl(main, L"Check1(0)"), BM_CLICK, 0, 0);
+  shown = 0;
+  for (HWND icon : icons) shown += InNotificationArea(icon) ? 1 : 0;
+  EXPECT_EQ(shown, 2) << "the CPU icon is gone";
   EXPECT_TRUE(program.EndSession(main));
 }
 

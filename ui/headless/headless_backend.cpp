@@ -30,6 +30,32 @@ class HeadlessBackend::TimerPeer final : public Peer {
   Timer& timer_;
 };
 
+// Keeps the notification area as the system would, and logs every call.
+class HeadlessBackend::TrayPeer final : public TrayIconPeer {
+ public:
+  explicit TrayPeer(HeadlessBackend& backend) : backend_(backend) {}
+  bool Add(const TrayIcon& icon) override { return Record(icon, TrayCall::Op::Add, !Present(icon)); }
+  bool Modify(const TrayIcon& icon) override { return Record(icon, TrayCall::Op::Modify, Present(icon)); }
+  bool Delete() override {
+    if (!icon_) return false;
+    return Record(*icon_, TrayCall::Op::Delete, Present(*icon_));
+  }
+
+ private:
+  bool Present(const TrayIcon& icon) const { return backend_.trayArea_.contains(icon.Name()); }
+  bool Record(const TrayIcon& icon, TrayCall::Op op, bool accepted) {
+    icon_ = &icon;
+    TrayCall call{icon.Name(), op, icon.Tip(), icon.Picture(), accepted};
+    backend_.trayCalls_.push_back(call);
+    if (accepted && op == TrayCall::Op::Delete) backend_.trayArea_.erase(icon.Name());
+    if (accepted && op != TrayCall::Op::Delete) backend_.trayArea_[icon.Name()] = std::move(call);
+    return accepted;
+  }
+
+  HeadlessBackend& backend_;
+  const TrayIcon* icon_ = nullptr;
+};
+
 HeadlessBackend::HeadlessBackend() { SetBackend(this); }
 
 HeadlessBackend::~HeadlessBackend() { SetBackend(nullptr); }
@@ -98,6 +124,10 @@ std::unique_ptr<Peer> HeadlessBackend::CreateTimerPeer(Timer& timer) {
 
 std::unique_ptr<Peer> HeadlessBackend::CreateMenuPeer(MenuItem& item) {
   return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&item));
+}
+
+std::unique_ptr<TrayIconPeer> HeadlessBackend::CreateTrayIconPeer(TrayIcon&) {
+  return std::make_unique<TrayPeer>(*this);
 }
 
 MsgBoxResult HeadlessBackend::ShowMessageBox(std::string_view text, unsigned style, std::string_view title) {

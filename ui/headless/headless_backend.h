@@ -15,6 +15,7 @@
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
+#include "ui/tray_icon.h"
 
 namespace ui::headless {
 
@@ -23,6 +24,15 @@ struct ShownBox {
   unsigned style = 0;
   std::string title;
   MsgBoxResult answer = MsgBoxResult::Ok;
+};
+
+struct TrayCall {
+  enum class Op { Add, Modify, Delete };
+  std::string icon;  // the icon's name
+  Op op = Op::Add;
+  std::string tip;
+  Canvas picture;
+  bool accepted = true;
 };
 
 struct DrawnText {
@@ -71,6 +81,14 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   void ScriptFile(std::string path) { files_.push_back(std::move(path)); }
   const std::vector<FileDialogRequest>& ShownFileDialogs() const { return fileDialogs_; }
 
+  // --- the notification area ---
+  // Every icon call in order. Like the system, it refuses a change to or a
+  // removal of an icon that is not there, and an icon added twice.
+  const std::vector<TrayCall>& TrayCalls() const { return trayCalls_; }
+  void ClearTrayCalls() { trayCalls_.clear(); }
+  // The icons there now, by name.
+  const std::map<std::string, TrayCall>& TrayArea() const { return trayArea_; }
+
   // --- what the program did ---
   const std::vector<MenuItem*>& PopupMenus() const { return popups_; }
   const std::vector<Form*>& ModalForms() const { return modalForms_; }
@@ -92,6 +110,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::unique_ptr<Peer> CreateControlPeer(Control& control) override;
   std::unique_ptr<Peer> CreateTimerPeer(Timer& timer) override;
   std::unique_ptr<Peer> CreateMenuPeer(MenuItem& item) override;
+  std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) override;
   MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
   void PopupMenu(Form& owner, MenuItem& menu) override;
   std::string ShowFileDialog(Form& owner, const FileDialogRequest& request) override;
@@ -109,8 +128,10 @@ class HeadlessBackend final : public Backend, private TextRenderer {
  private:
   class RecordingPeer;
   class TimerPeer;
+  class TrayPeer;
   friend class RecordingPeer;
   friend class TimerPeer;
+  friend class TrayPeer;
 
   // TextRenderer: texts are recorded, and measured with a fixed-metric font
   // of 6 x 13 pixels per character at 8 points.
@@ -130,6 +151,8 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::map<const Timer*, Scheduled> schedule_;
   std::deque<MsgBoxResult> answers_;
   std::vector<ShownBox> boxes_;
+  std::vector<TrayCall> trayCalls_;
+  std::map<std::string, TrayCall> trayArea_;
   std::deque<std::string> files_;
   std::vector<FileDialogRequest> fileDialogs_;
   std::vector<MenuItem*> popups_;

@@ -59,6 +59,8 @@ void OwnedWindow::RegisterOwnClass(const wchar_t* className, UINT classStyle, co
   windowClass.lpfnWndProc = ClassProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hCursor = LoadCursorW(nullptr, cursor);
+  // The program's icon (resource 1) in title bars and the task bar.
+  windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
   windowClass.lpszClassName = className;
   RegisterClassExW(&windowClass);  // fails harmlessly when it exists
 }

@@ -10,6 +10,7 @@
 #include "ui/win32/form_peer.h"
 #include "ui/win32/menu_commands.h"
 #include "ui/win32/toolkit.h"
+#include "ui/win32/tray_icon_peer.h"
 
 namespace ui::win32 {
 namespace {
@@ -67,6 +68,10 @@ std::unique_ptr<ui::Peer> Win32Backend::CreateTimerPeer(ui::Timer& timer) {
 }
 
 std::unique_ptr<ui::Peer> Win32Backend::CreateMenuPeer(ui::MenuItem& item) { return std::make_unique<MenuPeer>(item); }
+
+std::unique_ptr<ui::TrayIconPeer> Win32Backend::CreateTrayIconPeer(ui::TrayIcon& icon) {
+  return std::make_unique<TrayIconPeer>(icon);
+}
 
 ui::MsgBoxResult Win32Backend::ShowMessageBox(std::string_view text, unsigned style, std::string_view title) {
   // The styles are MessageBox's own flags; the box belongs to the active form.

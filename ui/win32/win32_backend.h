@@ -24,6 +24,7 @@ class Win32Backend final : public ui::Backend {
   std::unique_ptr<ui::Peer> CreateControlPeer(ui::Control& control) override;
   std::unique_ptr<ui::Peer> CreateTimerPeer(ui::Timer& timer) override;
   std::unique_ptr<ui::Peer> CreateMenuPeer(ui::MenuItem& item) override;
+  std::unique_ptr<ui::TrayIconPeer> CreateTrayIconPeer(ui::TrayIcon& icon) override;
 
   ui::MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
   void PopupMenu(ui::Form& owner, ui::MenuItem& menu) override;

@@ -10,6 +10,7 @@ void RegisterWindowClasses() {
     // A resized canvas control may redraw its whole image, so all of it is repainted.
     OwnedWindow::RegisterOwnClass(kCanvasClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, IDC_ARROW);
     OwnedWindow::RegisterOwnClass(kTimerClass, 0, IDC_ARROW);
+    OwnedWindow::RegisterOwnClass(kTrayClass, 0, IDC_ARROW);
     return true;
   }();
   (void)registered;

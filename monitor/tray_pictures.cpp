@@ -1,0 +1,76 @@
+#include "monitor/tray_pictures.h"
+
+#include <algorithm>
+
+#include "ui/app.h"
+
+namespace monitor {
+namespace {
+
+constexpr int kBars = 8;
+constexpr int kLineSamples = 7;
+constexpr double kBase = 220;  // twips: where an empty bar or line lies
+constexpr double kBarSpacing = 30;
+constexpr double kLineSpacing = 45;
+constexpr int kBarPenPixels = 2;
+
+int PixelX(double twips) { return static_cast<int>(twips) / ui::TwipsPerPixelX(); }
+int PixelY(double twips) { return static_cast<int>(twips) / ui::TwipsPerPixelY(); }
+
+void Segment(ui::PictureBox& picture, double x1, double y1, double x2, double y2, int pen) {
+  picture.Image().Line(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), picture.ForeColor(), pen);
+}
+
+// Pads a number to the three characters the icon shows.
+std::string Padded(std::string text) {
+  if (text.size() < 3) text.append(3 - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string FreeMemoryIconText(std::int64_t freeMB, const common::NumberSeparators& separators) {
+  const std::string text = Padded(std::to_string(freeMB));
+  if (text.size() <= 3) return text;
+  return common::FormatNumber(static_cast<double>(freeMB) / 1024, "0.0", separators);
+}
+
+std::string CpuIconText(int cpuPercent) { return Padded(std::to_string(cpuPercent)); }
+
+void DrawIconText(ui::PictureBox& picture, const std::string& text) {
+  ui::Canvas& image = picture.Image();
+  image.Clear(picture.BackColor());
+  image.Text(0, 0, text, picture.ForeColor(), picture.Font());
+}
+
+void DrawIconBackground(ui::PictureBox& picture) {
+  ui::Canvas& image = picture.Image();
+  const ui::Color back = ui::ResolveColor(picture.BackColor());
+  image.Clear(back);
+  const ui::Color frame = ui::Blend(back, ui::ResolveColor(picture.ForeColor()), 0.3);
+  const int right = image.Width() - 1;
+  const int bottom = image.Height() - 1;
+  image.Line(0, 0, right, 0, frame);
+  image.Line(0, bottom, right, bottom, frame);
+  image.Line(0, 0, 0, bottom, frame);
+  image.Line(right, 0, right, bottom, frame);
+}
+
+void DrawIconBars(ui::PictureBox& picture, const History& history, double fullScale) {
+  DrawIconBackground(picture);
+  for (int i = 0; i < kBars; ++i) {
+    const double y = std::clamp(common::RoundHalfEven((fullScale - history.At(i)) * kBase / fullScale), 10.0, 215.0);
+    const double x = std::max(kBase - kBarSpacing * i, 20.0);
+    Segment(picture, x, y, x, kBase, kBarPenPixels);
+  }
+}
+
+void DrawIconLines(ui::PictureBox& picture, const History& history, double fullScale, double span) {
+  DrawIconBackground(picture);
+  const auto y = [&](int i) { return std::max(kBase - span / fullScale * history.At(i), 1.0); };
+  for (int i = 1; i < kLineSamples; ++i) {
+    Segment(picture, 240 - kLineSpacing * i, y(i), 240 - kLineSpacing * (i - 1), y(i - 1), 1);
+  }
+}
+
+}  // namespace monitor

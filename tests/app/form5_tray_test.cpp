@@ -1,0 +1,99 @@
+// The main window's tray icons on a scripted machine: which icons are there,
+// their tips, when they are drawn again, and that exit takes them away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "tests/app/form5_fixture.h"
+
+namespace {
+
+using Op = ui::headless::TrayCall::Op;
+
+constexpr std::uint64_t kMB = 1024 * 1024;
+
+class Form5TrayTest : public Form5Fixture {
+ protected:
+  Form5TrayTest() {
+    ShipEnglish();
+    SetMemory(8192, 3000);
+  }
+  void SetMemory(std::uint64_t totalMB, std::uint64_t freeMB) {
+    machine.system.memory = platform::MemoryStatus{40, totalMB * kMB, freeMB * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
+  }
+  void Tick(int busyPercent) {
+    machine.system.Advance(1000, busyPercent);
+    backend.Advance(backend.DueTime(form->Timer1) - backend.Now());
+  }
+  std::string TipOf(const std::string& icon) {
+    const auto it = backend.TrayArea().find(icon);
+    return it == backend.TrayArea().end() ? "(not there)" : it->second.tip;
+  }
+  long Calls(const std::string& icon, Op op) {
+    return std::count_if(backend.TrayCalls().begin(), backend.TrayCalls().end(),
+                         [&](const ui::headless::TrayCall& c) { return c.icon == icon && c.op == op; });
+  }
+};
+
+TEST_F(Form5TrayTest, AFreshUserGetsAllThreeIconsWithLiveTipsAndExitRemovesThem) {
+  app::Form5& f = Start();
+  EXPECT_EQ(TipOf("Picture521"), " Quillon Manager ");
+  EXPECT_EQ(backend.TrayArea().at("Picture521").picture.Width(), 0) << "the program's own icon";
+  Tick(30);
+  EXPECT_EQ(TipOf("myoP"), " CPU Usage :30% ");
+  EXPECT_EQ(TipOf("myoP2"), " Free Memory :3000 MB ");
+  EXPECT_EQ(backend.TrayArea().at("myoP2").picture.Width(), 16);
+
+  backend.Choose(f.exit_menu);
+  EXPECT_TRUE(backend.TrayArea().empty());
+}
+
+TEST_F(Form5TrayTest, TheCheckBoxesAddAndDeleteTheLiveIconsAtOnce) {
+  app::Form5& f = Start();
+  backend.Click(f.Check1[0]);
+  EXPECT_EQ(TipOf("myoP"), "(not there)");
+  backend.Click(f.Label27[0]);  // the label toggles its box
+  EXPECT_EQ(TipOf("myoP"), " CPU Usage ") << "the language text without its separator until the next tick";
+  Tick(30);
+  EXPECT_EQ(TipOf("myoP"), " CPU Usage :30% ");
+}
+
+TEST_F(Form5TrayTest, AnUnchangedCpuFigureIsNotDrawnAgainButFreeMemoryIs) {
+  Start();
+  Tick(20);
+  backend.ClearTrayCalls();
+  Tick(20);
+  Tick(20);
+  EXPECT_EQ(Calls("myoP", Op::Modify), 0);
+  EXPECT_EQ(Calls("myoP2", Op::Modify), 2);
+  Tick(60);
+  EXPECT_EQ(Calls("myoP", Op::Modify), 1);
+}
+
+TEST_F(Form5TrayTest, GraphIconsAreDrawnEveryTickAndWithoutAMemorySizeOnlyTheCpuOne) {
+  app::Form5& f = Start();
+  backend.Click(f.Check1[2]);
+  backend.ClearTrayCalls();
+  Tick(0);
+  Tick(0);
+  EXPECT_EQ(Calls("myoP", Op::Modify), 2);
+  EXPECT_EQ(Calls("myoP2", Op::Modify), 2);
+
+  f.TotalMemoryMB = 0;
+  backend.ClearTrayCalls();
+  Tick(0);
+  EXPECT_EQ(Calls("myoP", Op::Modify), 1);
+  EXPECT_EQ(Calls("myoP2", Op::Modify), 0);
+  EXPECT_TRUE(f.Timer1.Enabled()) << "the tick went on";
+}
+
+TEST_F(Form5TrayTest, AMemoryRunCountsInTheMainIconsTip) {
+  app::Form5& f = Start();
+  SetMemory(8192, 50);  // below the threshold: the tick frees memory
+  Tick(0);
+  ASSERT_EQ(f.Optimizer().RunCount(), 1);
+  EXPECT_EQ(TipOf("Picture521"), " Memory optimized 1 times ");
+}
+
+}  // namespace
