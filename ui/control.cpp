@@ -18,6 +18,12 @@ Control::~Control() {
   parent_.OwnerForm().Unregister(*this);
 }
 
+void Control::RaiseKeyPress(int keyAscii) {
+  if (!OnKeyPress) return;
+  EventScope scope;
+  OnKeyPress(keyAscii);
+}
+
 bool Control::IsShowing() const {
   if (!Visible()) return false;
   Container* container = &parent_;

@@ -11,6 +11,12 @@ namespace ui {
 class Control;
 class Form;
 
+// One pixel of a control's surface.
+struct PixelPoint {
+  int x = 0, y = 0;
+  bool operator==(const PixelPoint&) const = default;
+};
+
 // What a backend builds for a control.
 enum class ControlKind {
   Label, Frame, PictureBox, CheckBox, ComboBox, TextBox, CommandButton, ScrollBar, Custom
@@ -40,19 +46,44 @@ class Control : public Widget {
   // Visible itself and inside visible containers up to a shown form.
   bool IsShowing() const;
 
+  // How a control that reads its own input (a custom control) wants it.
+  // It takes the focus, by Tab or by a click, and then the keys typed.
+  virtual bool CanGetFocus() const { return false; }
+  // It raises its click itself from the mouse events it gets.
+  virtual bool RaisesOwnClicks() const { return false; }
+  // Pixels of its rectangle that its window leaves out (cut corners); the
+  // backend asks again after a resize and a style change.
+  virtual std::vector<PixelPoint> CutPixels() const { return {}; }
+
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
   // Mouse coordinates are twips relative to the control.
   std::function<void(MouseButton, int shift, int x, int y)> OnMouseDown;
   std::function<void(MouseButton, int shift, int x, int y)> OnMouseMove;
   std::function<void(MouseButton, int shift, int x, int y)> OnMouseUp;
+  // The mouse has left the control.
+  std::function<void()> OnMouseLeave;
+  // Virtual-key codes; shift as for the mouse (1 Shift, 2 Ctrl, 4 Alt).
+  std::function<void(int keyCode, int shift)> OnKeyDown;
+  std::function<void(int& keyAscii)> OnKeyPress;
+  std::function<void(int keyCode, int shift)> OnKeyUp;
+  std::function<void()> OnGotFocus;
+  std::function<void()> OnLostFocus;
 
-  // Called by a backend (or a test) when the user acts.
+  // Called by a backend (or a test) when the user acts. A control that
+  // reacts to the input itself overrides these and raises the event.
   virtual void RaiseClick() { Raise(OnClick); }
-  void RaiseDblClick() { Raise(OnDblClick); }
-  void RaiseMouseDown(MouseButton b, int shift, int x, int y) { Raise(OnMouseDown, b, shift, x, y); }
-  void RaiseMouseMove(MouseButton b, int shift, int x, int y) { Raise(OnMouseMove, b, shift, x, y); }
-  void RaiseMouseUp(MouseButton b, int shift, int x, int y) { Raise(OnMouseUp, b, shift, x, y); }
+  virtual void RaiseDblClick() { Raise(OnDblClick); }
+  virtual void RaiseMouseDown(MouseButton b, int shift, int x, int y) { Raise(OnMouseDown, b, shift, x, y); }
+  virtual void RaiseMouseMove(MouseButton b, int shift, int x, int y) { Raise(OnMouseMove, b, shift, x, y); }
+  virtual void RaiseMouseUp(MouseButton b, int shift, int x, int y) { Raise(OnMouseUp, b, shift, x, y); }
+  virtual void RaiseMouseLeave() { Raise(OnMouseLeave); }
+  virtual void RaiseKeyDown(int keyCode, int shift) { Raise(OnKeyDown, keyCode, shift); }
+  // Not virtual: a text box has its own, which also types the key.
+  virtual void RaiseKeyPress(int keyAscii);
+  virtual void RaiseKeyUp(int keyCode, int shift) { Raise(OnKeyUp, keyCode, shift); }
+  virtual void RaiseGotFocus() { Raise(OnGotFocus); }
+  virtual void RaiseLostFocus() { Raise(OnLostFocus); }
 
  private:
   Container& parent_;

@@ -160,11 +160,10 @@ class TextBox : public Control {
   void SetLocked(bool locked);
 
   std::function<void()> OnChange;
-  // The handler may change or zero the key code to reject the key.
-  std::function<void(int& keyAscii)> OnKeyPress;
 
-  // A key typed by the user: key press first, then the text changes.
-  void RaiseKeyPress(int keyAscii);
+  // A key typed by the user: key press first (its handler may change or zero
+  // the key code to reject the key), then the text changes.
+  void RaiseKeyPress(int keyAscii) override;
   // The key press event alone, for an edit window that applies the key
   // itself: the key after the handler, 0 when the handler rejected it.
   int FilterKeyPress(int keyAscii);

@@ -79,8 +79,12 @@ class Widget {
 
  protected:
   void Changed(Prop what) {
+    PropertyChanged(what);
     if (peer_) peer_->Sync(what);
   }
+  // A property changed, before the window hears of it; for objects that paint
+  // themselves from their properties.
+  virtual void PropertyChanged(Prop) {}
   virtual void BoundsChanged() {}
   virtual void BackColorChanged() {}
   // Records a new place without telling the peer (it reported the move).

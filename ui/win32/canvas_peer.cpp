@@ -1,19 +1,44 @@
+#include <vector>
+
+#include "platform/win32/handles.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/window_classes.h"
 
 namespace ui::win32 {
 namespace {
 
+using platform::win32::UniqueRegion;
+
 const ui::PictureBox* AsPictureBox(const ui::CanvasControl& control) {
   return dynamic_cast<const ui::PictureBox*>(&control);
+}
+
+// The Shift, Ctrl and Alt keys held now, as the key events name them (1, 2, 4).
+int KeyShift() {
+  return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+         (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
+// Asks for WM_MOUSELEAVE once the cursor leaves the window, instead of
+// watching the cursor with a timer. Asking again while a request is pending
+// is harmless, so every move asks and no leave goes unreported.
+void TrackMouseLeave(HWND window) {
+  TRACKMOUSEEVENT track{};
+  track.cbSize = sizeof(track);
+  track.dwFlags = TME_LEAVE;
+  track.hwndTrack = window;
+  TrackMouseEvent(&track);
 }
 
 }  // namespace
 
 CanvasPeer::CanvasPeer(Toolkit& toolkit, ui::CanvasControl& control)
-    : ControlPeer(toolkit, control, Clicks::FromMouse), canvas_(control) {
+    : ControlPeer(toolkit, control, control.RaisesOwnClicks() ? Clicks::ByControl : Clicks::FromMouse),
+      canvas_(control) {
   // A picture box holds controls of its own.
-  Create(WindowClass::Own, kCanvasClass, 0, BorderStyle() | (AsPictureBox(control) ? WS_EX_CONTROLPARENT : 0));
+  Create(WindowClass::Own, kCanvasClass, control.CanGetFocus() ? WS_TABSTOP : 0,
+         BorderStyle() | (AsPictureBox(control) ? WS_EX_CONTROLPARENT : 0));
+  ApplyShape();
 }
 
 DWORD CanvasPeer::BorderStyle() const {
@@ -28,12 +53,39 @@ void CanvasPeer::Sync(ui::Prop changed) {
       break;
     case ui::Prop::Style:
       ChangeStyle(WS_EX_CLIENTEDGE, BorderStyle(), GWL_EXSTYLE);
+      ApplyShape();
       break;
     case ui::Prop::Caption:
+      break;
+    case ui::Prop::Bounds:
+      ControlPeer::Sync(changed);
+      ApplyShape();
       break;
     default:
       ControlPeer::Sync(changed);
       break;
+  }
+}
+
+void CanvasPeer::ApplyShape() {
+  const std::vector<ui::PixelPoint> cut = canvas_.CutPixels();
+  if (cut.empty()) {
+    if (shaped_) SetWindowRgn(Handle(), nullptr, TRUE);
+    shaped_ = false;
+    return;
+  }
+  RECT bounds{};
+  GetWindowRect(Handle(), &bounds);
+  UniqueRegion shape(CreateRectRgn(0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top));
+  if (!shape) return;
+  for (const ui::PixelPoint& pixel : cut) {
+    const UniqueRegion hole(CreateRectRgn(pixel.x, pixel.y, pixel.x + 1, pixel.y + 1));
+    if (hole) CombineRgn(shape.get(), shape.get(), hole.get(), RGN_DIFF);
+  }
+  // The window owns its region from here on.
+  if (SetWindowRgn(Handle(), shape.get(), TRUE)) {
+    (void)shape.release();
+    shaped_ = true;
   }
 }
 
@@ -44,6 +96,37 @@ bool CanvasPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& 
       return true;
     case WM_PAINT:
       Paint();
+      result = 0;
+      return true;
+    case WM_MOUSEMOVE:
+      TrackMouseLeave(Handle());
+      return ControlPeer::OnMessage(message, wparam, lparam, result);
+    case WM_MOUSELEAVE:
+      canvas_.RaiseMouseLeave();
+      result = 0;
+      return true;
+    case WM_GETDLGCODE:
+      // Typed characters (Space among them) come to a control that takes the
+      // focus; Tab, the arrows, Enter and Esc still move around the form.
+      if (!canvas_.CanGetFocus()) return false;
+      result = DLGC_WANTCHARS;
+      return true;
+    case WM_SETFOCUS:
+      canvas_.RaiseGotFocus();
+      return false;
+    case WM_KILLFOCUS:
+      canvas_.RaiseLostFocus();
+      return false;
+    case WM_KEYDOWN:
+      canvas_.RaiseKeyDown(static_cast<int>(wparam), KeyShift());
+      result = 0;
+      return true;
+    case WM_KEYUP:
+      canvas_.RaiseKeyUp(static_cast<int>(wparam), KeyShift());
+      result = 0;
+      return true;
+    case WM_CHAR:
+      canvas_.RaiseKeyPress(static_cast<int>(wparam));
       result = 0;
       return true;
     default:

@@ -161,19 +161,23 @@ void ControlPeer::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+      if (control_.CanGetFocus()) SetFocus(Handle());
       if (message == WM_LBUTTONDOWN && clicks_ == Clicks::FromMouse) {
         pressed_ = true;
         SetCapture(Handle());
       }
+      if (clicks_ == Clicks::ByControl) SetCapture(Handle());
       control_.RaiseMouseDown(ButtonOf(message), shift, x, y);
       break;
     case WM_LBUTTONDBLCLK:
       // The second press of a double click: no second click, the release still reports.
-      if (clicks_ == Clicks::FromMouse) control_.RaiseDblClick();
+      if (clicks_ == Clicks::ByControl) SetCapture(Handle());
+      if (clicks_ != Clicks::FromNotifications) control_.RaiseDblClick();
       break;
     default: {  // a release
       const bool click = message == WM_LBUTTONUP && pressed_;
-      if (click) {
+      const bool lastButtonUp = (wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0;
+      if (click || (clicks_ == Clicks::ByControl && lastButtonUp)) {
         pressed_ = false;
         if (GetCapture() == Handle()) ReleaseCapture();
       }

@@ -19,8 +19,10 @@ class ControlPeer : public WindowPeer {
 
  protected:
   // Labels and canvases have no click of their own: a left press and release
-  // over them is one. Other kinds report clicks through notifications.
-  enum class Clicks { FromNotifications, FromMouse };
+  // over them is one. Other kinds report clicks through notifications. A
+  // custom control that raises its own clicks gets the mouse captured while
+  // a button is down, so that the release reaches it wherever it happens.
+  enum class Clicks { FromNotifications, FromMouse, ByControl };
 
   ControlPeer(Toolkit& toolkit, ui::Control& control, Clicks clicks)
       : WindowPeer(toolkit, control), control_(control), clicks_(clicks) {}

@@ -106,7 +106,9 @@ class ScrollBarPeer final : public ControlPeer {
 };
 
 // A window that shows a canvas control's image (picture boxes and custom
-// controls) and reports the mouse over it.
+// controls) and reports the mouse over it, the mouse leaving it, and the keys
+// and focus of a control that takes the focus. Its shape leaves out the
+// pixels the control cuts.
 class CanvasPeer final : public ControlPeer {
  public:
   CanvasPeer(Toolkit& toolkit, ui::CanvasControl& control);
@@ -116,8 +118,10 @@ class CanvasPeer final : public ControlPeer {
   bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
   DWORD BorderStyle() const;
   void Paint();
+  void ApplyShape();
 
   ui::CanvasControl& canvas_;
+  bool shaped_ = false;
 };
 
 }  // namespace ui::win32
