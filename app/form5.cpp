@@ -63,6 +63,8 @@ Form5::Form5(platform::Platform& platform)
 Form5::~Form5() = default;
 
 void Form5::PlaceControls() {
+  // The section column: drawn buttons in the gradient look.
+  ButtonsLbl.ForEach([](controls::TarvelButton& button) { button.SetButtonStyle(3); });
   int top = kButtonTop;
   for (int index : kButtonOrder) {
     ButtonsLbl[index].Move(kButtonLeft, top, kButtonWidth, kButtonHeight);

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/form6.h"
 #include "app/settings.h"
+#include "controls/tarvel_button.h"
 #include "controls/tarvel_tab.h"
 #include "controls/vk_bar.h"
 #include "i18n/language_targets.h"
@@ -85,7 +86,7 @@ class Form5 : public ui::Form {
   platform::WmiConnection* WmiService() const { return wmi_.get(); }
 
   // --- the section column and the page area ---
-  ui::ControlArray<ui::CommandButton> ButtonsLbl{*this, "ButtonsLbl", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  ui::ControlArray<controls::TarvelButton> ButtonsLbl{*this, "ButtonsLbl", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
   ui::Label Image3{*this, "Image3"};
   ui::PictureBox Picture1{*this, "Picture1"};
   ui::ControlArray<ui::Frame> Frame1{Picture1, "Frame1", {0, 1, 2, 3, 4, 5, 6, 7, 8}};

@@ -18,7 +18,7 @@ void Form5::ShowSection(int index) {
   Frame1.ForEach([](ui::Frame& page) { page.SetVisible(false); });
   // The startup page's extra views (700, 701) keep the marker beside its button.
   if (index != 700 && index != 701) {
-    const ui::CommandButton& pressed = ButtonsLbl[index];
+    const controls::TarvelButton& pressed = ButtonsLbl[index];
     Image3.Move(pressed.Left() + pressed.Width(), pressed.Top() + 50, Image3.Width(), Image3.Height());
   }
   switch (index) {

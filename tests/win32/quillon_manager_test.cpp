@@ -113,7 +113,7 @@ TEST(QuillonManager, TheOptionsButtonAndTabStripSwitchThePages) {
   HWND strip = FindControl(main, L"TarvelTab4");
   ASSERT_TRUE(performance && options && general && optimizer && strip);
 
-  SendMessageW(FindControl(main, L"ButtonsLbl(6)"), BM_CLICK, 0, 0);
+  ClickAt(FindControl(main, L"ButtonsLbl(6)"));
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(options) && IsWindowVisible(general); }, 10s));
   EXPECT_FALSE(IsWindowVisible(performance));
   EXPECT_FALSE(IsWindowVisible(optimizer));
@@ -122,9 +122,7 @@ TEST(QuillonManager, TheOptionsButtonAndTabStripSwitchThePages) {
   // strip, a quarter of the way along is on the second tab.
   RECT area{};
   GetClientRect(strip, &area);
-  const LPARAM onSecondTab = MAKELPARAM(area.right / 4, area.bottom / 2);
-  SendMessageW(strip, WM_LBUTTONDOWN, MK_LBUTTON, onSecondTab);
-  SendMessageW(strip, WM_LBUTTONUP, 0, onSecondTab);
+  ClickAt(strip, area.right / 4, area.bottom / 2);
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(optimizer) != 0; }, 10s));
   EXPECT_FALSE(IsWindowVisible(general));
   EXPECT_TRUE(program.EndSession(main));

@@ -31,6 +31,14 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+void ClickAt(HWND window, int x, int y) {
+  RECT area{};
+  GetClientRect(window, &area);
+  const LPARAM point = MAKELPARAM(x < 0 ? area.right / 2 : x, y < 0 ? area.bottom / 2 : y);
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  SendMessageW(window, WM_LBUTTONUP, 0, point);
+}
+
 HWND FindProcessWindow(DWORD pid, const std::function<bool(HWND)>& accept) {
   struct Search {
     DWORD pid;

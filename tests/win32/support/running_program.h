@@ -22,6 +22,9 @@ std::wstring WindowText(HWND window);
 HWND FindProcessWindow(DWORD pid, const std::function<bool(HWND)>& accept);
 // The first child of `parent` (at any depth) whose "ControlName" is `name`.
 HWND FindControl(HWND parent, const std::wstring& name);
+// A left-button press and release at a point of `window`'s client area
+// (its centre by default), as the mouse delivers them.
+void ClickAt(HWND window, int x = -1, int y = -1);
 
 class RunningProgram {
  public:
