@@ -199,15 +199,17 @@ void Form5::PlaceOptionControls() {
   Label23.Move(1200, Combo3.Top() + 40, 1200, kCaptionHeight);
   Combo2.SetSorted(true);
 
-  // Right column: one check box and its label per row.
+  // Right column: one check box and its label per row; each live tray icon
+  // has a row of its two colours below it.
   struct Option {
     ui::CheckBox& box;
     ui::Label& label;
     const char* caption;
+    int firstColorLabel = -1;
   };
   const Option options[] = {
-      {Check1[0], Label27[0], "Show CPU Usage icon in System Tray"},
-      {Check1[1], Label27[1], "Show Free RAM icon in System Tray"},
+      {Check1[0], Label27[0], "Show CPU Usage icon in System Tray", 0},
+      {Check1[1], Label27[1], "Show Free RAM icon in System Tray", 2},
       {Check1[2], Label27[2], "Show Graph Icons in System Tray."},
       {Check1[3], Label27[3], "Automatically check for updates."},
       {Check4[0], Label25[0], "Start on Windows StartUp."},
@@ -223,6 +225,13 @@ void Form5::PlaceOptionControls() {
     option.label.Move(3300, top, 3400, kCaptionHeight);
     ui::CheckBox* box = &option.box;
     option.label.OnClick = [box] { box->SetValue(box->Value() == 1 ? 0 : 1); };
+    top += 330;
+    if (option.firstColorLabel < 0) continue;
+    for (int i : {option.firstColorLabel, option.firstColorLabel + 1}) {
+      Label28[i].SetCaption(i % 2 == 0 ? "-- Back Color" : "-- Fore Color");
+      Label28[i].Move(i % 2 == 0 ? 3540 : 5100, top, 1500, kCaptionHeight);
+      Label28[i].OnClick = [this, i] { Label28_Click(i); };
+    }
     top += 330;
   }
   // The action-key letters and the sound file.

@@ -122,6 +122,8 @@ class Form5 : public ui::Form {
   // Check boxes carry no caption; the label beside each names it and toggles it.
   ui::ControlArray<ui::CheckBox> Check1{Frame3, "Check1", {0, 1, 2, 3}};
   ui::ControlArray<ui::Label> Label27{Frame3, "Label27", {0, 1, 2, 3}};
+  // The tray icons' colours: CPU back and fore, free-memory back and fore.
+  ui::ControlArray<ui::Label> Label28{Frame3, "Label28", {0, 1, 2, 3}};
   ui::ControlArray<ui::CheckBox> Check4{Frame3, "Check4", {0, 1, 2, 3, 4}};
   ui::ControlArray<ui::Label> Label25{Frame3, "Label25", {0, 1, 2, 3, 4}};
   ui::ControlArray<ui::Label> Label350{Frame3, "Label350", {0, 1}};
@@ -195,6 +197,7 @@ class Form5 : public ui::Form {
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
   void Check1_Click(int index);
+  void Label28_Click(int index);
   void AddMainTrayIcon();
   void DrawTrayIcons(int cpuPercent, std::int64_t freeMB);
   void DrawTextIcons(int cpuPercent, std::int64_t freeMB);

@@ -1,10 +1,12 @@
 // The three notification-area icons: the main one with the program's icon,
 // and the CPU and free-memory icons drawn every sampling tick.
+#include <optional>
 #include <string>
 
 #include "app/form5.h"
 #include "common/utf.h"
 #include "monitor/tray_pictures.h"
+#include "ui/app.h"
 
 namespace app {
 namespace {
@@ -71,6 +73,21 @@ void Form5::Check1_Click(int index) {
     default:
       break;
   }
+}
+
+void Form5::Label28_Click(int index) {
+  ui::PictureBox& picture = index < 2 ? myoP : myoP2;
+  const bool back = index % 2 == 0;
+  const std::optional<ui::Color> chosen = ui::ChooseColor(*this, back ? picture.BackColor() : picture.ForeColor());
+  if (!chosen) return;
+  if (back) {
+    picture.SetBackColor(*chosen);
+  } else {
+    picture.SetForeColor(*chosen);
+  }
+  // Both icons are drawn again at the next tick.
+  myoP.Tag = "-1";
+  myoP2.Tag = "-1";
 }
 
 void Form5::DrawTrayIcons(int cpuPercent, std::int64_t freeMB) {

@@ -39,6 +39,11 @@ std::string ChooseFile(Form& owner, const FileDialogRequest& request) {
   return CurrentBackend().ShowFileDialog(owner, request);
 }
 
+std::optional<Color> ChooseColor(Form& owner, Color initial) {
+  EventScope scope;
+  return CurrentBackend().ShowColorDialog(owner, ResolveColor(initial));
+}
+
 void DoEvents() {
   EventScope scope;
   CurrentBackend().DoEvents();

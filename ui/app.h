@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide services of the form kit, answered by the backend in use.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ class Backend {
   // The open or save dialog over `owner`: the chosen full path, "" when
   // cancelled.
   virtual std::string ShowFileDialog(Form& owner, const FileDialogRequest& request) = 0;
+  // The colour dialog over `owner`, opened on `initial`: the chosen colour,
+  // empty when cancelled.
+  virtual std::optional<Color> ShowColorDialog(Form& owner, Color initial) = 0;
   // Shows `form` as a dialog: the program's other windows wait until it is
   // hidden or unloaded. A backend without windows returns at once.
   virtual void RunModal(Form& form) = 0;
@@ -71,6 +75,8 @@ void SetBackend(Backend* backend);
 Backend& CurrentBackend();
 
 MsgBoxResult MsgBox(std::string_view text, unsigned style = mb::Ok, std::string_view title = {});
+// The system's colour dialog, with the full palette open; empty when cancelled.
+std::optional<Color> ChooseColor(Form& owner, Color initial);
 void DoEvents();
 void EndProgram();
 // 15 (96 DPI) until a backend is set.

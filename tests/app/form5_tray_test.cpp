@@ -96,4 +96,28 @@ TEST_F(Form5TrayTest, AMemoryRunCountsInTheMainIconsTip) {
   EXPECT_EQ(TipOf("Picture521"), " Memory optimized 1 times ");
 }
 
+TEST_F(Form5TrayTest, AColourLabelRecoloursItsIconAtTheNextTickAndACancelChangesNothing) {
+  app::Form5& f = Start();
+  Tick(20);
+  const ui::Color fore = f.myoP.ForeColor();
+  backend.Click(f.Label28[1]);  // CPU fore colour, cancelled
+  EXPECT_EQ(f.myoP.ForeColor(), fore);
+  ASSERT_EQ(backend.ShownColorDialogs().size(), 1u);
+  EXPECT_EQ(backend.ShownColorDialogs()[0], ui::ResolveColor(fore)) << "the dialog opens on the colour in use";
+
+  backend.ScriptColor(ui::Rgb(255, 0, 0));
+  backend.Click(f.Label28[1]);
+  EXPECT_EQ(f.myoP.ForeColor(), ui::Rgb(255, 0, 0));
+  backend.ClearTrayCalls();
+  Tick(20);
+  EXPECT_EQ(Calls("myoP", Op::Modify), 1) << "redrawn although the figure did not change";
+
+  backend.ScriptColor(ui::Rgb(0, 0, 128));
+  backend.Click(f.Label28[2]);  // free-memory back colour
+  EXPECT_EQ(f.myoP2.BackColor(), ui::Rgb(0, 0, 128));
+  backend.Choose(f.exit_menu);
+  EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "ShowCPUIcon_FORE"), std::to_string(ui::Rgb(255, 0, 0)));
+  EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "ShowRAMIcon_BACK"), std::to_string(ui::Rgb(0, 0, 128)));
+}
+
 }  // namespace

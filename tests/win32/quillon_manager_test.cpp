@@ -179,4 +179,26 @@ TEST(QuillonManager, TheMainAndBothLiveIconsAreInTheNotificationArea) {
   EXPECT_TRUE(program.EndSession(main));
 }
 
+// A colour label opens the system's colour dialog over the main window.
+TEST(QuillonManager, AColourLabelOpensTheColourDialog) {
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND label = FindControl(main, L"Label28(0)");
+  ASSERT_NE(label, nullptr);
+  // Posted: the click runs the dialog's own message loop.
+  PostMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    dialog = FindProcessWindow(program.Pid(), [&](HWND w) { return w != main && IsWindowVisible(w) &&
+                                                                   GetWindow(w, GW_OWNER) == main; });
+    return dialog != nullptr;
+  }, 10s)) << "no colour dialog";
+  EXPECT_FALSE(IsWindowEnabled(main)) << "the dialog is modal";
+  PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog) && IsWindowEnabled(main); }, 10s));
+  EXPECT_TRUE(program.EndSession(main));
+}
+
 }  // namespace

@@ -153,6 +153,14 @@ std::string HeadlessBackend::ShowFileDialog(Form&, const FileDialogRequest& requ
   return path;
 }
 
+std::optional<Color> HeadlessBackend::ShowColorDialog(Form&, Color initial) {
+  colorDialogs_.push_back(initial);
+  if (colors_.empty()) return std::nullopt;
+  const std::optional<Color> color = colors_.front();
+  colors_.pop_front();
+  return color;
+}
+
 void HeadlessBackend::RunModal(Form& form) {
   modalForms_.push_back(&form);
   form.Show();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,10 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   // dialog is cancelled ("").
   void ScriptFile(std::string path) { files_.push_back(std::move(path)); }
   const std::vector<FileDialogRequest>& ShownFileDialogs() const { return fileDialogs_; }
+  // The same for colour dialogs: scripted answers (empty cancels), and the
+  // colour each dialog opened on.
+  void ScriptColor(std::optional<Color> color) { colors_.push_back(color); }
+  const std::vector<Color>& ShownColorDialogs() const { return colorDialogs_; }
 
   // --- the notification area ---
   // Every icon call in order. Like the system, it refuses a change to or a
@@ -114,6 +119,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
   void PopupMenu(Form& owner, MenuItem& menu) override;
   std::string ShowFileDialog(Form& owner, const FileDialogRequest& request) override;
+  std::optional<Color> ShowColorDialog(Form& owner, Color initial) override;
   // Shows the dialog and returns at once; the test then acts on it.
   void RunModal(Form& form) override;
   void DoEvents() override;
@@ -154,6 +160,8 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::vector<TrayCall> trayCalls_;
   std::map<std::string, TrayCall> trayArea_;
   std::deque<std::string> files_;
+  std::deque<std::optional<Color>> colors_;
+  std::vector<Color> colorDialogs_;
   std::vector<FileDialogRequest> fileDialogs_;
   std::vector<MenuItem*> popups_;
   std::vector<Form*> modalForms_;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/utf.h"
-#include "ui/win32/common_file_dialog.h"
+#include "ui/win32/common_dialogs.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_peer.h"
 #include "ui/win32/menu_commands.h"
@@ -99,6 +99,10 @@ void Win32Backend::PopupMenu(ui::Form& owner, ui::MenuItem& menu) {
 
 std::string Win32Backend::ShowFileDialog(ui::Form& owner, const ui::FileDialogRequest& request) {
   return RunCommonFileDialog(WindowPeer::WindowOf(owner), request);
+}
+
+std::optional<ui::Color> Win32Backend::ShowColorDialog(ui::Form& owner, ui::Color initial) {
+  return RunColorDialog(WindowPeer::WindowOf(owner), initial);
 }
 
 void Win32Backend::RunModal(ui::Form& form) {

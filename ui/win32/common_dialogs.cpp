@@ -1,4 +1,4 @@
-#include "ui/win32/common_file_dialog.h"
+#include "ui/win32/common_dialogs.h"
 
 #include <commdlg.h>
 
@@ -58,6 +58,19 @@ std::string RunCommonFileDialog(HWND owner, const ui::FileDialogRequest& request
                  (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
   const BOOL chosen = open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog);
   return chosen ? common::Narrow(file.data()) : std::string();
+}
+
+std::optional<ui::Color> RunColorDialog(HWND owner, ui::Color initial) {
+  // The sixteen custom colours the user mixes stay for the program's run.
+  static COLORREF customColors[16] = {};
+  CHOOSECOLORW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.rgbResult = static_cast<COLORREF>(initial);
+  dialog.lpCustColors = customColors;
+  dialog.Flags = CC_RGBINIT | CC_FULLOPEN;
+  if (!ChooseColorW(&dialog)) return std::nullopt;
+  return static_cast<ui::Color>(dialog.rgbResult);
 }
 
 }  // namespace ui::win32

@@ -1,14 +1,18 @@
 #pragma once
-// The common-dialog library's open and save dialogs.
+// The common-dialog library's open, save and colour dialogs.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "ui/file_dialog.h"
+#include "ui/types.h"
 
 namespace ui::win32 {
 
 // The chosen full path, "" when cancelled or when the dialog failed.
 std::string RunCommonFileDialog(HWND owner, const ui::FileDialogRequest& request);
+// The chosen colour, empty when cancelled.
+std::optional<ui::Color> RunColorDialog(HWND owner, ui::Color initial);
 
 }  // namespace ui::win32
