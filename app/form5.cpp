@@ -55,6 +55,7 @@ Form5::Form5(platform::Platform& platform)
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
   about_menu.OnClick = [this] { about_menu_Click(); };
+  extras_menu.OnClick = [this] { extras_menu_Click(); };
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
   WireOptimizerControls();
   Form_Initialize();
@@ -251,6 +252,9 @@ void Form5::PlaceOptionControls() {
   Command2.OnClick = [this] { Command2_Click(); };
   // The tab strip hangs below the groups it switches between.
   TarvelTab4.Move(Frame3.Left(), Frame3.Top() + Frame3.Height(), Frame3.Width(), 345);
+  // The tray menu shows the action keys while they are on.
+  Check4[4].OnClick = [this] { RefreshOptimizerCaptions(); };
+  for (ui::TextBox* letter : {&Text5, &Text9}) letter->OnChange = [this] { RefreshOptimizerCaptions(); };
   Check4[3].OnClick = [this] {
     Text6.SetEnabled(Check4[3].Value() == 1);
     Command2.SetEnabled(Check4[3].Value() == 1);
@@ -296,8 +300,10 @@ void Form5::Form_Load() {
   Image3.Move(ButtonsLbl[0].Left() + ButtonsLbl[0].Width(), ButtonsLbl[0].Top() + 50, 300, 255);
   // 4. The management service stays connected as long as the window lives.
   wmi_ = platform_.wmi.Connect("root\\CIMV2");
-  // 5. Only the container of the list context menus.
+  // 5. Only the container of the list context menus; the tray form with its
+  // menu, which the language and the settings fill in.
   HiddenMenuTaskManager.SetVisible(false);
+  LoadTrayForm();
   // 6. The options page's tab strip.
   TarvelTab4.SetFontName("Arial");
   TarvelTab4.AddTabs({"Options1", "Options2"});
@@ -359,6 +365,7 @@ void Form5::Form_Load() {
   LoadSettings();
   SetOptimizerRanges();
   LoadOptimizerSettings();
+  RefreshOptimizerCaptions();
   // 27, 28.
   UpdateScaleLabels();
   vkBar1[1].SetMin(0);
@@ -423,6 +430,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
 
 void Form5::Form_Unload() {
   DeleteTrayIcons();
+  if (form6_) form6_->Unload();
   // The process ends with its last window.
   ui::EndProgram();
 }

@@ -197,6 +197,15 @@ class Form5 : public ui::Form {
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
   void Check1_Click(int index);
+  // The tray menu (on the tray form): loading it, opening it, its captions.
+  void LoadTrayForm();
+  void OpenTrayMenu();
+  void extras_menu_Click();
+  std::string ActionKeyHint(const std::string& key) const;
+  void RefreshFreeUpCaption();
+  void RefreshOptimizerCaptions();
+  void RestoreWindow();
+  void BringToFront();
   void Label28_Click(int index);
   void AddMainTrayIcon();
   void DrawTrayIcons(int cpuPercent, std::int64_t freeMB);

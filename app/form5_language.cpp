@@ -82,6 +82,7 @@ void Form5::ApplyLanguageTexts() {
       ui::DoEvents();
     }
   }
+  RefreshOptimizerCaptions();
   // Every per-tick text shows the new language at once.
   Timer1_Timer();
 }

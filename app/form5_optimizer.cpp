@@ -125,6 +125,10 @@ void Form5::ToggleOptimization() {
     Check2.SetValue(1);
     SetOptimizerGroupEnabled(true);
   }
+  if (form6_) {
+    form6_->disable_menu.SetCaption(switchEntryCaption_);
+    form6_->disable_menu.Tag = optimizationEnabled_ ? "" : "xx";
+  }
 }
 
 void Form5::Check2_Click() {
@@ -205,7 +209,10 @@ void Form5::WireOptimizerControls() {
     field.spin.OnChange = [this, field] {
       field.box.SetText(std::to_string(field.spin.Value()));
       if (&field.spin == &VScroll4) thresholdMB_ = field.spin.Value();
-      if (&field.spin == &VScroll5) amountMB_ = field.spin.Value();
+      if (&field.spin == &VScroll5) {
+        amountMB_ = field.spin.Value();
+        RefreshFreeUpCaption();
+      }
     };
     field.spin.OnScroll = field.spin.OnChange;
     field.box.OnKeyPress = [this, field](int& keyAscii) {

@@ -39,8 +39,7 @@ void ShowPicture(ui::TrayIcon& icon, ui::PictureBox& picture, const std::string&
 }  // namespace
 
 void Form5::AddMainTrayIcon() {
-  if (!form6_) form6_ = std::make_unique<Form6>();
-  SetTrayIcon(true, form6_->Picture521, ui::Canvas(), "Quillon Manager", false);
+  if (form6_) SetTrayIcon(true, form6_->Picture521, ui::Canvas(), "Quillon Manager", false);
 }
 
 void Form5::Check1_Click(int index) {

@@ -308,7 +308,7 @@ void TarvelTab::ShowAllTabs() {
     item.SetCaption(TabCaption(entry + 1));
     item.SetVisible(!item.Caption().empty());
   }
-  ui::CurrentBackend().PopupMenu(OwnerForm(), *popup_);
+  ui::CurrentBackend().PopupMenu(OwnerForm(), *popup_, nullptr);
 }
 
 // --- painting ---

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "common/numbers.h"
+
 namespace optimizer {
 
 std::optional<std::int64_t> ThresholdCheck(const OptimizerValues& values, const TickState& tick) {
@@ -51,6 +53,14 @@ std::optional<std::int64_t> AcceptedValue(std::string_view text, SpinRange range
   }
   if (!range.Contains(value)) return std::nullopt;
   return value;
+}
+
+std::array<std::int64_t, 4> QuickAmountsMB(std::int64_t totalMB) {
+  const auto share = [totalMB](double divisor) {
+    return static_cast<std::int64_t>(common::RoundHalfEven(static_cast<double>(totalMB) / divisor));
+  };
+  const std::int64_t quarter = share(4);
+  return {share(8), quarter, share(2), 3 * quarter};
 }
 
 }  // namespace optimizer

@@ -3,6 +3,7 @@
 // at the end of a sampling tick, and every few minutes, each time only while
 // the CPU is quiet enough when the user asks for that, and never while the
 // master switch is off.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -72,6 +73,10 @@ struct OptimizerRanges {
 };
 // The ranges for a machine with `totalMB` of physical memory.
 OptimizerRanges OptimizerRangesFor(std::int64_t totalMB);
+
+// The tray menu's quick amounts: an eighth, a quarter and half of the memory
+// (halves to even), and three of those quarters.
+std::array<std::int64_t, 4> QuickAmountsMB(std::int64_t totalMB);
 
 // The five number boxes take digits, Backspace and Enter; Enter leaves the box.
 enum class KeyVerdict { Accept, Discard, Leave };

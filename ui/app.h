@@ -44,8 +44,9 @@ class Backend {
   virtual std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) = 0;
 
   virtual MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) = 0;
-  // Shows `menu`'s entries at the mouse position; returns when it closes.
-  virtual void PopupMenu(Form& owner, MenuItem& menu) = 0;
+  // Shows `menu`'s entries at the mouse position, `defaultItem` (if any) in
+  // bold; returns when it closes.
+  virtual void PopupMenu(Form& owner, MenuItem& menu, const MenuItem* defaultItem) = 0;
   // The open or save dialog over `owner`: the chosen full path, "" when
   // cancelled.
   virtual std::string ShowFileDialog(Form& owner, const FileDialogRequest& request) = 0;

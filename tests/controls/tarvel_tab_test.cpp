@@ -176,7 +176,7 @@ TEST_F(TarvelTabTest, TheAllTabsPopupListsTheFirstHundredTabsAndChoosesOne) {
   for (int k = 1; k <= 101; ++k) strip.AddTab();
   ClickAt(strip.AllTabsLabel());
   ASSERT_EQ(backend.PopupMenus().size(), 1u);
-  ASSERT_EQ(backend.PopupMenus()[0], &strip.PM());
+  ASSERT_EQ(backend.PopupMenus()[0].menu, &strip.PM());
   ASSERT_EQ(strip.PM().Items().size(), 100u);
   EXPECT_EQ(strip.PMTabArray(0).Caption(), "Tab 1");
   EXPECT_EQ(strip.PMTabArray(99).Caption(), "Tab 100");

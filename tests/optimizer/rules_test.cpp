@@ -129,4 +129,18 @@ TEST(NumberBoxTest, TextOutsideTheSpinRangeIsRefused) {
   for (const Case& c : cases) EXPECT_EQ(optimizer::AcceptedValue(c.text, c.range), c.value) << c.text;
 }
 
+TEST(QuickAmountsTest, AnEighthAQuarterAHalfAndThreeRoundedQuarters) {
+  struct Case {
+    std::int64_t totalMB;
+    std::array<std::int64_t, 4> amounts;
+  };
+  const Case cases[] = {
+      {1023, {128, 256, 512, 768}},  // 127.875, 255.75, 511.5 (to even: 512), 3 x 256
+      {1000, {125, 250, 500, 750}},
+      {1004, {126, 251, 502, 753}},  // 125.5 to even is 126
+      {1002, {125, 250, 501, 750}},  // 125.25; 250.5 to even is 250, so 750, not 751.5
+  };
+  for (const Case& c : cases) EXPECT_EQ(optimizer::QuickAmountsMB(c.totalMB), c.amounts) << c.totalMB;
+}
+
 }  // namespace

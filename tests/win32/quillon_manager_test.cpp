@@ -176,6 +176,7 @@ TEST(QuillonManager, TheMainAndBothLiveIconsAreInTheNotificationArea) {
   shown = 0;
   for (HWND icon : icons) shown += InNotificationArea(icon) ? 1 : 0;
   EXPECT_EQ(shown, 2) << "the CPU icon is gone";
+  SendMessageW(FindControl(main, L"Check1(0)"), BM_CLICK, 0, 0);  // as the next start expects it
   EXPECT_TRUE(program.EndSession(main));
 }
 
@@ -198,6 +199,37 @@ TEST(QuillonManager, AColourLabelOpensTheColourDialog) {
   EXPECT_FALSE(IsWindowEnabled(main)) << "the dialog is modal";
   PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog) && IsWindowEnabled(main); }, 10s));
+  EXPECT_TRUE(program.EndSession(main));
+}
+
+// The way back from the tray: a right click on the main icon opens the menu,
+// whose first entry, "Restore", shows the hidden window again.
+TEST(QuillonManager, TheTrayMenuRestoresTheHiddenWindow) {
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 10s));
+
+  // The main icon is the one the notification area knows that is not a live
+  // icon; the icons' windows report the mouse through their callback message.
+  std::vector<HWND> icons = TrayIconWindows(program.Pid());
+  ASSERT_FALSE(icons.empty());
+  bool opened = false;
+  for (HWND icon : icons) {
+    PostMessageW(icon, WM_APP + 1, 1, WM_RBUTTONDOWN);
+    HWND menu = nullptr;
+    if (!WaitFor([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); },
+                 2s)) {
+      continue;  // a live icon: it ignores the mouse
+    }
+    opened = true;
+    PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    break;
+  }
+  ASSERT_TRUE(opened) << "no icon opened a menu";
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != 0; }, 10s)) << "the window is not back";
   EXPECT_TRUE(program.EndSession(main));
 }
 

@@ -353,7 +353,7 @@ TEST_F(Win32FormKit, PopupMenuShowsTheEntriesOfAHiddenMenuAndDispatchesTheChoice
   form.ExitMenu.OnClick = [&] { ++exits; };
   // The menu's own loop reads the keys: down twice passes the separator to "Exit".
   for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN}) PostMessageW(window, WM_KEYDOWN, key, 0);
-  ui::CurrentBackend().PopupMenu(form, form.FileMenu);
+  ui::CurrentBackend().PopupMenu(form, form.FileMenu, nullptr);
   EXPECT_EQ(hides, 0);
   EXPECT_EQ(exits, 1);
 }

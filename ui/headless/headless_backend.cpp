@@ -143,7 +143,9 @@ MsgBoxResult HeadlessBackend::ShowMessageBox(std::string_view text, unsigned sty
   return answer;
 }
 
-void HeadlessBackend::PopupMenu(Form&, MenuItem& menu) { popups_.push_back(&menu); }
+void HeadlessBackend::PopupMenu(Form&, MenuItem& menu, const MenuItem* defaultItem) {
+  popups_.push_back(ShownPopup{&menu, defaultItem});
+}
 
 std::string HeadlessBackend::ShowFileDialog(Form&, const FileDialogRequest& request) {
   fileDialogs_.push_back(request);

@@ -95,7 +95,11 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   const std::map<std::string, TrayCall>& TrayArea() const { return trayArea_; }
 
   // --- what the program did ---
-  const std::vector<MenuItem*>& PopupMenus() const { return popups_; }
+  struct ShownPopup {
+    MenuItem* menu;
+    const MenuItem* defaultItem;
+  };
+  const std::vector<ShownPopup>& PopupMenus() const { return popups_; }
   const std::vector<Form*>& ModalForms() const { return modalForms_; }
   const std::vector<DrawnText>& DrawnTexts() const { return texts_; }
   void ClearDrawnTexts() { texts_.clear(); }
@@ -117,7 +121,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::unique_ptr<Peer> CreateMenuPeer(MenuItem& item) override;
   std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) override;
   MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
-  void PopupMenu(Form& owner, MenuItem& menu) override;
+  void PopupMenu(Form& owner, MenuItem& menu, const MenuItem* defaultItem) override;
   std::string ShowFileDialog(Form& owner, const FileDialogRequest& request) override;
   std::optional<Color> ShowColorDialog(Form& owner, Color initial) override;
   // Shows the dialog and returns at once; the test then acts on it.
@@ -163,7 +167,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::deque<std::optional<Color>> colors_;
   std::vector<Color> colorDialogs_;
   std::vector<FileDialogRequest> fileDialogs_;
-  std::vector<MenuItem*> popups_;
+  std::vector<ShownPopup> popups_;
   std::vector<Form*> modalForms_;
   std::vector<DrawnText> texts_;
   std::vector<std::function<void()>> posted_;

@@ -79,12 +79,13 @@ ui::MsgBoxResult Win32Backend::ShowMessageBox(std::string_view text, unsigned st
   return answer == 0 ? ui::MsgBoxResult::Cancel : static_cast<ui::MsgBoxResult>(answer);
 }
 
-void Win32Backend::PopupMenu(ui::Form& owner, ui::MenuItem& menu) {
+void Win32Backend::PopupMenu(ui::Form& owner, ui::MenuItem& menu, const ui::MenuItem* defaultItem) {
   const HWND window = WindowPeer::WindowOf(owner);
   if (!window) return;
   MenuCommands commands;
   UniqueMenu popup(CreatePopupMenu());
   commands.Fill(popup.get(), menu.Items());
+  if (defaultItem) SetMenuDefaultItem(popup.get(), commands.IdOf(*defaultItem), FALSE);
   POINT at{};
   GetCursorPos(&at);
   // A popup menu only closes when the user clicks elsewhere if its owner is

@@ -27,7 +27,7 @@ class Win32Backend final : public ui::Backend {
   std::unique_ptr<ui::TrayIconPeer> CreateTrayIconPeer(ui::TrayIcon& icon) override;
 
   ui::MsgBoxResult ShowMessageBox(std::string_view text, unsigned style, std::string_view title) override;
-  void PopupMenu(ui::Form& owner, ui::MenuItem& menu) override;
+  void PopupMenu(ui::Form& owner, ui::MenuItem& menu, const ui::MenuItem* defaultItem) override;
   std::string ShowFileDialog(ui::Form& owner, const ui::FileDialogRequest& request) override;
   std::optional<ui::Color> ShowColorDialog(ui::Form& owner, ui::Color initial) override;
   void RunModal(ui::Form& form) override;

@@ -1,0 +1,98 @@
+// The tray menu on the hidden tray form: opening it from the main icon or
+// from "Extras", the captions that carry amounts and action keys, and what
+// each entry does.
+#include <cstdint>
+#include <string>
+
+#include "app/form5.h"
+#include "common/numbers.h"
+#include "optimizer/rules.h"
+#include "ui/app.h"
+
+namespace app {
+namespace {
+
+// The quick amounts' shares of the memory, as their captions name them.
+constexpr const char* kQuickShares[Form6::kQuickEntries] = {" MB  [ 12.5% ]", " MB  [ 25.0% ]", " MB  [ 50.0% ]",
+                                                            " MB  [ 75.0% ]"};
+
+}  // namespace
+
+void Form5::LoadTrayForm() {
+  form6_ = std::make_unique<Form6>();
+  form6_->Load();
+  Form6& tray = *form6_;
+  tray.Picture521.OnButtonDown = [this](ui::MouseButton) { OpenTrayMenu(); };
+  tray.restore_menu.OnClick = [this] { RestoreWindow(); };
+  tray.disable_menu.OnClick = [this] { ToggleOptimization(); };
+  tray.free_up_menu.OnClick = [this] {
+    DefragMemoryNow(static_cast<std::int64_t>(common::ParseNumber(Text2[4].Text()).value_or(0)),
+                    optimizer::RunOrigin::User);
+  };
+  for (ui::MenuItem& entry : tray.Quick_Defrag_Values_Menu) {
+    // An unreadable amount frees nothing, and the run says so.
+    entry.OnClick = [this, &entry] {
+      DefragMemoryNow(static_cast<std::int64_t>(common::ParseNumber(entry.Tag).value_or(0)),
+                      optimizer::RunOrigin::User);
+    };
+  }
+  tray.about_menu.OnClick = [this] { about_menu_Click(); };
+  tray.exit_menu.OnClick = [this] { ExitProgram(); };
+}
+
+void Form5::OpenTrayMenu() {
+  if (DialogOpen) return;
+  if (Visible()) BringToFront();
+  RefreshFreeUpCaption();
+  ui::CurrentBackend().PopupMenu(*form6_, form6_->file_menu, &form6_->restore_menu);
+}
+
+void Form5::extras_menu_Click() { ui::CurrentBackend().PopupMenu(*form6_, form6_->file_menu, nullptr); }
+
+std::string Form5::ActionKeyHint(const std::string& key) const {
+  return Check4[4].Value() == 1 ? "\tCtrl+Alt+" + key : std::string();
+}
+
+void Form5::RefreshFreeUpCaption() {
+  if (!form6_) return;
+  form6_->free_up_menu.SetCaption(LanguageText("35") + "  [" + Text2[4].Text() + " MB]" + ActionKeyHint(Text9.Text()));
+}
+
+void Form5::RefreshOptimizerCaptions() {
+  if (!form6_) return;
+  form6_->restore_menu.SetCaption(LanguageText("33") + ActionKeyHint(Text5.Text()));
+  RefreshFreeUpCaption();
+  const auto amounts = optimizer::QuickAmountsMB(TotalMemoryMB);
+  for (int i = 0; i < Form6::kQuickEntries; ++i) {
+    ui::MenuItem& entry = form6_->Quick_Defrag_Values_Menu[i];
+    entry.Tag = std::to_string(amounts[static_cast<std::size_t>(i)]);
+    entry.SetCaption(entry.Tag + kQuickShares[i] + ActionKeyHint(std::to_string(i + 1)));
+  }
+}
+
+void Form5::RestoreWindow() {
+  if (!WindowShownOnce) {
+    // The first restore after a start in the tray shows the performance page.
+    LoadComplete = false;
+    Show();
+    Frame1.ForEach([](ui::Frame& page) { page.SetVisible(false); });
+    Frame2.SetVisible(false);
+    Frame1[0].SetVisible(true);
+    ui::DoEvents();
+    LoadComplete = true;
+    WindowShownOnce = true;
+  }
+  UiUpdatesEnabled = true;
+  Timer1_Timer();
+  Show();
+  SetWindowState(Picture5.Tag.empty() ? ui::WindowState::Normal : ui::WindowState::Maximized);
+  BringToFront();
+}
+
+void Form5::BringToFront() {
+  SetTopMost(true);
+  ui::DoEvents();
+  SetTopMost(false);
+}
+
+}  // namespace app

@@ -1,0 +1,90 @@
+// The tray menu: how the main icon opens it, the captions with amounts and
+// action keys, and what its entries do.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/app/form5_fixture.h"
+
+namespace {
+
+constexpr std::uint64_t kMB = 1024 * 1024;
+
+class Form5TrayMenuTest : public Form5Fixture {
+ protected:
+  Form5TrayMenuTest() {
+    ShipEnglish();
+    machine.system.memory = platform::MemoryStatus{40, 8192 * kMB, 3000 * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
+  }
+  app::Form6& Tray() { return *form->TrayForm(); }
+};
+
+TEST_F(Form5TrayMenuTest, BothButtonsOpenTheMenuWithRestoreInBoldUnlessADialogIsOpen) {
+  app::Form5& f = Start();
+  for (ui::MouseButton button : {ui::MouseButton::Left, ui::MouseButton::Right}) {
+    Tray().Picture521.RaiseButtonDown(button);
+  }
+  ASSERT_EQ(backend.PopupMenus().size(), 2u);
+  for (const auto& popup : backend.PopupMenus()) {
+    EXPECT_EQ(popup.menu, &Tray().file_menu);
+    EXPECT_EQ(popup.defaultItem, &Tray().restore_menu);
+  }
+  backend.Choose(f.extras_menu);
+  ASSERT_EQ(backend.PopupMenus().size(), 3u);
+  EXPECT_EQ(backend.PopupMenus()[2].defaultItem, nullptr) << "from the window's menu there is no default";
+
+  f.DialogOpen = true;
+  Tray().Picture521.RaiseButtonDown(ui::MouseButton::Left);
+  EXPECT_EQ(backend.PopupMenus().size(), 3u);
+}
+
+TEST_F(Form5TrayMenuTest, CaptionsCarryTheAmountsAndTheActionKeysWhileTheyAreOn) {
+  app::Form5& f = Start();
+  EXPECT_EQ(Tray().restore_menu.Caption(), "Restore\tCtrl+Alt+R");
+  EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [2048 MB]\tCtrl+Alt+D");
+  EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[0].Caption(), "1024 MB  [ 12.5% ]\tCtrl+Alt+1");
+  EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[3].Caption(), "6144 MB  [ 75.0% ]\tCtrl+Alt+4");
+  EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[3].Tag, "6144");
+
+  backend.Type(f.Text9, "\bF");
+  EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [2048 MB]\tCtrl+Alt+F");
+  backend.Click(f.Check4[4]);  // action keys off
+  EXPECT_EQ(Tray().restore_menu.Caption(), "Restore");
+  EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [2048 MB]");
+  EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[1].Caption(), "2048 MB  [ 25.0% ]");
+  f.VScroll5.SetValue(1000);
+  EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [1000 MB]");
+}
+
+TEST_F(Form5TrayMenuTest, EntriesFreeMemorySwitchTheOptimizerRestoreAndExit) {
+  app::Form5& f = Start();
+  f.Hide();
+  f.UiUpdatesEnabled = false;
+  // Less free than either run takes, more than the threshold.
+  machine.system.memory = platform::MemoryStatus{40, 8192 * kMB, 600 * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
+  f.Timer1_Timer();
+  ASSERT_EQ(f.Optimizer().RunCount(), 0);
+  backend.Choose(Tray().Quick_Defrag_Values_Menu[0]);
+  EXPECT_EQ(f.Optimizer().RunCount(), 1);
+  EXPECT_EQ(machine.memory.peakBytes, 1024 * kMB);
+  backend.Choose(Tray().free_up_menu);
+  EXPECT_EQ(f.Optimizer().RunCount(), 2);
+  EXPECT_EQ(machine.memory.peakBytes, 2048 * kMB);
+
+  backend.Choose(Tray().disable_menu);
+  EXPECT_FALSE(f.OptimizationEnabled());
+  EXPECT_EQ(Tray().disable_menu.Caption(), "Enable");
+  backend.Choose(Tray().disable_menu);
+  EXPECT_EQ(Tray().disable_menu.Caption(), "Disable");
+
+  backend.Choose(Tray().restore_menu);
+  EXPECT_TRUE(f.Visible());
+  EXPECT_TRUE(f.UiUpdatesEnabled);
+
+  backend.Choose(Tray().exit_menu);
+  EXPECT_TRUE(f.ExitRequested);
+  EXPECT_TRUE(backend.QuitRequested());
+  EXPECT_TRUE(backend.TrayArea().empty());
+}
+
+}  // namespace
