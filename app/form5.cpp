@@ -252,9 +252,10 @@ void Form5::PlaceOptionControls() {
   Command2.OnClick = [this] { Command2_Click(); };
   // The tab strip hangs below the groups it switches between.
   TarvelTab4.Move(Frame3.Left(), Frame3.Top() + Frame3.Height(), Frame3.Width(), 345);
-  // The tray menu shows the action keys while they are on.
-  Check4[4].OnClick = [this] { RefreshOptimizerCaptions(); };
-  for (ui::TextBox* letter : {&Text5, &Text9}) letter->OnChange = [this] { RefreshOptimizerCaptions(); };
+  Check4[4].OnClick = [this] { SwitchActionKeys(); };
+  for (ui::TextBox* letter : {&Text5, &Text9}) {
+    letter->OnKeyPress = [this, letter](int& keyAscii) { ActionLetterTyped(*letter, keyAscii); };
+  }
   Check4[3].OnClick = [this] {
     Text6.SetEnabled(Check4[3].Value() == 1);
     Command2.SetEnabled(Check4[3].Value() == 1);
@@ -429,6 +430,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
 }
 
 void Form5::Form_Unload() {
+  platform_.keyboard.Unhook();
   DeleteTrayIcons();
   if (form6_) form6_->Unload();
   // The process ends with its last window.

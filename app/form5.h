@@ -206,6 +206,11 @@ class Form5 : public ui::Form {
   void RefreshOptimizerCaptions();
   void RestoreWindow();
   void BringToFront();
+  // Action keys.
+  void SwitchActionKeys();
+  void EnableActionKeyControls(bool enabled);
+  void ActionLetterTyped(ui::TextBox& box, int& keyAscii);
+  void ActionKeyEvent(int virtualKey);
   void Label28_Click(int index);
   void AddMainTrayIcon();
   void DrawTrayIcons(int cpuPercent, std::int64_t freeMB);
@@ -295,6 +300,8 @@ class Form5 : public ui::Form {
   std::int64_t thresholdMB_ = 0;
   std::int64_t amountMB_ = 0;
   bool optimizationEnabled_ = true;
+  bool actionKeysActive_ = false;  // the keyboard hook is installed
+  bool actionKeyPending_ = false;  // an action key's action waits or runs
   std::string switchEntryCaption_;
   std::string runCountTip_;
   optimizer::PeriodicRule periodicRule_;

@@ -53,6 +53,8 @@ void Form5::LoadSettings() {
   const bool checks[] = {settings_.startOnWindowsStartUp, settings_.startMinimized, settings_.showPopUp,
                          settings_.playSound, settings_.actionKeys};
   for (int i = 0; i < 5; ++i) Check4[i].SetValue(checks[i] ? 1 : 0);
+  // Switched on, the box's click installed the hook; off, nothing ran.
+  if (!settings_.actionKeys) EnableActionKeyControls(false);
   Text6.SetEnabled(settings_.playSound);
   Command2.SetEnabled(settings_.playSound);
   // 10.

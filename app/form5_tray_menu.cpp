@@ -50,7 +50,7 @@ void Form5::OpenTrayMenu() {
 void Form5::extras_menu_Click() { ui::CurrentBackend().PopupMenu(*form6_, form6_->file_menu, nullptr); }
 
 std::string Form5::ActionKeyHint(const std::string& key) const {
-  return Check4[4].Value() == 1 ? "\tCtrl+Alt+" + key : std::string();
+  return actionKeysActive_ ? "\tCtrl+Alt+" + key : std::string();
 }
 
 void Form5::RefreshFreeUpCaption() {

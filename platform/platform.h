@@ -3,6 +3,7 @@
 // so that tests can pass the in-memory fakes instead of the real calls.
 #include "platform/crypto.h"
 #include "platform/drives.h"
+#include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/os.h"
 #include "platform/perf_counters.h"
@@ -21,6 +22,7 @@ struct Platform {
   SettingsStore& settings;
   Crypto& crypto;
   Memory& memory;
+  Keyboard& keyboard;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 // Program-wide services of the form kit, answered by the backend in use.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ class Backend {
   virtual void DoEvents() = 0;
   // Ends the message loop once the running handler has returned.
   virtual void Quit() = 0;
+  // Runs `work` later, as a message behind those already waiting: for a
+  // callback that must return at once (a keyboard hook) but has work to do.
+  virtual void Post(std::function<void()> work) = 0;
 
   virtual int TwipsPerPixelX() = 0;
   virtual int TwipsPerPixelY() = 0;

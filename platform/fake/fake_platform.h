@@ -2,9 +2,11 @@
 // In-memory doubles of every platform family. Tests script a machine by
 // setting the public fields; every call is answered from them.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,35 @@ class FakeWmi final : public Wmi {
 };
 
 // One scripted machine with every family, ready to hand out as a Platform.
+// A keyboard whose key events the test makes.
+class FakeKeyboard final : public Keyboard {
+ public:
+  bool Hook(std::function<void(int virtualKey)> onKey) override {
+    if (refuseHook) return false;
+    onKey_ = std::move(onKey);
+    return true;
+  }
+  void Unhook() override { onKey_ = nullptr; }
+  bool IsDown(int virtualKey) override { return down.contains(virtualKey); }
+
+  bool Hooked() const { return static_cast<bool>(onKey_); }
+  // A press or a release of `virtualKey`, as the hook hears it.
+  void Press(int virtualKey) {
+    down.insert(virtualKey);
+    if (onKey_) onKey_(virtualKey);
+  }
+  void Release(int virtualKey) {
+    down.erase(virtualKey);
+    if (onKey_) onKey_(virtualKey);
+  }
+
+  bool refuseHook = false;
+  std::set<int> down;
+
+ private:
+  std::function<void(int)> onKey_;
+};
+
 struct FakeMachine {
   FakeSystemFigures system;
   FakePerfCounters counters;
@@ -126,8 +157,9 @@ struct FakeMachine {
   FakeSettingsStore settings;
   portable::PortableCrypto crypto;
   FakeMemory memory;
+  FakeKeyboard keyboard;
 
-  Platform AsPlatform() { return Platform{system, counters, drives, os, wmi, settings, crypto, memory}; }
+  Platform AsPlatform() { return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard}; }
 };
 
 }  // namespace platform::fake

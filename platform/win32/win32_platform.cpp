@@ -3,6 +3,7 @@
 #include "platform/win32/cng_crypto.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_drives.h"
+#include "platform/win32/win32_keyboard.h"
 #include "platform/win32/win32_memory.h"
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
@@ -20,6 +21,7 @@ struct Win32Platform::Families {
   RegistrySettingsStore settings;
   CngCrypto crypto;
   Win32Memory memory;
+  Win32Keyboard keyboard;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -27,7 +29,7 @@ Win32Platform::~Win32Platform() = default;
 
 Platform Win32Platform::AsPlatform() {
   return Platform{families_->system, families_->counters, families_->drives, families_->os, families_->wmi,
-                  families_->settings, families_->crypto, families_->memory};
+                  families_->settings, families_->crypto, families_->memory, families_->keyboard};
 }
 
 }  // namespace platform::win32

@@ -233,4 +233,27 @@ TEST(QuillonManager, TheTrayMenuRestoresTheHiddenWindow) {
   EXPECT_TRUE(program.EndSession(main));
 }
 
+// The action keys work from anywhere: with the window hidden, Ctrl+Alt+R
+// typed into the desktop (here, injected) brings it back.
+TEST(QuillonManager, CtrlAltRRestoresTheHiddenWindow) {
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 10s));
+
+  const auto key = [](WORD code, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+  };
+  INPUT chord[] = {key(VK_LCONTROL, false), key(VK_MENU, false), key('R', false),
+                   key('R', true),          key(VK_MENU, true),  key(VK_LCONTROL, true)};
+  ASSERT_EQ(SendInput(static_cast<UINT>(std::size(chord)), chord, sizeof(INPUT)), std::size(chord));
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != 0; }, 10s)) << "the window is not back";
+  EXPECT_TRUE(program.EndSession(main));
+}
+
 }  // namespace

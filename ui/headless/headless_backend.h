@@ -67,7 +67,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   // Windows ending the session, as the end-of-session message does.
   bool EndSession(Form& form) { return form.Unload(UnloadMode::SessionEnd); }
   // Runs `work` during the next DoEvents, as a message waiting in the queue.
-  void Post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+  void Post(std::function<void()> work) override { posted_.push_back(std::move(work)); }
 
   // --- message boxes ---
   // Answers for the next boxes, in order; when the script is empty a box is

@@ -1,5 +1,7 @@
 #include "ui/win32/timers.h"
 
+#include <memory>
+
 #include "ui/win32/window_classes.h"
 
 namespace ui::win32 {
@@ -31,7 +33,25 @@ void TimerWindow::Arm(UINT_PTR id) {
   }
 }
 
-bool TimerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM, LRESULT& result) {
+namespace {
+
+constexpr UINT kPostedWork = WM_APP + 2;
+
+}  // namespace
+
+void TimerWindow::Post(std::function<void()> work) {
+  auto owned = std::make_unique<std::function<void()>>(std::move(work));
+  if (PostMessageW(Handle(), kPostedWork, 0, reinterpret_cast<LPARAM>(owned.get()))) (void)owned.release();
+}
+
+bool TimerWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  if (message == kPostedWork) {
+    const std::unique_ptr<std::function<void()>> work(reinterpret_cast<std::function<void()>*>(lparam));
+    ui::EventScope scope;
+    (*work)();
+    result = 0;
+    return true;
+  }
   if (message != WM_TIMER) return false;
   result = 0;
   auto it = timers_.find(wparam);

@@ -1,8 +1,9 @@
 #pragma once
 // Timers run as Windows timers of one hidden message-only window; WM_TIMER
-// fires the timer whose id it carries.
+// fires the timer whose id it carries. The same window runs posted work.
 #include <windows.h>
 
+#include <functional>
 #include <map>
 
 #include "ui/timer.h"
@@ -18,6 +19,8 @@ class TimerWindow final : public OwnedWindow {
   void Remove(UINT_PTR id);
   // Starts a fresh period when the timer runs, stops it otherwise.
   void Arm(UINT_PTR id);
+  // Runs `work` when its message comes up; dropped if it cannot be posted.
+  void Post(std::function<void()> work);
 
  private:
   bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;

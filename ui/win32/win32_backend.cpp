@@ -106,6 +106,8 @@ std::optional<ui::Color> Win32Backend::ShowColorDialog(ui::Form& owner, ui::Colo
   return RunColorDialog(WindowPeer::WindowOf(owner), initial);
 }
 
+void Win32Backend::Post(std::function<void()> work) { toolkit_->Timers().Post(std::move(work)); }
+
 void Win32Backend::RunModal(ui::Form& form) {
   // The program's other windows wait while the dialog is open.
   std::vector<HWND> waiting;

@@ -33,6 +33,7 @@ class Win32Backend final : public ui::Backend {
   void RunModal(ui::Form& form) override;
   void DoEvents() override;
   void Quit() override;
+  void Post(std::function<void()> work) override;
 
   int TwipsPerPixelX() override;
   int TwipsPerPixelY() override;
