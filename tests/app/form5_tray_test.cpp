@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/app/form5_fixture.h"
@@ -86,6 +89,22 @@ TEST_F(Form5TrayTest, GraphIconsAreDrawnEveryTickAndWithoutAMemorySizeOnlyTheCpu
   EXPECT_EQ(Calls("myoP", Op::Modify), 1);
   EXPECT_EQ(Calls("myoP2", Op::Modify), 0);
   EXPECT_TRUE(f.Timer1.Enabled()) << "the tick went on";
+}
+
+TEST_F(Form5TrayTest, ALongTipIsCutToTheSixtyThreeCharactersTheAreaHolds) {
+  // A translation whose CPU caption runs long.
+  const std::filesystem::path file = appFolder / "Language" / "english.ini";
+  std::ifstream in(file);
+  std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::string line = "\n7=CPU Usage :";
+  ASSERT_NE(ini.find(line), std::string::npos);
+  ini.replace(ini.find(line), line.size(), "\n7=" + std::string(70, 'x'));
+  std::ofstream(file, std::ios::binary) << ini;
+
+  Start();
+  Tick(30);
+  EXPECT_EQ(TipOf("myoP"), " " + std::string(62, 'x'));
 }
 
 TEST_F(Form5TrayTest, AMemoryRunCountsInTheMainIconsTip) {
