@@ -200,6 +200,7 @@ class Form5 : public ui::Form {
   // The tray menu (on the tray form): loading it, opening it, its captions.
   void LoadTrayForm();
   void OpenTrayMenu();
+  void DefragMemoryOf(const std::string& amountMB);
   void extras_menu_Click();
   std::string ActionKeyHint(const std::string& key) const;
   void RefreshFreeUpCaption();
@@ -216,6 +217,8 @@ class Form5 : public ui::Form {
   void DrawTrayIcons(int cpuPercent, std::int64_t freeMB);
   void DrawTextIcons(int cpuPercent, std::int64_t freeMB);
   void DrawGraphIcons();
+  std::string CpuIconTip() const;
+  std::string RamIconTip() const;
   void SetTrayTip(const std::string& icon, const std::string& text);
   void DeleteTrayIcons();
   void TarvelTab4_Click(int tab);

@@ -89,6 +89,10 @@ void Form5::Label28_Click(int index) {
   myoP2.Tag = "-1";
 }
 
+// The live icons' tips: the figure beside its caption, as the page shows it.
+std::string Form5::CpuIconTip() const { return Label3.Caption() + std::to_string(CpuUsage) + "%"; }
+std::string Form5::RamIconTip() const { return LanguageText("9") + Label15[1].Caption(); }
+
 void Form5::DrawTrayIcons(int cpuPercent, std::int64_t freeMB) {
   if (settings_.showGraphicalIcons) {
     DrawGraphIcons();
@@ -100,13 +104,13 @@ void Form5::DrawTrayIcons(int cpuPercent, std::int64_t freeMB) {
 void Form5::DrawTextIcons(int cpuPercent, std::int64_t freeMB) {
   if (settings_.showRamIcon) {
     monitor::DrawIconText(myoP2, monitor::FreeMemoryIconText(freeMB));
-    ShowPicture(RamTrayIcon, myoP2, LanguageText("9") + Label15[1].Caption());
+    ShowPicture(RamTrayIcon, myoP2, RamIconTip());
   }
   // The CPU figure changes less often than the free memory: an unchanged one is not drawn again.
   const std::string cpuText = std::to_string(cpuPercent);
   if (settings_.showCpuIcon && myoP.Tag != cpuText) {
     monitor::DrawIconText(myoP, monitor::CpuIconText(cpuPercent));
-    ShowPicture(CpuTrayIcon, myoP, Label3.Caption() + std::to_string(CpuUsage) + "%");
+    ShowPicture(CpuTrayIcon, myoP, CpuIconTip());
     myoP.Tag = cpuText;
   }
 }
@@ -121,7 +125,7 @@ void Form5::DrawGraphIcons() {
     } else {
       monitor::DrawIconLines(myoP2, Histories.MemoryHistory, total, 240);
     }
-    ShowPicture(RamTrayIcon, myoP2, LanguageText("9") + Label15[1].Caption());
+    ShowPicture(RamTrayIcon, myoP2, RamIconTip());
   }
   if (settings_.showCpuIcon) {
     if (GraphStyleBars) {
@@ -129,7 +133,7 @@ void Form5::DrawGraphIcons() {
     } else {
       monitor::DrawIconLines(myoP, Histories.CpuHistory, 100, 220);
     }
-    ShowPicture(CpuTrayIcon, myoP, Label3.Caption() + std::to_string(CpuUsage) + "%");
+    ShowPicture(CpuTrayIcon, myoP, CpuIconTip());
   }
 }
 

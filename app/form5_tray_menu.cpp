@@ -25,19 +25,15 @@ void Form5::LoadTrayForm() {
   tray.Picture521.OnButtonDown = [this](ui::MouseButton) { OpenTrayMenu(); };
   tray.restore_menu.OnClick = [this] { RestoreWindow(); };
   tray.disable_menu.OnClick = [this] { ToggleOptimization(); };
-  tray.free_up_menu.OnClick = [this] {
-    DefragMemoryNow(static_cast<std::int64_t>(common::ParseNumber(Text2[4].Text()).value_or(0)),
-                    optimizer::RunOrigin::User);
-  };
-  for (ui::MenuItem& entry : tray.Quick_Defrag_Values_Menu) {
-    // An unreadable amount frees nothing, and the run says so.
-    entry.OnClick = [this, &entry] {
-      DefragMemoryNow(static_cast<std::int64_t>(common::ParseNumber(entry.Tag).value_or(0)),
-                      optimizer::RunOrigin::User);
-    };
-  }
+  tray.free_up_menu.OnClick = [this] { DefragMemoryOf(Text2[4].Text()); };
+  for (ui::MenuItem& entry : tray.Quick_Defrag_Values_Menu) entry.OnClick = [this, &entry] { DefragMemoryOf(entry.Tag); };
   tray.about_menu.OnClick = [this] { about_menu_Click(); };
   tray.exit_menu.OnClick = [this] { ExitProgram(); };
+}
+
+// An unreadable amount frees nothing, and the run says so.
+void Form5::DefragMemoryOf(const std::string& amountMB) {
+  DefragMemoryNow(static_cast<std::int64_t>(common::ParseNumber(amountMB).value_or(0)), optimizer::RunOrigin::User);
 }
 
 void Form5::OpenTrayMenu() {
