@@ -3,6 +3,7 @@
 // so that tests can pass the in-memory fakes instead of the real calls.
 #include "platform/crypto.h"
 #include "platform/drives.h"
+#include "platform/file_versions.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/os.h"
@@ -23,6 +24,7 @@ struct Platform {
   Crypto& crypto;
   Memory& memory;
   Keyboard& keyboard;
+  FileVersions& files;
 };
 
 }  // namespace platform

@@ -148,6 +148,18 @@ class FakeKeyboard final : public Keyboard {
   std::function<void(int)> onKey_;
 };
 
+// Files with the details a test gives them; any other path has none.
+class FakeFileVersions final : public FileVersions {
+ public:
+  FileInfo GetFileInfo(const std::string& path) override {
+    const auto it = files.find(path);
+    FileInfo info = it == files.end() ? FileInfo{} : it->second;
+    info.path = path;
+    return info;
+  }
+  std::map<std::string, FileInfo> files;
+};
+
 struct FakeMachine {
   FakeSystemFigures system;
   FakePerfCounters counters;
@@ -158,8 +170,11 @@ struct FakeMachine {
   portable::PortableCrypto crypto;
   FakeMemory memory;
   FakeKeyboard keyboard;
+  FakeFileVersions files;
 
-  Platform AsPlatform() { return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard}; }
+  Platform AsPlatform() {
+    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files};
+  }
 };
 
 }  // namespace platform::fake

@@ -3,6 +3,7 @@
 #include "platform/win32/cng_crypto.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_drives.h"
+#include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_keyboard.h"
 #include "platform/win32/win32_memory.h"
 #include "platform/win32/win32_os.h"
@@ -22,6 +23,7 @@ struct Win32Platform::Families {
   CngCrypto crypto;
   Win32Memory memory;
   Win32Keyboard keyboard;
+  Win32FileVersions files;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -29,7 +31,8 @@ Win32Platform::~Win32Platform() = default;
 
 Platform Win32Platform::AsPlatform() {
   return Platform{families_->system, families_->counters, families_->drives, families_->os, families_->wmi,
-                  families_->settings, families_->crypto, families_->memory, families_->keyboard};
+                  families_->settings, families_->crypto, families_->memory, families_->keyboard,
+                  families_->files};
 }
 
 }  // namespace platform::win32
