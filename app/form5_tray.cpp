@@ -116,23 +116,22 @@ void Form5::DrawTextIcons(int cpuPercent, std::int64_t freeMB) {
 }
 
 void Form5::DrawGraphIcons() {
+  const auto draw = [this](ui::PictureBox& picture, const monitor::History& history, double fullScale,
+                           double lineSpan) {
+    if (GraphStyleBars) {
+      monitor::DrawIconBars(picture, history, fullScale);
+    } else {
+      monitor::DrawIconLines(picture, history, fullScale, lineSpan);
+    }
+  };
   // The memory line rises 240 twips for a full memory where the CPU line
   // rises 220 for 100 %, so a full memory touches the top edge.
   if (settings_.showRamIcon && TotalMemoryMB > 0) {
-    const double total = static_cast<double>(TotalMemoryMB);
-    if (GraphStyleBars) {
-      monitor::DrawIconBars(myoP2, Histories.MemoryHistory, total);
-    } else {
-      monitor::DrawIconLines(myoP2, Histories.MemoryHistory, total, 240);
-    }
+    draw(myoP2, Histories.MemoryHistory, static_cast<double>(TotalMemoryMB), 240);
     ShowPicture(RamTrayIcon, myoP2, RamIconTip());
   }
   if (settings_.showCpuIcon) {
-    if (GraphStyleBars) {
-      monitor::DrawIconBars(myoP, Histories.CpuHistory, 100);
-    } else {
-      monitor::DrawIconLines(myoP, Histories.CpuHistory, 100, 220);
-    }
+    draw(myoP, Histories.CpuHistory, 100, 220);
     ShowPicture(CpuTrayIcon, myoP, CpuIconTip());
   }
 }

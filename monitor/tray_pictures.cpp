@@ -14,11 +14,10 @@ constexpr double kBarSpacing = 30;
 constexpr double kLineSpacing = 45;
 constexpr int kBarPenPixels = 2;
 
-int PixelX(double twips) { return static_cast<int>(twips) / ui::TwipsPerPixelX(); }
-int PixelY(double twips) { return static_cast<int>(twips) / ui::TwipsPerPixelY(); }
-
 void Segment(ui::PictureBox& picture, double x1, double y1, double x2, double y2, int pen) {
-  picture.Image().Line(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), picture.ForeColor(), pen);
+  const auto x = [&picture](double twips) { return picture.PixelsX(static_cast<int>(twips)); };
+  const auto y = [&picture](double twips) { return picture.PixelsY(static_cast<int>(twips)); };
+  picture.Image().Line(x(x1), y(y1), x(x2), y(y2), picture.ForeColor(), pen);
 }
 
 // Pads a number to the three characters the icon shows.

@@ -16,7 +16,7 @@ class Form5ActionKeysTest : public Form5Fixture {
   Form5ActionKeysTest() {
     ShipEnglish();
     // Less free than the quick runs take, more than the threshold.
-    machine.system.memory = platform::MemoryStatus{40, 8192 * kMB, 600 * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
+    SetMemoryMB(8192, 600);
   }
   // Presses `key` with the given modifiers held, releases everything, then
   // lets the posted actions run.

@@ -41,6 +41,16 @@ class Form5Fixture : public ::testing::Test {
     form->Load();
     return *form;
   }
+  // Physical memory of `totalMB` with `freeMB` free, beside 12 GB of swap.
+  void SetMemoryMB(std::uint64_t totalMB, std::uint64_t freeMB) {
+    constexpr std::uint64_t kMB = 1024 * 1024;
+    machine.system.memory = platform::MemoryStatus{40, totalMB * kMB, freeMB * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
+  }
+  // The next sampling tick, reading `busyPercent` of CPU.
+  void Tick(int busyPercent) {
+    machine.system.Advance(1000, busyPercent);
+    backend.Advance(backend.DueTime(form->Timer1) - backend.Now());
+  }
   // Ends the session and starts again on the same machine.
   app::Form5& Restart() {
     EXPECT_TRUE(backend.EndSession(*form));

@@ -24,14 +24,11 @@ class Form5OptimizerTest : public Form5Fixture {
     SetFreeMB(3000);
   }
 
-  void SetFreeMB(std::uint64_t freeMB) {
-    machine.system.memory = platform::MemoryStatus{40, kTotalMB * kMB, freeMB * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
-  }
+  void SetFreeMB(std::uint64_t freeMB) { SetMemoryMB(kTotalMB, freeMB); }
   // One sampling tick that reads `busyPercent` of CPU and `freeMB` of free memory.
   void Tick(int busyPercent, std::uint64_t freeMB) {
     SetFreeMB(freeMB);
-    machine.system.Advance(1000, busyPercent);
-    backend.Advance(backend.DueTime(form->Timer1) - backend.Now());
+    Form5Fixture::Tick(busyPercent);
   }
   // Types into a box and leaves it with Enter.
   void Enter(ui::TextBox& box, const std::string& text) {

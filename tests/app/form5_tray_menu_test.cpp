@@ -14,7 +14,7 @@ class Form5TrayMenuTest : public Form5Fixture {
  protected:
   Form5TrayMenuTest() {
     ShipEnglish();
-    machine.system.memory = platform::MemoryStatus{40, 8192 * kMB, 3000 * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
+    SetMemoryMB(8192, 3000);
   }
   app::Form6& Tray() { return *form->TrayForm(); }
 };
@@ -61,7 +61,7 @@ TEST_F(Form5TrayMenuTest, EntriesFreeMemorySwitchTheOptimizerRestoreAndExit) {
   f.Hide();
   f.UiUpdatesEnabled = false;
   // Less free than either run takes, more than the threshold.
-  machine.system.memory = platform::MemoryStatus{40, 8192 * kMB, 600 * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
+  SetMemoryMB(8192, 600);
   f.Timer1_Timer();
   ASSERT_EQ(f.Optimizer().RunCount(), 0);
   backend.Choose(Tray().Quick_Defrag_Values_Menu[0]);

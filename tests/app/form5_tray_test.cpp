@@ -14,20 +14,11 @@ namespace {
 
 using Op = ui::headless::TrayCall::Op;
 
-constexpr std::uint64_t kMB = 1024 * 1024;
-
 class Form5TrayTest : public Form5Fixture {
  protected:
   Form5TrayTest() {
     ShipEnglish();
-    SetMemory(8192, 3000);
-  }
-  void SetMemory(std::uint64_t totalMB, std::uint64_t freeMB) {
-    machine.system.memory = platform::MemoryStatus{40, totalMB * kMB, freeMB * kMB, 12288 * kMB, 9000 * kMB, 0, 0};
-  }
-  void Tick(int busyPercent) {
-    machine.system.Advance(1000, busyPercent);
-    backend.Advance(backend.DueTime(form->Timer1) - backend.Now());
+    SetMemoryMB(8192, 3000);
   }
   std::string TipOf(const std::string& icon) {
     const auto it = backend.TrayArea().find(icon);
@@ -109,7 +100,7 @@ TEST_F(Form5TrayTest, ALongTipIsCutToTheSixtyThreeCharactersTheAreaHolds) {
 
 TEST_F(Form5TrayTest, AMemoryRunCountsInTheMainIconsTip) {
   app::Form5& f = Start();
-  SetMemory(8192, 50);  // below the threshold: the tick frees memory
+  SetMemoryMB(8192, 50);  // below the threshold: the tick frees memory
   Tick(0);
   ASSERT_EQ(f.Optimizer().RunCount(), 1);
   EXPECT_EQ(TipOf("Picture521"), " Memory optimized 1 times ");

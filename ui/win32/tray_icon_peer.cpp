@@ -49,11 +49,16 @@ bool TrayIconPeer::Add(const ui::TrayIcon& icon) { return Notify(NIM_ADD, icon);
 
 bool TrayIconPeer::Modify(const ui::TrayIcon& icon) { return Notify(NIM_MODIFY, icon); }
 
-bool TrayIconPeer::Delete() {
+NOTIFYICONDATAW TrayIconPeer::Record() const {
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = Handle();
   data.uID = kIconId;
+  return data;
+}
+
+bool TrayIconPeer::Delete() {
+  NOTIFYICONDATAW data = Record();
   const bool deleted = Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
   if (deleted) shownIcon_.reset();
   return deleted;
@@ -67,10 +72,7 @@ bool TrayIconPeer::Notify(DWORD action, const ui::TrayIcon& icon) {
                                                                       MAKEINTRESOURCEW(kProgramIconResource),
                                                                       IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                                       GetSystemMetrics(SM_CYSMICON), 0)));
-  NOTIFYICONDATAW data{};
-  data.cbSize = sizeof data;
-  data.hWnd = Handle();
-  data.uID = kIconId;
+  NOTIFYICONDATAW data = Record();
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = kCallbackMessage;
   data.hIcon = picture.get();

@@ -3,6 +3,7 @@
 // the icon's mouse messages and puts the icon back when the task bar is
 // created again (after Explorer restarted).
 #include <windows.h>
+#include <shellapi.h>
 
 #include "platform/win32/handles.h"
 #include "ui/tray_icon.h"
@@ -24,6 +25,8 @@ class TrayIconPeer final : public ui::TrayIconPeer, private OwnedWindow {
  private:
   bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
   bool Notify(DWORD action, const ui::TrayIcon& icon);
+  // The record that names this icon: its window and id.
+  NOTIFYICONDATAW Record() const;
 
   ui::TrayIcon& icon_;
   // The icon handed over last, kept while it is shown.
