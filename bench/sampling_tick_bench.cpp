@@ -2,7 +2,7 @@
 // shown (bars, labels and graphs updated) and hidden (sampling only).
 #include <benchmark/benchmark.h>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "platform/fake/fake_platform.h"
 #include "ui/headless/headless_backend.h"
 

@@ -2,7 +2,7 @@
 // the message loop until the program ends.
 #include <windows.h>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "platform/win32/win32_platform.h"
 #include "ui/win32/win32_backend.h"
 

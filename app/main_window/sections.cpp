@@ -1,5 +1,5 @@
 // The section column: each button shows its page in the page area.
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 
 #include <string>
 

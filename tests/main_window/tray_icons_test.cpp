@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "tests/app/form5_fixture.h"
+#include "tests/main_window/fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main window's language: the list of language files, loading one, and
 // putting its texts into the windows.
-#include "app/form5.h"
-#include "app/language_binding.h"
+#include "app/main_window/form5.h"
+#include "app/main_window/language_binding.h"
 #include "common/product.h"
 #include "i18n/language_files.h"
 #include "ui/app.h"

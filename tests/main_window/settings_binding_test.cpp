@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "tests/app/form5_fixture.h"
+#include "tests/main_window/fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/app/form5_fixture.h"
+#include "tests/main_window/fixture.h"
 
 namespace {
 

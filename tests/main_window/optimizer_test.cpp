@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/form5_fixture.h"
+#include "tests/main_window/fixture.h"
 
 namespace {
 

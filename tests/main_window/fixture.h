@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "platform/fake/fake_platform.h"
 #include "ui/headless/headless_backend.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/form1.h"
-#include "app/form6.h"
+#include "app/main_window/form1.h"
+#include "tray/form6.h"
 #include "app/settings.h"
 #include "controls/tarvel_button.h"
 #include "controls/tarvel_tab.h"

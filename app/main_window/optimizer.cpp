@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "common/product.h"
 #include "ui/app.h"
 

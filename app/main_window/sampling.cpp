@@ -1,7 +1,7 @@
 // The sampling tick of the main window and the processor bars it fills.
 #include <algorithm>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "monitor/cpu_layout.h"
 #include "monitor/graphs.h"
 #include "monitor/uptime.h"

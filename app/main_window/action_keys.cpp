@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "ui/app.h"
 
 namespace app {

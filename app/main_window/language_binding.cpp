@@ -1,4 +1,4 @@
-#include "app/language_binding.h"
+#include "app/main_window/language_binding.h"
 
 #include "ui/controls.h"
 #include "ui/menu.h"

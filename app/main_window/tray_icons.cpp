@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "common/utf.h"
 #include "monitor/tray_pictures.h"
 #include "ui/app.h"

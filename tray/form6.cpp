@@ -1,9 +1,9 @@
-#include "app/form6.h"
+#include "tray/form6.h"
 
-namespace app {
+namespace tray {
 
 Form6::Form6() : ui::Form("Form6") {
   file_menu.SetVisible(false);
 }
 
-}  // namespace app
+}  // namespace tray

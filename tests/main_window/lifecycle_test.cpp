@@ -1,6 +1,6 @@
 // The main window's life: start, the sampling tick, hiding and exit, on a
 // scripted machine.
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 
 #include <gtest/gtest.h>
 

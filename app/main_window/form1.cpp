@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/main_window/form1.h"
 
 #include "ui/app.h"
 

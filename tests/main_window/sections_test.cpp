@@ -2,7 +2,7 @@
 // the options page, whose tab strip switches between its two groups.
 #include <gtest/gtest.h>
 
-#include "tests/app/form5_fixture.h"
+#include "tests/main_window/fixture.h"
 
 namespace {
 

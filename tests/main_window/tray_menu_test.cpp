@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/app/form5_fixture.h"
+#include "tests/main_window/fixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class Form5TrayMenuTest : public Form5Fixture {
     ShipEnglish();
     SetMemoryMB(8192, 3000);
   }
-  app::Form6& Tray() { return *form->TrayForm(); }
+  tray::Form6& Tray() { return *form->TrayForm(); }
 };
 
 TEST_F(Form5TrayMenuTest, BothButtonsOpenTheMenuWithRestoreInBoldUnlessADialogIsOpen) {

@@ -2,7 +2,7 @@
 // and the controls back into the store at exit.
 #include <cctype>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "ui/app.h"
 
 namespace app {

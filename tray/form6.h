@@ -8,7 +8,7 @@
 #include "ui/menu.h"
 #include "ui/tray_icon.h"
 
-namespace app {
+namespace tray {
 
 class Form6 : public ui::Form {
  public:
@@ -37,4 +37,4 @@ class Form6 : public ui::Form {
   ui::MenuItem cancel_menu{file_menu, "cancel_menu", "&Cancel"};
 };
 
-}  // namespace app
+}  // namespace tray

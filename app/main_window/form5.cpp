@@ -1,4 +1,4 @@
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 
 #include <string>
 

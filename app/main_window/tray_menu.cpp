@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/form5.h"
+#include "app/main_window/form5.h"
 #include "common/numbers.h"
 #include "optimizer/rules.h"
 #include "ui/app.h"
