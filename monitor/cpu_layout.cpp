@@ -6,8 +6,6 @@ namespace monitor {
 
 namespace {
 
-// A bar alone in its row spans both columns.
-constexpr int kWideBarWidth = 3560;
 // How far the total CPU caption sits above a lone bar.
 constexpr int kLabel3AboveBar = 320;
 
@@ -33,14 +31,17 @@ CpuBarsLayout ArrangeCpuBars(const CpuBarsLayout& designed, int processors) {
     // The lone bar moves down into the second row, under its caption.
     layout.labels[kFirst].top = designed.labels[kThird].top;
     layout.bars[kFirst].top = designed.bars[kThird].top;
-    layout.bars[kFirst].width = kWideBarWidth;
+    layout.bars[kFirst].width = designed.wideBarWidth;
     layout.label3Top = layout.bars[kFirst].top - kLabel3AboveBar;
   } else if (shown == 2) {
     // One wide bar per row, the second processor below the first.
     MoveTo(layout.labels[kSecond], designed.labels[kThird]);
     MoveTo(layout.bars[kSecond], designed.bars[kThird]);
-    layout.bars[kFirst].width = kWideBarWidth;
-    layout.bars[kSecond].width = kWideBarWidth;
+    layout.bars[kFirst].width = designed.wideBarWidth;
+    layout.bars[kSecond].width = designed.wideBarWidth;
+  } else if (shown == 3) {
+    // The third bar, alone in the second row, reaches to the end of the second.
+    layout.bars[kThird].width = designed.bars[kSecond].left + designed.bars[kSecond].width - designed.bars[kThird].left;
   }
   return layout;
 }

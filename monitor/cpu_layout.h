@@ -22,6 +22,7 @@ struct CpuBarsLayout {
   std::array<ControlPlace, 4> bars;
   std::array<ControlPlace, 4> labels;
   int label3Top = 0;  // the total CPU caption above the bars
+  int wideBarWidth = 0;  // a bar alone in its row
   bool operator==(const CpuBarsLayout&) const = default;
 };
 

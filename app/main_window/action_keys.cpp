@@ -16,7 +16,7 @@ constexpr int kFirstKeypadDigit = 97;  // keypad 1
 }  // namespace
 
 void Form5::SwitchActionKeys() {
-  if (Check4[4].Value() == 1) {
+  if (Options.Check4[4].Value() == 1) {
     actionKeysActive_ = platform_.keyboard.Hook([this](int virtualKey) { ActionKeyEvent(virtualKey); });
     RefreshOptimizerCaptions();
     EnableActionKeyControls(true);
@@ -29,8 +29,8 @@ void Form5::SwitchActionKeys() {
 }
 
 void Form5::EnableActionKeyControls(bool enabled) {
-  for (ui::Control* control : std::initializer_list<ui::Control*>{&Text5, &Text9, &Label250, &Label9, &Label350[0],
-                                                                  &Label350[1]}) {
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&Options.Text5, &Options.Text9, &Options.Label250, &Options.Label9, &Options.Label350[0],
+                                                                  &Options.Label350[1]}) {
     control->SetEnabled(enabled);
   }
 }
@@ -40,7 +40,7 @@ void Form5::EnableActionKeyControls(bool enabled) {
 void Form5::ActionLetterTyped(ui::TextBox& box, int& keyAscii) {
   const int code = keyAscii > 96 ? keyAscii - 32 : keyAscii;
   keyAscii = 0;
-  const bool restore = &box == &Text5;
+  const bool restore = &box == &Options.Text5;
   int& key = restore ? settings_.keyHookForRestore : settings_.keyHookForDefrag;
   const int other = restore ? settings_.keyHookForDefrag : settings_.keyHookForRestore;
   if (code < 'A' || code > 'Z' || code == other) return;
@@ -63,7 +63,7 @@ void Form5::ActionKeyEvent(int virtualKey) {
   } else if (virtualKey == settings_.keyHookForDefrag) {
     entry = &form6_->free_up_menu;
   } else {
-    for (int i = 0; i < Form6::kQuickEntries; ++i) {
+    for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
       if (virtualKey == kFirstDigit + i || virtualKey == kFirstKeypadDigit + i) {
         entry = &form6_->Quick_Defrag_Values_Menu[i];
       }

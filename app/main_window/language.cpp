@@ -10,9 +10,9 @@ namespace app {
 
 void Form5::about_menu_Click() {
   if (!form1_) {
-    form1_ = std::make_unique<Form1>(DialogOpen, [this] { platform_.os.ShellOpen(i18n::ThanksFile(platform_.os.AppFolder())); });
+    form1_ = std::make_unique<Form1>(state_.DialogOpen, [this] { platform_.os.ShellOpen(i18n::ThanksFile(platform_.os.AppFolder())); });
   }
-  form1_->ShowAbout(i18n::MakeAboutBoxTexts(common::kVersionMajor, common::kVersionMinor, Combo1.Text(), languageTexts_));
+  form1_->ShowAbout(i18n::MakeAboutBoxTexts(common::kVersionMajor, common::kVersionMinor, Options.Combo1.Text(), languageTexts_));
 }
 
 void Form5::translate_kalvoro_menu_Click() {
@@ -21,17 +21,17 @@ void Form5::translate_kalvoro_menu_Click() {
 }
 
 void Form5::FillLanguageList() {
-  Combo1.Clear();
-  for (std::string& name : i18n::ListLanguages(platform_.os.AppFolder())) Combo1.AddItem(std::move(name));
+  Options.Combo1.Clear();
+  for (std::string& name : i18n::ListLanguages(platform_.os.AppFolder())) Options.Combo1.AddItem(std::move(name));
 }
 
 void Form5::SelectLanguage(std::string_view setting) {
-  const int index = i18n::FindLanguage(Combo1.Items(), setting);
-  if (index >= 0) Combo1.SetListIndex(index);
+  const int index = i18n::FindLanguage(Options.Combo1.Items(), setting);
+  if (index >= 0) Options.Combo1.SetListIndex(index);
 }
 
 void Form5::Combo1_Click() {
-  const std::string path = i18n::LanguageFilePath(platform_.os.AppFolder(), Combo1.Text());
+  const std::string path = i18n::LanguageFilePath(platform_.os.AppFolder(), Options.Combo1.Text());
   if (!i18n::LanguageFileExists(path)) {
     ui::MsgBox(i18n::MissingLanguageMessage(path), ui::mb::Critical, common::kProductName);
     return;

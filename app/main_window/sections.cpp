@@ -1,46 +1,76 @@
 // The section column: each button shows its page in the page area.
 #include "app/main_window/form5.h"
-
-#include <string>
-
 #include "ui/app.h"
 
 namespace app {
+namespace {
+
+// The page of each section button: a page of Frame1 by index, the options
+// page, or none (the lock button starts the screen lock, button 5 is unused).
+constexpr int kNoPage = -1;
+int PageOfSection(int section) {
+  switch (static_cast<Section>(section)) {
+    case Section::Performance:
+      return 0;
+    case Section::Drives:
+      return 1;
+    case Section::TaskManager:
+      return 2;
+    case Section::SpecialFolders:
+      return 3;
+    case Section::Shortcuts:
+      return 4;
+    case Section::Startup:
+    case Section::AddOns:
+    case Section::Drivers:
+      return 5;
+    case Section::Network:
+      return 6;
+    case Section::Services:
+      return 7;
+    case Section::Connections:
+      return 8;
+    case Section::Options:
+      return kOptionsPage;
+    case Section::Lock:
+    case Section::Hidden:
+      break;
+  }
+  return kNoPage;
+}
+
+}  // namespace
+
+Page* Form5::PageOf(int page) {
+  if (page == kOptionsPage) return &Options;
+  if (page == 0) return &Performance;
+  return nullptr;
+}
+
+void Form5::ShowOnlyPage(int page) {
+  if (Page* previous = PageOf(shownPage_); previous && previous != PageOf(page)) previous->Hidden();
+  Options.Frame2.SetVisible(page == kOptionsPage);
+  Frame1.ForEach([page](ui::Frame& frame) { frame.SetVisible(frame.Index() == page); });
+  shownPage_ = page;
+}
 
 void Form5::ShowSection(int index) {
+  const int page = PageOfSection(index);
   // The screen lock starts from its button; no page changes.
-  if (index == 4) return;
+  if (page == kNoPage) return;
   // Only the pages that are shown keep refreshing.
   Timer2.SetEnabled(false);
   Timer4.SetEnabled(false);
-  Frame2.SetVisible(false);
-  Frame2.Tag.clear();
-  Frame1.ForEach([](ui::Frame& page) { page.SetVisible(false); });
-  // The startup page's extra views (700, 701) keep the marker beside its button.
-  if (index != 700 && index != 701) {
+  // The startup page's extra views keep the marker beside its button.
+  const auto section = static_cast<Section>(index);
+  if (section != Section::AddOns && section != Section::Drivers) {
     const controls::TarvelButton& pressed = ButtonsLbl[index];
     Image3.Move(pressed.Left() + pressed.Width(), pressed.Top() + 50, Image3.Width(), Image3.Height());
   }
-  switch (index) {
-    case 0:
-      Frame1[0].SetVisible(true);
-      Timer1_Timer();
-      break;
-    case 6:
-      for (const NumberField& field : NumberFields()) field.box.SetText(std::to_string(field.spin.Value()));
-      TarvelTab4.SetActiveTab(1);
-      TarvelTab4_Click(1);
-      Frame2.SetVisible(true);
-      break;
-    default:
-      break;
-  }
+  ShowOnlyPage(page);
+  if (Page* shown = PageOf(page)) shown->Shown();
+  if (section == Section::Performance) Timer1_Timer();
   ui::DoEvents();
-}
-
-void Form5::TarvelTab4_Click(int tab) {
-  Frame3.SetVisible(tab == 1);
-  Frame4.SetVisible(tab == 2);
 }
 
 }  // namespace app

@@ -20,7 +20,7 @@ int CodeOf(const std::string& letter, int previous) {
 
 SettingsEnvironment Form5::SettingsEnvironmentNow() {
   SettingsEnvironment environment;
-  environment.totalMemoryMB = TotalMemoryMB;
+  environment.totalMemoryMB = state_.TotalMemoryMB;
   environment.appFolder = platform_.os.AppFolder();
   environment.exeName = "QuillonManager";
   ui::Backend& backend = ui::CurrentBackend();
@@ -40,76 +40,79 @@ void Form5::LoadSettings() {
   // 2.
   AddMainTrayIcon();
   // 3. Switching a box on adds its icon.
-  Check1[0].SetValue(settings_.showCpuIcon ? 1 : 0);
-  Check1[1].SetValue(settings_.showRamIcon ? 1 : 0);
+  Options.Check1[0].SetValue(settings_.showCpuIcon ? 1 : 0);
+  Options.Check1[1].SetValue(settings_.showRamIcon ? 1 : 0);
   // 6, 7. Graph style and update period; the combos' handlers do the rest.
-  if (Combo4.ListCount() == 2) Combo4.SetListIndex(settings_.graphStyleBars ? 0 : 1);
-  GraphStyleBars = settings_.graphStyleBars;
+  if (Options.Combo4.ListCount() == 2) Options.Combo4.SetListIndex(settings_.graphStyleBars ? 0 : 1);
+  Performance.SetGraphStyleBars(settings_.graphStyleBars);
   SetUpdatePeriod(settings_.secondsForUpdate);
   // 8, 9.
-  Text5.SetText(LetterOf(settings_.keyHookForRestore));
-  Text9.SetText(LetterOf(settings_.keyHookForDefrag));
-  Text6.SetText(settings_.soundFile);
+  Options.Text5.SetText(LetterOf(settings_.keyHookForRestore));
+  Options.Text9.SetText(LetterOf(settings_.keyHookForDefrag));
+  Options.Text6.SetText(settings_.soundFile);
   const bool checks[] = {settings_.startOnWindowsStartUp, settings_.startMinimized, settings_.showPopUp,
                          settings_.playSound, settings_.actionKeys};
-  for (int i = 0; i < 5; ++i) Check4[i].SetValue(checks[i] ? 1 : 0);
+  for (int i = 0; i < 5; ++i) Options.Check4[i].SetValue(checks[i] ? 1 : 0);
   // Switched on, the box's click installed the hook; off, nothing ran.
   if (!settings_.actionKeys) EnableActionKeyControls(false);
-  Text6.SetEnabled(settings_.playSound);
-  Command2.SetEnabled(settings_.playSound);
+  Options.EnableSoundFile(settings_.playSound);
   // 10.
   Move(static_cast<int>(settings_.left), static_cast<int>(settings_.top), Width(), Height());
   // 11, 14.
-  Check1[2].SetValue(settings_.showGraphicalIcons ? 1 : 0);
-  Check1[3].SetValue(settings_.checkForUpdates ? 1 : 0);
-  // 15.
-  Frame2.SetVisible(false);
-  Frame2.Tag.clear();
-  // 17, 19. The maximized layout comes with the layouts; until then the
-  // normal one is the one applied.
-  WindowShownOnce = !settings_.startMinimized || !settings_.formStateMax;
-  Picture5.Tag = settings_.formStateMax ? "MAX" : "";
-  if (settings_.startMinimized) Hide();
+  Options.Check1[2].SetValue(settings_.showGraphicalIcons ? 1 : 0);
+  Options.Check1[3].SetValue(settings_.checkForUpdates ? 1 : 0);
+  // The window comes back in the layout it had. Started in the tray, a
+  // maximized window is laid out by the first restore.
+  if (settings_.formStateMax) {
+    state_.WindowShownOnce = !settings_.startMinimized;
+    if (state_.WindowShownOnce) {
+      Show();
+      SetWindowState(ui::WindowState::Maximized);
+    }
+  } else {
+    if (settings_.startMinimized) Hide();
+    state_.WindowShownOnce = true;
+  }
+  ImgMAX_Click();
 }
 
 void Form5::LoadOptimizerSettings() {
   storage_->LoadOptimizerSettings(settings_);
-  const std::int64_t stored[] = {settings_.limitFreeMemory, settings_.freeUpMemory, settings_.cpuLessValue,
-                                 settings_.freeUpEveryMinutes, settings_.everyMinutes};
-  std::size_t i = 0;
-  for (const NumberField& field : NumberFields()) {
-    field.spin.SetValue(stored[i++]);
-    field.box.SetText(std::to_string(field.spin.Value()));
-  }
-  thresholdMB_ = VScroll4.Value();
-  amountMB_ = VScroll5.Value();
-  Check3.SetValue(settings_.enableEveryMinutes ? 1 : 0);
-  Check7.SetValue(settings_.defragIfCpuLess ? 1 : 0);
+  Options.OptimizerTab.SetValues(
+      optimizer::OptimizerValues{
+          .thresholdMB = settings_.limitFreeMemory,
+          .amountMB = settings_.freeUpMemory,
+          .cpuCondition = settings_.defragIfCpuLess,
+          .cpuLimit = settings_.cpuLessValue,
+          .periodicAmountMB = settings_.freeUpEveryMinutes,
+          .intervalMinutes = settings_.everyMinutes,
+      },
+      settings_.enableEveryMinutes);
   // Checking the switch's box runs the switch, which also greys the values
   // of a box above that stayed unchecked and so raised no click.
-  Check2.SetValue(1);
+  Options.OptimizerTab.Check2.SetValue(1);
   // Off only now, so that the periodic timer started above stops again.
   if (!settings_.enableRam) ToggleOptimization();
 }
 
 void Form5::SaveSettings() {
-  settings_.formStateMax = Picture5.Tag == "MAX";
-  settings_.showCpuIcon = Check1[0].Value() == 1;
-  settings_.showRamIcon = Check1[1].Value() == 1;
-  settings_.showGraphicalIcons = Check1[2].Value() == 1;
-  settings_.checkForUpdates = Check1[3].Value() == 1;
+  settings_.formStateMax = layout_ == Layout::Maximized;
+  settings_.showCpuIcon = Options.Check1[0].Value() == 1;
+  settings_.showRamIcon = Options.Check1[1].Value() == 1;
+  settings_.showGraphicalIcons = Options.Check1[2].Value() == 1;
+  settings_.checkForUpdates = Options.Check1[3].Value() == 1;
   settings_.cpuIconBack = myoP.BackColor();
   settings_.cpuIconFore = myoP.ForeColor();
   settings_.ramIconBack = myoP2.BackColor();
   settings_.ramIconFore = myoP2.ForeColor();
-  settings_.graphStyleBars = GraphStyleBars;
+  settings_.graphStyleBars = Performance.GraphStyleBars();
   settings_.secondsForUpdate = SecondsForUpdate;
   bool* checks[] = {&settings_.startOnWindowsStartUp, &settings_.startMinimized, &settings_.showPopUp,
                     &settings_.playSound, &settings_.actionKeys};
-  for (int i = 0; i < 5; ++i) *checks[i] = Check4[i].Value() == 1;
-  settings_.keyHookForRestore = CodeOf(Text5.Text(), settings_.keyHookForRestore);
-  settings_.keyHookForDefrag = CodeOf(Text9.Text(), settings_.keyHookForDefrag);
-  settings_.soundFile = Text6.Text();
+  for (int i = 0; i < 5; ++i) *checks[i] = Options.Check4[i].Value() == 1;
+  settings_.keyHookForRestore = CodeOf(Options.Text5.Text(), settings_.keyHookForRestore);
+  settings_.keyHookForDefrag = CodeOf(Options.Text9.Text(), settings_.keyHookForDefrag);
+  settings_.soundFile = Options.Text6.Text();
   settings_.enableRam = OptimizationEnabled();
   settings_.left = Left();
   settings_.top = Top();
@@ -117,13 +120,13 @@ void Form5::SaveSettings() {
 }
 
 void Form5::SaveOptimizerSettings() {
-  settings_.limitFreeMemory = static_cast<int>(VScroll4.Value());
-  settings_.freeUpMemory = static_cast<int>(VScroll5.Value());
-  settings_.everyMinutes = static_cast<int>(VScroll9.Value());
-  settings_.freeUpEveryMinutes = static_cast<int>(VScroll6.Value());
-  settings_.enableEveryMinutes = Check3.Value() == 1;
-  settings_.defragIfCpuLess = Check7.Value() == 1;
-  settings_.cpuLessValue = static_cast<int>(VScroll10.Value());
+  settings_.limitFreeMemory = static_cast<int>(Options.OptimizerTab.VScroll4.Value());
+  settings_.freeUpMemory = static_cast<int>(Options.OptimizerTab.VScroll5.Value());
+  settings_.everyMinutes = static_cast<int>(Options.OptimizerTab.VScroll9.Value());
+  settings_.freeUpEveryMinutes = static_cast<int>(Options.OptimizerTab.VScroll6.Value());
+  settings_.enableEveryMinutes = Options.OptimizerTab.Check3.Value() == 1;
+  settings_.defragIfCpuLess = Options.OptimizerTab.Check7.Value() == 1;
+  settings_.cpuLessValue = static_cast<int>(Options.OptimizerTab.VScroll10.Value());
   storage_->SaveOptimizerSettings(settings_);
 }
 

@@ -43,7 +43,7 @@ void Form5::AddMainTrayIcon() {
 }
 
 void Form5::Check1_Click(int index) {
-  const bool on = Check1[index].Value() == 1;
+  const bool on = Options.Check1[index].Value() == 1;
   const auto switchIcon = [&](ui::TrayIcon& icon, ui::PictureBox& picture, const char* key) {
     // The language text ends in a two-character separator the tip leaves out.
     SetTrayIcon(on, icon, picture.Image(), std::string(common::DropLastCharacters(LanguageText(key), 2)), false);
@@ -90,8 +90,10 @@ void Form5::Label28_Click(int index) {
 }
 
 // The live icons' tips: the figure beside its caption, as the page shows it.
-std::string Form5::CpuIconTip() const { return Label3.Caption() + std::to_string(CpuUsage) + "%"; }
-std::string Form5::RamIconTip() const { return LanguageText("9") + Label15[1].Caption(); }
+std::string Form5::CpuIconTip() const { return LanguageText("7") + std::to_string(CpuUsage) + "%"; }
+std::string Form5::RamIconTip() const {
+  return LanguageText("9") + std::to_string(Memory().freePhysicalKB / 1024) + " MB";
+}
 
 void Form5::DrawTrayIcons(int cpuPercent, std::int64_t freeMB) {
   if (settings_.showGraphicalIcons) {
@@ -118,7 +120,7 @@ void Form5::DrawTextIcons(int cpuPercent, std::int64_t freeMB) {
 void Form5::DrawGraphIcons() {
   const auto draw = [this](ui::PictureBox& picture, const monitor::History& history, double fullScale,
                            double lineSpan) {
-    if (GraphStyleBars) {
+    if (Performance.GraphStyleBars()) {
       monitor::DrawIconBars(picture, history, fullScale);
     } else {
       monitor::DrawIconLines(picture, history, fullScale, lineSpan);
@@ -126,8 +128,8 @@ void Form5::DrawGraphIcons() {
   };
   // The memory line rises 240 twips for a full memory where the CPU line
   // rises 220 for 100 %, so a full memory touches the top edge.
-  if (settings_.showRamIcon && TotalMemoryMB > 0) {
-    draw(myoP2, Histories.MemoryHistory, static_cast<double>(TotalMemoryMB), 240);
+  if (settings_.showRamIcon && state_.TotalMemoryMB > 0) {
+    draw(myoP2, Histories.MemoryHistory, static_cast<double>(state_.TotalMemoryMB), 240);
     ShowPicture(RamTrayIcon, myoP2, RamIconTip());
   }
   if (settings_.showCpuIcon) {

@@ -13,19 +13,19 @@ namespace app {
 namespace {
 
 // The quick amounts' shares of the memory, as their captions name them.
-constexpr const char* kQuickShares[Form6::kQuickEntries] = {" MB  [ 12.5% ]", " MB  [ 25.0% ]", " MB  [ 50.0% ]",
+constexpr const char* kQuickShares[tray::Form6::kQuickEntries] = {" MB  [ 12.5% ]", " MB  [ 25.0% ]", " MB  [ 50.0% ]",
                                                             " MB  [ 75.0% ]"};
 
 }  // namespace
 
 void Form5::LoadTrayForm() {
-  form6_ = std::make_unique<Form6>();
+  form6_ = std::make_unique<tray::Form6>();
   form6_->Load();
-  Form6& tray = *form6_;
+  tray::Form6& tray = *form6_;
   tray.Picture521.OnButtonDown = [this](ui::MouseButton) { OpenTrayMenu(); };
   tray.restore_menu.OnClick = [this] { RestoreWindow(); };
   tray.disable_menu.OnClick = [this] { ToggleOptimization(); };
-  tray.free_up_menu.OnClick = [this] { DefragMemoryOf(Text2[4].Text()); };
+  tray.free_up_menu.OnClick = [this] { DefragMemoryOf(Options.OptimizerTab.Text2[4].Text()); };
   for (ui::MenuItem& entry : tray.Quick_Defrag_Values_Menu) entry.OnClick = [this, &entry] { DefragMemoryOf(entry.Tag); };
   tray.about_menu.OnClick = [this] { about_menu_Click(); };
   tray.exit_menu.OnClick = [this] { ExitProgram(); };
@@ -37,7 +37,7 @@ void Form5::DefragMemoryOf(const std::string& amountMB) {
 }
 
 void Form5::OpenTrayMenu() {
-  if (DialogOpen) return;
+  if (state_.DialogOpen) return;
   if (Visible()) BringToFront();
   RefreshFreeUpCaption();
   ui::CurrentBackend().PopupMenu(*form6_, form6_->file_menu, &form6_->restore_menu);
@@ -51,15 +51,15 @@ std::string Form5::ActionKeyHint(const std::string& key) const {
 
 void Form5::RefreshFreeUpCaption() {
   if (!form6_) return;
-  form6_->free_up_menu.SetCaption(LanguageText("35") + "  [" + Text2[4].Text() + " MB]" + ActionKeyHint(Text9.Text()));
+  form6_->free_up_menu.SetCaption(LanguageText("35") + "  [" + Options.OptimizerTab.Text2[4].Text() + " MB]" + ActionKeyHint(Options.Text9.Text()));
 }
 
 void Form5::RefreshOptimizerCaptions() {
   if (!form6_) return;
-  form6_->restore_menu.SetCaption(LanguageText("33") + ActionKeyHint(Text5.Text()));
+  form6_->restore_menu.SetCaption(LanguageText("33") + ActionKeyHint(Options.Text5.Text()));
   RefreshFreeUpCaption();
-  const auto amounts = optimizer::QuickAmountsMB(TotalMemoryMB);
-  for (int i = 0; i < Form6::kQuickEntries; ++i) {
+  const auto amounts = optimizer::QuickAmountsMB(state_.TotalMemoryMB);
+  for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
     ui::MenuItem& entry = form6_->Quick_Defrag_Values_Menu[i];
     entry.Tag = std::to_string(amounts[static_cast<std::size_t>(i)]);
     entry.SetCaption(entry.Tag + kQuickShares[i] + ActionKeyHint(std::to_string(i + 1)));
@@ -67,21 +67,23 @@ void Form5::RefreshOptimizerCaptions() {
 }
 
 void Form5::RestoreWindow() {
-  if (!WindowShownOnce) {
-    // The first restore after a start in the tray shows the performance page.
-    LoadComplete = false;
+  if (!state_.WindowShownOnce) {
+    // The first restore after a start in the tray builds the maximized
+    // layout and shows the performance page.
+    state_.LoadComplete = false;
     Show();
-    Frame1.ForEach([](ui::Frame& page) { page.SetVisible(false); });
-    Frame2.SetVisible(false);
-    Frame1[0].SetVisible(true);
+    SetWindowState(ui::WindowState::Maximized);
+    shownPage_ = 0;
+    ImgMAX_Click();
+    ShowOnlyPage(0);
     ui::DoEvents();
-    LoadComplete = true;
-    WindowShownOnce = true;
+    state_.LoadComplete = true;
+    state_.WindowShownOnce = true;
   }
-  UiUpdatesEnabled = true;
+  state_.UiUpdatesEnabled = true;
   Timer1_Timer();
   Show();
-  SetWindowState(Picture5.Tag.empty() ? ui::WindowState::Normal : ui::WindowState::Maximized);
+  SetWindowState(layout_ == Layout::Maximized ? ui::WindowState::Maximized : ui::WindowState::Normal);
   BringToFront();
 }
 

@@ -48,12 +48,12 @@ TEST_F(Form5ActionKeysTest, LeftCtrlAndAltWithTheLettersAndDigitsActOnlyThen) {
 
 TEST_F(Form5ActionKeysTest, TheBoxesTakeOneLetterThatTheOtherBoxDoesNotHave) {
   app::Form5& f = Start();
-  TypeLetter(f.Text9, 'r');  // the restore letter
-  EXPECT_EQ(f.Text9.Text(), "D");
-  TypeLetter(f.Text9, '7');
-  EXPECT_EQ(f.Text9.Text(), "D");
-  TypeLetter(f.Text5, 'q');
-  EXPECT_EQ(f.Text5.Text(), "Q");
+  TypeLetter(f.Options.Text9, 'r');  // the restore letter
+  EXPECT_EQ(f.Options.Text9.Text(), "D");
+  TypeLetter(f.Options.Text9, '7');
+  EXPECT_EQ(f.Options.Text9.Text(), "D");
+  TypeLetter(f.Options.Text5, 'q');
+  EXPECT_EQ(f.Options.Text5.Text(), "Q");
   EXPECT_EQ(f.TrayForm()->restore_menu.Caption(), "Restore\tCtrl+Alt+Q");
   f.Hide();
   Chord({vk::LeftControl, vk::Alt}, 'Q');
@@ -66,11 +66,11 @@ TEST_F(Form5ActionKeysTest, TheBoxesTakeOneLetterThatTheOtherBoxDoesNotHave) {
 
 TEST_F(Form5ActionKeysTest, SwitchedOffNoKeyActsNoHintShowsAndTheBoxesRest) {
   app::Form5& f = Start();
-  backend.Click(f.Check4[4]);
+  backend.Click(f.Options.Check4[4]);
   EXPECT_FALSE(machine.keyboard.Hooked());
   EXPECT_EQ(f.TrayForm()->restore_menu.Caption(), "Restore");
-  EXPECT_FALSE(f.Text5.Enabled());
-  EXPECT_FALSE(f.Label350[1].Enabled());
+  EXPECT_FALSE(f.Options.Text5.Enabled());
+  EXPECT_FALSE(f.Options.Label350[1].Enabled());
   f.Hide();
   Chord({vk::LeftControl, vk::Alt}, 'R');
   EXPECT_FALSE(f.Visible());
@@ -80,7 +80,7 @@ TEST_F(Form5ActionKeysTest, AHookTheSystemRefusesShowsNoHintsButLeavesTheBoxesUs
   machine.keyboard.refuseHook = true;
   app::Form5& f = Start();
   EXPECT_EQ(f.TrayForm()->restore_menu.Caption(), "Restore");
-  EXPECT_TRUE(f.Text5.Enabled());
+  EXPECT_TRUE(f.Options.Text5.Enabled());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class Form5Test : public ::testing::Test {
 TEST_F(Form5Test, StartShowsTheSampledPerformancePage) {
   app::Form5& f = Start();
   EXPECT_TRUE(f.Visible());
-  EXPECT_TRUE(f.LoadComplete);
+  EXPECT_TRUE(f.State().LoadComplete);
   EXPECT_FALSE(backend.QuitRequested());
   EXPECT_EQ(f.Caption(), " Quillon Manager  v" + std::to_string(common::kVersionMajor) + "." +
                              std::to_string(common::kVersionMinor));
@@ -52,26 +52,26 @@ TEST_F(Form5Test, StartShowsTheSampledPerformancePage) {
   EXPECT_NE(f.WmiService(), nullptr);
 
   // Update period: 2 s by default, the combo holds 0.5 and 1..60.
-  EXPECT_EQ(f.Combo3.ListCount(), 61);
-  EXPECT_EQ(f.Combo3.Text(), "2");
+  EXPECT_EQ(f.Options.Combo3.ListCount(), 61);
+  EXPECT_EQ(f.Options.Combo3.Text(), "2");
   for (ui::Timer* timer : {&f.Timer1, &f.Timer2, &f.Timer3}) EXPECT_EQ(timer->Interval(), 2000);
   EXPECT_TRUE(f.Timer1.Enabled());
   EXPECT_FALSE(f.Timer2.Enabled());
 
   // The first tick ran at load.
-  EXPECT_EQ(f.TotalMemoryMB, 8192);
-  EXPECT_EQ(f.Label15[0].Caption(), "8192 MB");
-  EXPECT_EQ(f.Label15[1].Caption(), "3000 MB");
-  EXPECT_EQ(f.vkBar1[1].Max(), 8192);
-  EXPECT_EQ(f.vkBar1[1].Value(), 8192 - 3000);
-  EXPECT_EQ(f.Label16[0].Caption(), "12288 MB");
-  EXPECT_EQ(f.Label16[1].Caption(), "9000 MB");
-  EXPECT_EQ(f.vkBar1[2].Max(), 12288);
-  EXPECT_EQ(f.vkBar1[2].Value(), 12288 - 9000);
-  EXPECT_EQ(f.Label21[0].Caption(), "8192");
-  EXPECT_EQ(f.Label21[5].Caption(), "12288");
-  EXPECT_EQ(f.vkBar1[0].Value(), 12) << "12.5 rounds half to even";
-  EXPECT_EQ(f.vkBar1[4].Value(), 14);
+  EXPECT_EQ(f.State().TotalMemoryMB, 8192);
+  EXPECT_EQ(f.Performance.Label15[0].Caption(), "8192 MB");
+  EXPECT_EQ(f.Performance.Label15[1].Caption(), "3000 MB");
+  EXPECT_EQ(f.Performance.vkBar1[1].Max(), 8192);
+  EXPECT_EQ(f.Performance.vkBar1[1].Value(), 8192 - 3000);
+  EXPECT_EQ(f.Performance.Label16[0].Caption(), "12288 MB");
+  EXPECT_EQ(f.Performance.Label16[1].Caption(), "3288 MB") << "the swap in use, as the bar beside it shows";
+  EXPECT_EQ(f.Performance.vkBar1[2].Max(), 12288);
+  EXPECT_EQ(f.Performance.vkBar1[2].Value(), 12288 - 9000);
+  EXPECT_EQ(f.Performance.Label21[0].Caption(), "8192");
+  EXPECT_EQ(f.Performance.Label21[5].Caption(), "12288");
+  EXPECT_EQ(f.Performance.vkBar1[0].Value(), 12) << "12.5 rounds half to even";
+  EXPECT_EQ(f.Performance.vkBar1[4].Value(), 14);
   EXPECT_EQ(f.StatusLbl[0].Caption(), "  26:05:03");
   EXPECT_EQ(f.Histories.MemoryHistory.At(0), 8192 - 3000);
   EXPECT_EQ(f.Histories.SwapHistory.At(0), 12288 - 9000);
@@ -85,14 +85,14 @@ TEST_F(Form5Test, TicksFollowTheUpdatePeriodAndSampleTheMachine) {
   backend.Advance(2000);
   EXPECT_EQ(f.CpuUsage, 30);
   EXPECT_EQ(f.Histories.CpuHistory.At(0), 30);
-  EXPECT_EQ(f.Label15[1].Caption(), "1000 MB");
+  EXPECT_EQ(f.Performance.Label15[1].Caption(), "1000 MB");
   EXPECT_EQ(f.Histories.MemoryHistory.At(1), 8192 - 3000);
   EXPECT_EQ(f.Histories.MemoryHistory.At(0), 8192 - 1000);
   EXPECT_TRUE(f.Timer1.Enabled()) << "the tick enables its timer again at its end";
 
   // Choosing 0.5 s sets every interval and samples at once.
   const int memoryReads = machine.system.memoryQueries;
-  backend.Select(f.Combo3, 0);
+  backend.Select(f.Options.Combo3, 0);
   EXPECT_EQ(f.SecondsForUpdate, 0.5);
   for (ui::Timer* timer : {&f.Timer1, &f.Timer2, &f.Timer3}) EXPECT_EQ(timer->Interval(), 500);
   EXPECT_GT(machine.system.memoryQueries, memoryReads);
@@ -100,11 +100,13 @@ TEST_F(Form5Test, TicksFollowTheUpdatePeriodAndSampleTheMachine) {
 }
 
 TEST_F(Form5Test, ATickWhileLoadingDoesNothingAndLeavesTheTimerOn) {
+  // A stored maximized window is laid out while the settings load, and the
+  // layout asks for a tick: only the tick at the end of loading samples.
+  machine.settings.Write("Tarvel", "Quillon Manager", "FormState", "1");
   app::Form5& f = Start();
-  f.Timer1.Tag = "arxh";
-  const int reads = machine.system.memoryQueries;
-  f.Timer1_Timer();
-  EXPECT_EQ(machine.system.memoryQueries, reads);
+  EXPECT_EQ(f.AppliedLayout(), app::Layout::Maximized);
+  EXPECT_GT(f.Histories.MemoryHistory.At(0), 0);
+  EXPECT_EQ(f.Histories.MemoryHistory.At(1), 0);
   EXPECT_TRUE(f.Timer1.Enabled());
 }
 
@@ -112,21 +114,21 @@ TEST_F(Form5Test, AHiddenWindowStillSamplesButLeavesItsBarsAlone) {
   app::Form5& f = Start();
   EXPECT_FALSE(backend.CloseBox(f)) << "the close box only hides";
   EXPECT_FALSE(f.Visible());
-  EXPECT_FALSE(f.UiUpdatesEnabled);
+  EXPECT_FALSE(f.State().UiUpdatesEnabled);
   EXPECT_TRUE(f.IsLoaded());
-  const int barWrites = backend.SyncCount(f.vkBar1[1], ui::Prop::Canvas);
+  const int barWrites = backend.SyncCount(f.Performance.vkBar1[1], ui::Prop::Canvas);
   machine.system.memory->availPhys = 500 * kMB;
   backend.Advance(2000);
   EXPECT_EQ(f.Histories.MemoryHistory.At(0), 8192 - 500);
-  EXPECT_EQ(f.vkBar1[1].Value(), 8192 - 3000);
-  EXPECT_EQ(backend.SyncCount(f.vkBar1[1], ui::Prop::Canvas), barWrites);
+  EXPECT_EQ(f.Performance.vkBar1[1].Value(), 8192 - 3000);
+  EXPECT_EQ(backend.SyncCount(f.Performance.vkBar1[1], ui::Prop::Canvas), barWrites);
   EXPECT_FALSE(backend.QuitRequested());
 }
 
 TEST_F(Form5Test, ExitStopsTheTimersAndEndsTheProgram) {
   app::Form5& f = Start();
   backend.Choose(f.exit_menu);
-  EXPECT_TRUE(f.ExitRequested);
+  EXPECT_TRUE(f.State().ExitRequested);
   EXPECT_FALSE(f.IsLoaded());
   EXPECT_TRUE(backend.QuitRequested());
   for (ui::Timer* timer : {&f.Timer1, &f.Timer2, &f.Timer4, &f.Timer5}) EXPECT_FALSE(timer->Enabled());
@@ -150,7 +152,7 @@ TEST_F(Form5Test, ExitFromAHandlerWhilePendingMessagesRunIsSafe) {
   f.Timer3.OnTimer = [&] {
     ui::DoEvents();
     EXPECT_NE(f.GetPeer(), nullptr) << "windows stay until the handler returns";
-    f.Label8.SetCaption("late write");
+    f.Performance.Label8.SetCaption("late write");
   };
   backend.Advance(2000);
   EXPECT_EQ(f.GetPeer(), nullptr);
@@ -195,10 +197,11 @@ TEST_F(Form5Test, OneProcessorShowsOneWideBar) {
   machine.system.basic = platform::BasicInformation{1};
   machine.system.processorCount = 1;
   app::Form5& f = Start();
-  EXPECT_EQ(f.CpuCount, 1);
-  EXPECT_TRUE(f.vkBar1[0].Visible());
-  for (int bar : {4, 6, 7}) EXPECT_FALSE(f.vkBar1[bar].Visible()) << bar;
-  EXPECT_EQ(f.vkBar1[0].Width(), 3560);
+  EXPECT_EQ(f.State().CpuCount, 1);
+  EXPECT_TRUE(f.Performance.vkBar1[0].Visible());
+  for (int bar : {4, 6, 7}) EXPECT_FALSE(f.Performance.vkBar1[bar].Visible()) << bar;
+  // Alone in its row, the bar reaches to 240 twips before the CPU scale.
+  EXPECT_EQ(f.Performance.vkBar1[0].Left() + f.Performance.vkBar1[0].Width(), f.Performance.Label21[7].Left() - 240);
 }
 
 TEST_F(Form5Test, MissingProcessorCountersAreReportedAndReadZero) {
@@ -206,7 +209,7 @@ TEST_F(Form5Test, MissingProcessorCountersAreReportedAndReadZero) {
   app::Form5& f = Start();
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_EQ(backend.ShownBoxes()[0].text, "CPU usage query failed!");
-  EXPECT_EQ(f.vkBar1[0].Value(), 0);
+  EXPECT_EQ(f.Performance.vkBar1[0].Value(), 0);
   EXPECT_TRUE(f.Visible());
 }
 

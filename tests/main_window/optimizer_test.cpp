@@ -40,9 +40,9 @@ class Form5OptimizerTest : public Form5Fixture {
 
 TEST_F(Form5OptimizerTest, ATickAtTheThresholdFreesTheAmountWithSamplingOff) {
   app::Form5& f = Start();
-  ASSERT_EQ(f.TotalMemoryMB, kTotalMB);
-  EXPECT_EQ(f.Text2[3].Text(), std::to_string(kThresholdMB));
-  EXPECT_EQ(f.Text2[4].Text(), std::to_string(kAmountMB));
+  ASSERT_EQ(f.State().TotalMemoryMB, kTotalMB);
+  EXPECT_EQ(f.Options.OptimizerTab.Text2[3].Text(), std::to_string(kThresholdMB));
+  EXPECT_EQ(f.Options.OptimizerTab.Text2[4].Text(), std::to_string(kAmountMB));
   int commitsWhileSampling = 0;
   machine.memory.onCommit = [&] { commitsWhileSampling += f.Timer1.Enabled() ? 1 : 0; };
 
@@ -73,8 +73,8 @@ class Form5ThresholdTest : public Form5OptimizerTest, public ::testing::WithPara
 TEST_P(Form5ThresholdTest, DecidesOnTheTicksFigures) {
   const ThresholdCase& c = GetParam();
   app::Form5& f = Start();
-  if (!c.cpuCondition) backend.Click(f.Check7);
-  if (!c.switchOn) backend.Click(f.Check2);
+  if (!c.cpuCondition) backend.Click(f.Options.OptimizerTab.Check7);
+  if (!c.switchOn) backend.Click(f.Options.OptimizerTab.Check2);
 
   Tick(c.busyPercent, c.freeMB);
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Form5OptimizerTest, ARuleWithNothingToDoStaysQuietAUserIsTold) {
   app::Form5& f = Start();
   // A threshold above the amount: the run finds enough free memory.
-  Enter(f.Text2[3], "3000");
+  Enter(f.Options.OptimizerTab.Text2[3], "3000");
   Tick(0, 2500);
   EXPECT_EQ(f.Optimizer().RunCount(), 0);
   EXPECT_TRUE(backend.ShownBoxes().empty());
@@ -111,8 +111,8 @@ TEST_F(Form5OptimizerTest, ARuleWithNothingToDoStaysQuietAUserIsTold) {
 
 TEST_F(Form5OptimizerTest, AUserRunPlaysTheChosenSoundBeforeTakingMemory) {
   app::Form5& f = Start();
-  f.Check4[3].SetValue(1);  // "Play sound when defrag memory."
-  f.Text6.SetText("C:\\sounds\\done.wav");
+  f.Options.Check4[3].SetValue(1);  // "Play sound when defrag memory."
+  f.Options.Text6.SetText("C:\\sounds\\done.wav");
   std::optional<std::size_t> soundsAtFirstCommit;
   machine.memory.onCommit = [&] {
     if (!soundsAtFirstCommit) soundsAtFirstCommit = machine.os.sounds.size();
@@ -127,8 +127,8 @@ TEST_F(Form5OptimizerTest, AUserRunPlaysTheChosenSoundBeforeTakingMemory) {
 
 TEST_F(Form5OptimizerTest, ThePeriodicRuleRunsOnTimer5WhenTheIntervalIsComplete) {
   app::Form5& f = Start();
-  Enter(f.Text4, "2");
-  backend.Click(f.Label24[1]);  // "Enable periodical free up memory."
+  Enter(f.Options.OptimizerTab.Text4, "2");
+  backend.Click(f.Options.OptimizerTab.Label24[1]);  // "Enable periodical free up memory."
   ASSERT_TRUE(f.Timer5.Running());
   EXPECT_EQ(f.Timer5.Interval(), 65535);
   SetFreeMB(kAmountMB);  // equal to the periodic amount: the rule's own test passes
@@ -146,8 +146,8 @@ TEST_F(Form5OptimizerTest, ThePeriodicRuleRunsOnTimer5WhenTheIntervalIsComplete)
 
 TEST_F(Form5OptimizerTest, ThePeriodicRuleWantsTheCpuStrictlyBelowTheLimit) {
   app::Form5& f = Start();
-  Enter(f.Text4, "1");
-  backend.Click(f.Check3);
+  Enter(f.Options.OptimizerTab.Text4, "1");
+  backend.Click(f.Options.OptimizerTab.Check3);
   SetFreeMB(1000);
   machine.system.Advance(1000, 5);  // the next reading is 5 %, the limit
 
@@ -161,27 +161,27 @@ TEST_F(Form5OptimizerTest, ThePeriodicRuleWantsTheCpuStrictlyBelowTheLimit) {
 
 TEST_F(Form5OptimizerTest, TheSwitchGreysTheGroupAndStopsThePeriodicTimer) {
   app::Form5& f = Start();
-  backend.Click(f.Check3);
-  backend.Click(f.Check7);  // the CPU limit greyed while the condition is off
+  backend.Click(f.Options.OptimizerTab.Check3);
+  backend.Click(f.Options.OptimizerTab.Check7);  // the CPU limit greyed while the condition is off
   ASSERT_TRUE(f.Timer5.Running());
 
   f.ToggleOptimization();  // as the tray entry does
   EXPECT_FALSE(f.OptimizationEnabled());
-  EXPECT_EQ(f.Check2.Value(), 0);
+  EXPECT_EQ(f.Options.OptimizerTab.Check2.Value(), 0);
   EXPECT_FALSE(f.Timer5.Running());
-  for (const ui::Control* control : std::initializer_list<const ui::Control*>{&f.Text2[3], &f.VScroll5, &f.Check3,
-                                                                             &f.Label24[0]})
+  for (const ui::Control* control : std::initializer_list<const ui::Control*>{&f.Options.OptimizerTab.Text2[3], &f.Options.OptimizerTab.VScroll5, &f.Options.OptimizerTab.Check3,
+                                                                             &f.Options.OptimizerTab.Label24[0]})
     EXPECT_FALSE(control->Enabled()) << control->Name();
-  EXPECT_TRUE(f.Check2.Enabled()) << "the switch can be turned on again from the tab";
+  EXPECT_TRUE(f.Options.OptimizerTab.Check2.Enabled()) << "the switch can be turned on again from the tab";
   EXPECT_EQ(f.SwitchEntryCaption(), "Enable");
 
-  backend.Click(f.Label24[2]);
+  backend.Click(f.Options.OptimizerTab.Label24[2]);
   EXPECT_TRUE(f.OptimizationEnabled());
   EXPECT_EQ(f.SwitchEntryCaption(), "Disable");
-  EXPECT_EQ(f.Check2.Value(), 1);
+  EXPECT_EQ(f.Options.OptimizerTab.Check2.Value(), 1);
   EXPECT_TRUE(f.Timer5.Running());
-  EXPECT_TRUE(f.Text2[3].Enabled());
-  EXPECT_FALSE(f.Text2[7].Enabled()) << "still follows the unchecked CPU condition";
+  EXPECT_TRUE(f.Options.OptimizerTab.Text2[3].Enabled());
+  EXPECT_FALSE(f.Options.OptimizerTab.Text2[7].Enabled()) << "still follows the unchecked CPU condition";
 }
 
 struct BoxCase {
@@ -194,11 +194,11 @@ struct BoxCase {
 class Form5NumberBoxTest : public Form5OptimizerTest, public ::testing::WithParamInterface<BoxCase> {
  protected:
   static ui::TextBox& Box(app::Form5& f, int field) {
-    ui::TextBox* boxes[] = {&f.Text2[3], &f.Text2[4], &f.Text2[7], &f.Text3, &f.Text4};
+    ui::TextBox* boxes[] = {&f.Options.OptimizerTab.Text2[3], &f.Options.OptimizerTab.Text2[4], &f.Options.OptimizerTab.Text2[7], &f.Options.OptimizerTab.Text3, &f.Options.OptimizerTab.Text4};
     return *boxes[field];
   }
   static ui::ScrollBar& Spin(app::Form5& f, int field) {
-    ui::ScrollBar* spins[] = {&f.VScroll4, &f.VScroll5, &f.VScroll10, &f.VScroll6, &f.VScroll9};
+    ui::ScrollBar* spins[] = {&f.Options.OptimizerTab.VScroll4, &f.Options.OptimizerTab.VScroll5, &f.Options.OptimizerTab.VScroll10, &f.Options.OptimizerTab.VScroll6, &f.Options.OptimizerTab.VScroll9};
     return *spins[field];
   }
 };
@@ -228,24 +228,24 @@ INSTANTIATE_TEST_SUITE_P(Table, Form5NumberBoxTest,
 
 TEST_F(Form5OptimizerTest, ALetterIsDiscardedAndTheSpinFeedsTheAmountCopy) {
   app::Form5& f = Start();
-  backend.Type(f.Text2[4], "x");
-  EXPECT_EQ(f.Text2[4].Text(), std::to_string(kAmountMB));
+  backend.Type(f.Options.OptimizerTab.Text2[4], "x");
+  EXPECT_EQ(f.Options.OptimizerTab.Text2[4].Text(), std::to_string(kAmountMB));
 
-  f.VScroll5.RaiseLineUp();
-  EXPECT_EQ(f.Text2[4].Text(), std::to_string(kAmountMB + 1));
+  f.Options.OptimizerTab.VScroll5.RaiseLineUp();
+  EXPECT_EQ(f.Options.OptimizerTab.Text2[4].Text(), std::to_string(kAmountMB + 1));
   Tick(0, 100);
   EXPECT_EQ(machine.memory.peakBytes, static_cast<std::size_t>(kAmountMB + 1) * kMB);
 }
 
 TEST_F(Form5OptimizerTest, TheOptionsAreStoredAtExitAndComeBackAtTheNextStart) {
   app::Form5& f = Start();
-  Enter(f.Text2[3], "300");
-  Enter(f.Text2[4], "1000");
-  Enter(f.Text2[7], "20");
-  Enter(f.Text3, "700");
-  Enter(f.Text4, "15");
-  backend.Click(f.Check3);
-  backend.Click(f.Check7);
+  Enter(f.Options.OptimizerTab.Text2[3], "300");
+  Enter(f.Options.OptimizerTab.Text2[4], "1000");
+  Enter(f.Options.OptimizerTab.Text2[7], "20");
+  Enter(f.Options.OptimizerTab.Text3, "700");
+  Enter(f.Options.OptimizerTab.Text4, "15");
+  backend.Click(f.Options.OptimizerTab.Check3);
+  backend.Click(f.Options.OptimizerTab.Check7);
 
   app::Form5& g = Restart();
   const std::pair<std::string, std::string> stored[] = {
@@ -254,12 +254,12 @@ TEST_F(Form5OptimizerTest, TheOptionsAreStoredAtExitAndComeBackAtTheNextStart) {
   for (const auto& [key, value] : stored)
     EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", key), std::optional<std::string>(value)) << key;
 
-  EXPECT_EQ(g.Text2[3].Text(), "300");
-  EXPECT_EQ(g.VScroll5.Value(), 1000);
-  EXPECT_EQ(g.Text2[7].Text(), "20");
-  EXPECT_FALSE(g.Text2[7].Enabled());
-  EXPECT_EQ(g.Text3.Text(), "700");
-  EXPECT_EQ(g.VScroll9.Value(), 15);
+  EXPECT_EQ(g.Options.OptimizerTab.Text2[3].Text(), "300");
+  EXPECT_EQ(g.Options.OptimizerTab.VScroll5.Value(), 1000);
+  EXPECT_EQ(g.Options.OptimizerTab.Text2[7].Text(), "20");
+  EXPECT_FALSE(g.Options.OptimizerTab.Text2[7].Enabled());
+  EXPECT_EQ(g.Options.OptimizerTab.Text3.Text(), "700");
+  EXPECT_EQ(g.Options.OptimizerTab.VScroll9.Value(), 15);
   EXPECT_TRUE(g.Timer5.Running());
   Tick(90, 300);
   EXPECT_EQ(machine.memory.peakBytes, 1000 * kMB) << "the loaded threshold and amount drive the rule";
@@ -267,16 +267,16 @@ TEST_F(Form5OptimizerTest, TheOptionsAreStoredAtExitAndComeBackAtTheNextStart) {
 
 TEST_F(Form5OptimizerTest, ASwitchTurnedOffStaysOffAfterARestart) {
   app::Form5& f = Start();
-  backend.Click(f.Check3);
-  backend.Click(f.Check2);
+  backend.Click(f.Options.OptimizerTab.Check3);
+  backend.Click(f.Options.OptimizerTab.Check2);
 
   app::Form5& g = Restart();
   EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "EnableRAM"), std::optional<std::string>("0"));
   EXPECT_FALSE(g.OptimizationEnabled());
-  EXPECT_EQ(g.Check2.Value(), 0);
-  EXPECT_EQ(g.Check3.Value(), 1);
+  EXPECT_EQ(g.Options.OptimizerTab.Check2.Value(), 0);
+  EXPECT_EQ(g.Options.OptimizerTab.Check3.Value(), 1);
   EXPECT_FALSE(g.Timer5.Running()) << "the periodic timer started by the loaded flag is stopped again";
-  EXPECT_FALSE(g.Text3.Enabled());
+  EXPECT_FALSE(g.Options.OptimizerTab.Text3.Enabled());
   Tick(0, 10);
   EXPECT_EQ(g.Optimizer().RunCount(), 0);
 }

@@ -16,35 +16,35 @@ void ClickTab(controls::TarvelTab& strip, int tab) {
 
 TEST_F(Form5SectionsTest, TheOptionsButtonShowsTheFirstTabAndTheStripSwitchesGroups) {
   app::Form5& f = Start();
-  ASSERT_EQ(f.TarvelTab4.TabUBound(), 2);
-  EXPECT_EQ(f.TarvelTab4.TabCaption(1), "Options1");
-  EXPECT_EQ(f.TarvelTab4.TabCaption(2), "Options2");
+  ASSERT_EQ(f.Options.TarvelTab4.TabUBound(), 2);
+  EXPECT_EQ(f.Options.TarvelTab4.TabCaption(1), "Options1");
+  EXPECT_EQ(f.Options.TarvelTab4.TabCaption(2), "Options2");
   EXPECT_TRUE(f.Frame1[0].Visible());
-  EXPECT_FALSE(f.Frame2.Visible());
+  EXPECT_FALSE(f.Options.Frame2.Visible());
 
-  f.Text2[3].SetText("typed but not taken");
+  f.Options.OptimizerTab.Text2[3].SetText("typed but not taken");
   backend.Click(f.ButtonsLbl[6]);
-  EXPECT_TRUE(f.Frame2.Visible());
+  EXPECT_TRUE(f.Options.Frame2.Visible());
   EXPECT_FALSE(f.Frame1[0].Visible());
-  EXPECT_EQ(f.TarvelTab4.ActiveTab(), 1);
-  EXPECT_TRUE(f.Frame3.Visible());
-  EXPECT_FALSE(f.Frame4.Visible());
-  EXPECT_EQ(f.Text2[3].Text(), std::to_string(f.VScroll4.Value())) << "the boxes show the stored values again";
+  EXPECT_EQ(f.Options.TarvelTab4.ActiveTab(), 1);
+  EXPECT_TRUE(f.Options.Frame3.Visible());
+  EXPECT_FALSE(f.Options.OptimizerTab.Frame4.Visible());
+  EXPECT_EQ(f.Options.OptimizerTab.Text2[3].Text(), std::to_string(f.Options.OptimizerTab.VScroll4.Value())) << "the boxes show the stored values again";
   EXPECT_EQ(f.Image3.Top(), f.ButtonsLbl[6].Top() + 50);
   EXPECT_EQ(f.Image3.Left(), f.ButtonsLbl[6].Left() + f.ButtonsLbl[6].Width());
 
-  ClickTab(f.TarvelTab4, 2);
-  EXPECT_FALSE(f.Frame3.Visible());
-  EXPECT_TRUE(f.Frame4.Visible());
+  ClickTab(f.Options.TarvelTab4, 2);
+  EXPECT_FALSE(f.Options.Frame3.Visible());
+  EXPECT_TRUE(f.Options.OptimizerTab.Frame4.Visible());
 
   // Leaving and coming back starts on the first tab again.
   backend.Click(f.ButtonsLbl[0]);
   EXPECT_TRUE(f.Frame1[0].Visible());
-  EXPECT_FALSE(f.Frame2.Visible());
+  EXPECT_FALSE(f.Options.Frame2.Visible());
   EXPECT_EQ(f.Image3.Top(), f.ButtonsLbl[0].Top() + 50);
   backend.Click(f.ButtonsLbl[6]);
-  EXPECT_TRUE(f.Frame3.Visible());
-  EXPECT_FALSE(f.Frame4.Visible());
+  EXPECT_TRUE(f.Options.Frame3.Visible());
+  EXPECT_FALSE(f.Options.OptimizerTab.Frame4.Visible());
 }
 
 TEST_F(Form5SectionsTest, ASectionSwitchStopsTheDriveAndProcessTimers) {

@@ -25,9 +25,9 @@ TEST_F(Form5SettingsTest, AFreshUserGetsTheDefaultsAndTheEndOfTheSessionStoresTh
   EXPECT_EQ(f.Left(), 480);
   EXPECT_EQ(f.Top(), 480);
   EXPECT_EQ(f.Timer1.Interval(), 2000);
-  EXPECT_EQ(f.Check4[0].Value(), 1) << "start with Windows is on for a fresh user";
-  EXPECT_EQ(f.Text5.Text(), "R");
-  EXPECT_EQ(f.Text9.Text(), "D");
+  EXPECT_EQ(f.Options.Check4[0].Value(), 1) << "start with Windows is on for a fresh user";
+  EXPECT_EQ(f.Options.Text5.Text(), "R");
+  EXPECT_EQ(f.Options.Text9.Text(), "D");
 
   EXPECT_TRUE(backend.EndSession(f));
   const std::pair<std::string, std::string> expected[] = {
@@ -35,7 +35,7 @@ TEST_F(Form5SettingsTest, AFreshUserGetsTheDefaultsAndTheEndOfTheSessionStoresTh
       {"StartonWindowsStartUp", "1"}, {"ShowCPUIcon_FORE", "8454143"}, {"ShowRAMIcon_FORE", "8454016"},
       {"KeyHookForRestore", "82"}, {"KeyHookForDefrag", "68"}, {"Left", "480"}, {"Top", "480"},
       {"EnableRAM", "1"}, {"FormState", "0"}, {"Language", "english"}, {"Skin", "Default"},
-      {"LimitFreeMemory", std::to_string(f.TotalMemoryMB / 16)}, {"CPUlessValue", "5"}};
+      {"LimitFreeMemory", std::to_string(f.State().TotalMemoryMB / 16)}, {"CPUlessValue", "5"}};
   for (const auto& [key, value] : expected) EXPECT_EQ(Stored(key), std::optional<std::string>(value)) << key;
   EXPECT_EQ(machine.settings.ReadRunValue("Quillon Manager"),
             std::optional<std::string>("\"" + appFolder.string() + "\\QuillonManager.exe\""));
@@ -48,7 +48,7 @@ TEST_F(Form5SettingsTest, StoredValuesAreAppliedAtTheNextStart) {
   machine.settings.WriteRunValue("Quillon Manager", "\"C:\\old\\QuillonManager.exe\"");
   app::Form5& f = Start();
   EXPECT_FALSE(f.Visible()) << "a minimized start shows no window";
-  EXPECT_EQ(f.Combo3.Text(), "0.5");
+  EXPECT_EQ(f.Options.Combo3.Text(), "0.5");
   for (ui::Timer* timer : {&f.Timer1, &f.Timer2, &f.Timer3}) EXPECT_EQ(timer->Interval(), 500);
   EXPECT_TRUE(f.Timer1.Enabled()) << "sampling runs while hidden";
 
@@ -60,20 +60,20 @@ TEST_F(Form5SettingsTest, StoredValuesAreAppliedAtTheNextStart) {
 TEST_F(Form5SettingsTest, TheEnglishFileNamesTheWindowAndItsPerTickTexts) {
   ShipEnglish();
   app::Form5& f = Start();
-  ASSERT_EQ(f.Combo1.Items(), std::vector<std::string>{"english"});
-  EXPECT_EQ(f.Combo1.ListIndex(), 0);
+  ASSERT_EQ(f.Options.Combo1.Items(), std::vector<std::string>{"english"});
+  EXPECT_EQ(f.Options.Combo1.ListIndex(), 0);
   EXPECT_EQ(f.ButtonsLbl[0].Caption(), "Performance");
   EXPECT_EQ(f.file_menu.Caption(), "&File");
-  EXPECT_EQ(f.Label3.Caption(), "CPU Usage :");
+  EXPECT_EQ(f.Performance.Label3.Caption(), "CPU Usage :");
   EXPECT_EQ(f.StatusLbl[0].Caption().rfind(" Uptime: ", 0), 0u) << f.StatusLbl[0].Caption();
-  EXPECT_EQ(f.Label8.Caption().rfind("Free Resources: ", 0), 0u) << f.Label8.Caption();
+  EXPECT_EQ(f.Performance.Label8.Caption().rfind("Free Resources: ", 0), 0u) << f.Performance.Label8.Caption();
   EXPECT_EQ(f.StatusLbl[1].Caption(), " Last Shutdown: Not Available");
   EXPECT_EQ(f.StatusLbl[2].Caption(), " User: tester");
-  EXPECT_EQ(f.Combo4.Items(), (std::vector<std::string>{"Bars", "Lines"}));
-  EXPECT_EQ(f.Combo4.ListIndex(), 0);
+  EXPECT_EQ(f.Options.Combo4.Items(), (std::vector<std::string>{"Bars", "Lines"}));
+  EXPECT_EQ(f.Options.Combo4.ListIndex(), 0);
 
-  backend.Select(f.Combo4, 1);
-  EXPECT_FALSE(f.GraphStyleBars);
+  backend.Select(f.Options.Combo4, 1);
+  EXPECT_FALSE(f.Performance.GraphStyleBars());
   backend.Choose(f.exit_menu);
   EXPECT_EQ(Stored("GRAFHMA_STYLE"), "False");
 }
@@ -82,13 +82,13 @@ TEST_F(Form5SettingsTest, ALanguageThatIsNotThereKeepsTheBuiltInTexts) {
   Store("Language", "klingon");
   ShipEnglish();
   app::Form5& f = Start();
-  EXPECT_EQ(f.Combo1.ListIndex(), -1);
-  EXPECT_EQ(f.Label3.Caption(), "") << "no language, no text: the tick writes the empty text";
+  EXPECT_EQ(f.Options.Combo1.ListIndex(), -1);
+  EXPECT_EQ(f.Performance.Label3.Caption(), "") << "no language, no text: the tick writes the empty text";
   EXPECT_EQ(f.file_menu.Caption(), "Αρχείο");
 
   // A file that vanished after the list was made is reported.
   fs::remove(appFolder / "Language" / "english.ini");
-  backend.Select(f.Combo1, 0);
+  backend.Select(f.Options.Combo1, 0);
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_EQ(backend.ShownBoxes()[0].text,
             "File " + (appFolder / "Language" / "english.ini").string() + ", does not exist.");
@@ -106,7 +106,7 @@ TEST_F(Form5SettingsTest, TheAboutBoxNamesTheLanguageAndItsTranslator) {
   auto* about = dynamic_cast<app::Form1*>(backend.ModalForms()[0]);
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->Visible());
-  EXPECT_TRUE(f.DialogOpen) << "tray clicks wait while the box is open";
+  EXPECT_TRUE(f.State().DialogOpen) << "tray clicks wait while the box is open";
   EXPECT_EQ(about->Caption(), " Quillon Manager");
   EXPECT_EQ(about->Label3[2].Caption(), "Language: english");
   EXPECT_EQ(about->Label3[3].Caption(), "Translated by: The Quillon Manager team");
@@ -114,7 +114,7 @@ TEST_F(Form5SettingsTest, TheAboutBoxNamesTheLanguageAndItsTranslator) {
   backend.Click(about->Label9);
   backend.Click(about->Command1);
   EXPECT_FALSE(about->IsLoaded());
-  EXPECT_FALSE(f.DialogOpen);
+  EXPECT_FALSE(f.State().DialogOpen);
 
   backend.Choose(f.translate_kalvoro_menu);
   ASSERT_EQ(machine.os.opened.size(), 2u);
@@ -124,8 +124,8 @@ TEST_F(Form5SettingsTest, TheAboutBoxNamesTheLanguageAndItsTranslator) {
 
 TEST_F(Form5SettingsTest, TheSoundFileButtonAsksForAWaveFileAndACancelKeepsTheOldOne) {
   app::Form5& f = Start();
-  const std::string shipped = f.Text6.Text();
-  backend.Click(f.Command2);
+  const std::string shipped = f.Options.Text6.Text();
+  backend.Click(f.Options.Command2);
   ASSERT_EQ(backend.ShownFileDialogs().size(), 1u);
   const ui::FileDialogRequest& request = backend.ShownFileDialogs()[0];
   EXPECT_EQ(request.purpose, ui::FileDialogRequest::Purpose::Open);
@@ -134,11 +134,11 @@ TEST_F(Form5SettingsTest, TheSoundFileButtonAsksForAWaveFileAndACancelKeepsTheOl
   EXPECT_EQ(request.filters[0].name, "Sound Files");
   EXPECT_EQ(request.filters[0].pattern, "*.wav");
   EXPECT_EQ(request.initialFolder, appFolder.string());
-  EXPECT_EQ(f.Text6.Text(), shipped) << "cancelled";
+  EXPECT_EQ(f.Options.Text6.Text(), shipped) << "cancelled";
 
   backend.ScriptFile("D:\\Sounds\\chime.wav");
-  backend.Click(f.Command2);
-  EXPECT_EQ(f.Text6.Text(), "D:\\Sounds\\chime.wav");
+  backend.Click(f.Options.Command2);
+  EXPECT_EQ(f.Options.Text6.Text(), "D:\\Sounds\\chime.wav");
   backend.Choose(f.exit_menu);
   EXPECT_EQ(Stored("SoundFile"), "D:\\Sounds\\chime.wav");
 }

@@ -45,9 +45,9 @@ TEST_F(Form5TrayTest, AFreshUserGetsAllThreeIconsWithLiveTipsAndExitRemovesThem)
 
 TEST_F(Form5TrayTest, TheCheckBoxesAddAndDeleteTheLiveIconsAtOnce) {
   app::Form5& f = Start();
-  backend.Click(f.Check1[0]);
+  backend.Click(f.Options.Check1[0]);
   EXPECT_EQ(TipOf("myoP"), "(not there)");
-  backend.Click(f.Label27[0]);  // the label toggles its box
+  backend.Click(f.Options.Label27[0]);  // the label toggles its box
   EXPECT_EQ(TipOf("myoP"), " CPU Usage ") << "the language text without its separator until the next tick";
   Tick(30);
   EXPECT_EQ(TipOf("myoP"), " CPU Usage :30% ");
@@ -67,14 +67,14 @@ TEST_F(Form5TrayTest, AnUnchangedCpuFigureIsNotDrawnAgainButFreeMemoryIs) {
 
 TEST_F(Form5TrayTest, GraphIconsAreDrawnEveryTickAndWithoutAMemorySizeOnlyTheCpuOne) {
   app::Form5& f = Start();
-  backend.Click(f.Check1[2]);
+  backend.Click(f.Options.Check1[2]);
   backend.ClearTrayCalls();
   Tick(0);
   Tick(0);
   EXPECT_EQ(Calls("myoP", Op::Modify), 2);
   EXPECT_EQ(Calls("myoP2", Op::Modify), 2);
 
-  f.TotalMemoryMB = 0;
+  f.State().TotalMemoryMB = 0;
   backend.ClearTrayCalls();
   Tick(0);
   EXPECT_EQ(Calls("myoP", Op::Modify), 1);
@@ -110,20 +110,20 @@ TEST_F(Form5TrayTest, AColourLabelRecoloursItsIconAtTheNextTickAndACancelChanges
   app::Form5& f = Start();
   Tick(20);
   const ui::Color fore = f.myoP.ForeColor();
-  backend.Click(f.Label28[1]);  // CPU fore colour, cancelled
+  backend.Click(f.Options.Label28[1]);  // CPU fore colour, cancelled
   EXPECT_EQ(f.myoP.ForeColor(), fore);
   ASSERT_EQ(backend.ShownColorDialogs().size(), 1u);
   EXPECT_EQ(backend.ShownColorDialogs()[0], ui::ResolveColor(fore)) << "the dialog opens on the colour in use";
 
   backend.ScriptColor(ui::Rgb(255, 0, 0));
-  backend.Click(f.Label28[1]);
+  backend.Click(f.Options.Label28[1]);
   EXPECT_EQ(f.myoP.ForeColor(), ui::Rgb(255, 0, 0));
   backend.ClearTrayCalls();
   Tick(20);
   EXPECT_EQ(Calls("myoP", Op::Modify), 1) << "redrawn although the figure did not change";
 
   backend.ScriptColor(ui::Rgb(0, 0, 128));
-  backend.Click(f.Label28[2]);  // free-memory back colour
+  backend.Click(f.Options.Label28[2]);  // free-memory back colour
   EXPECT_EQ(f.myoP2.BackColor(), ui::Rgb(0, 0, 128));
   backend.Choose(f.exit_menu);
   EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "ShowCPUIcon_FORE"), std::to_string(ui::Rgb(255, 0, 0)));

@@ -33,7 +33,7 @@ TEST_F(Form5TrayMenuTest, BothButtonsOpenTheMenuWithRestoreInBoldUnlessADialogIs
   ASSERT_EQ(backend.PopupMenus().size(), 3u);
   EXPECT_EQ(backend.PopupMenus()[2].defaultItem, nullptr) << "from the window's menu there is no default";
 
-  f.DialogOpen = true;
+  f.State().DialogOpen = true;
   Tray().Picture521.RaiseButtonDown(ui::MouseButton::Left);
   EXPECT_EQ(backend.PopupMenus().size(), 3u);
 }
@@ -46,20 +46,20 @@ TEST_F(Form5TrayMenuTest, CaptionsCarryTheAmountsAndTheActionKeysWhileTheyAreOn)
   EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[3].Caption(), "6144 MB  [ 75.0% ]\tCtrl+Alt+4");
   EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[3].Tag, "6144");
 
-  backend.Type(f.Text9, "\bF");
+  backend.Type(f.Options.Text9, "\bF");
   EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [2048 MB]\tCtrl+Alt+F");
-  backend.Click(f.Check4[4]);  // action keys off
+  backend.Click(f.Options.Check4[4]);  // action keys off
   EXPECT_EQ(Tray().restore_menu.Caption(), "Restore");
   EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [2048 MB]");
   EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[1].Caption(), "2048 MB  [ 25.0% ]");
-  f.VScroll5.SetValue(1000);
+  f.Options.OptimizerTab.VScroll5.SetValue(1000);
   EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [1000 MB]");
 }
 
 TEST_F(Form5TrayMenuTest, EntriesFreeMemorySwitchTheOptimizerRestoreAndExit) {
   app::Form5& f = Start();
   f.Hide();
-  f.UiUpdatesEnabled = false;
+  f.State().UiUpdatesEnabled = false;
   // Less free than either run takes, more than the threshold.
   SetMemoryMB(8192, 600);
   f.Timer1_Timer();
@@ -79,10 +79,10 @@ TEST_F(Form5TrayMenuTest, EntriesFreeMemorySwitchTheOptimizerRestoreAndExit) {
 
   backend.Choose(Tray().restore_menu);
   EXPECT_TRUE(f.Visible());
-  EXPECT_TRUE(f.UiUpdatesEnabled);
+  EXPECT_TRUE(f.State().UiUpdatesEnabled);
 
   backend.Choose(Tray().exit_menu);
-  EXPECT_TRUE(f.ExitRequested);
+  EXPECT_TRUE(f.State().ExitRequested);
   EXPECT_TRUE(backend.QuitRequested());
   EXPECT_TRUE(backend.TrayArea().empty());
 }

@@ -13,13 +13,14 @@ void PrintTo(const ControlPlace& p, std::ostream* os) {
 namespace {
 
 // As designed: two columns at 1000 and 2900, two rows at 500 and 900, the
-// labels left of their bars.
+// labels left of their bars; a bar alone in its row 3560 wide.
 const CpuBarsLayout kDesigned{
     {ControlPlace{1000, 500, 1700, true}, ControlPlace{2900, 500, 1700, true}, ControlPlace{1000, 900, 1700, true},
      ControlPlace{2900, 900, 1700, true}},
     {ControlPlace{400, 520, 500, true}, ControlPlace{2300, 520, 500, true}, ControlPlace{400, 920, 500, true},
      ControlPlace{2300, 920, 500, true}},
-    200};
+    200,
+    3560};
 
 struct ArrangeCase {
   int processors;
@@ -54,9 +55,10 @@ const CpuBarsLayout kTwo{
      ControlPlace{2300, 920, 500, false}},
     200};
 
-// Three processors: the fourth place stays empty.
+// Three processors: the fourth place stays empty and the third bar reaches
+// to the right end of the second.
 const CpuBarsLayout kThree{
-    {kDesigned.bars[0], kDesigned.bars[1], kDesigned.bars[2], ControlPlace{2900, 900, 1700, false}},
+    {kDesigned.bars[0], kDesigned.bars[1], ControlPlace{1000, 900, 3600, true}, ControlPlace{2900, 900, 1700, false}},
     {kDesigned.labels[0], kDesigned.labels[1], kDesigned.labels[2], ControlPlace{2300, 920, 500, false}},
     200};
 

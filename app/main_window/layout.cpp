@@ -1,0 +1,88 @@
+// The window's two layouts: normal, with a page area of a fixed size, and
+// maximized, where the page area fills the window. The section column, the
+// page area and the status bar follow the page size; each page places its
+// own controls.
+#include <algorithm>
+#include <cmath>
+
+#include "app/main_window/form5.h"
+
+namespace app {
+namespace {
+
+// Twips.
+constexpr int kButtonLeft = 180, kButtonTop = 240, kButtonWidth = 2440, kButtonHeight = 375, kButtonGap = 60;
+constexpr int kLockButtonGap = 180;
+constexpr int kPageAreaGap = 220;        // between the button column and the page area
+constexpr int kMaximizedSideSpace = 3100;  // window width beyond the page
+constexpr int kStatusHeight = 300;
+
+// Top to bottom the buttons stand in this order; the lock button comes last,
+// a little apart.
+constexpr int kButtonOrder[] = {0, 11, 1, 2, 10, 9, 7, 8, 3, 6};
+
+}  // namespace
+
+void Form5::Form_Resize() {
+  if (state_.ExitRequested || !state_.LoadComplete || !Visible()) return;
+  const ui::WindowState windowState = WindowState();
+  if (windowState == ui::WindowState::Minimized) return;
+  const Layout wanted = windowState == ui::WindowState::Maximized ? Layout::Maximized : Layout::Normal;
+  if (wanted != layout_) ImgMAX_Click();
+}
+
+void Form5::ImgMAX_Click() {
+  state_.LoadComplete = false;
+  const bool maximized = WindowState() == ui::WindowState::Maximized;
+  const Layout wanted = maximized ? Layout::Maximized : Layout::Normal;
+  if (wanted != layout_) {
+    if (maximized) {
+      SetControls(Width() - kMaximizedSideSpace,
+                  static_cast<int>(std::lround(Height() - 5.5 * ButtonsLbl[0].Top())));
+    } else {
+      SetControls(kNormalPageWidth, kNormalPageHeight);
+    }
+    layout_ = wanted;
+    PlacePages();
+    Timer1_Timer();
+    // The buffers follow the graphs' new widths and keep their samples.
+    Histories.Dimension(Performance.Picture2[0].Width(), Performance.Picture2[0].Width());
+  }
+  state_.LoadComplete = true;
+}
+
+void Form5::SetControls(int pageWidth, int pageHeight) {
+  pageArea_ = PageLayout{pageWidth, pageHeight, WindowState() == ui::WindowState::Maximized};
+  // Every page takes the same rectangle; only the shown one is visible.
+  Frame1.ForEach([&](ui::Frame& page) { page.Move(0, -120, pageWidth, pageHeight); });
+  ShowOnlyPage(shownPage_);
+
+  // The button column.
+  int top = kButtonTop;
+  for (int index : kButtonOrder) {
+    ButtonsLbl[index].Move(kButtonLeft, top, kButtonWidth, kButtonHeight);
+    top += kButtonHeight + kButtonGap;
+  }
+  const controls::TarvelButton& options = ButtonsLbl[static_cast<int>(Section::Options)];
+  ButtonsLbl[4].Move(kButtonLeft, options.Top() + options.Height() + kLockButtonGap, kButtonWidth, kButtonHeight);
+  ButtonsLbl[5].Move(kButtonLeft, ButtonsLbl[4].Top(), kButtonWidth, kButtonHeight);
+  // The page area beside the column; the window fits it in the normal state.
+  const int pageLeft = kButtonLeft + kButtonWidth + kPageAreaGap;
+  const int pageTop = kButtonTop - 40;
+  Picture1.Move(pageLeft, pageTop, pageWidth, pageHeight - 120);
+  if (WindowState() == ui::WindowState::Normal) {
+    Move(Left(), Top(), pageLeft + pageWidth + 240, pageTop + pageHeight - 120 + 1260);
+  }
+  // The status bar under the page area reaches to the window's right edge.
+  Picture5.Move(0, pageTop + pageHeight, Width(), kStatusHeight);
+  StatusLbl[0].Move(60, 30, 3300, 255);
+  StatusLbl[1].Move(3460, 30, 3300, 255);
+  StatusLbl[2].Move(6860, 30, std::max(Width() - 6920, 600), 255);
+}
+
+void Form5::PlacePages() {
+  Performance.ApplyLayout(pageArea_);
+  Options.ApplyLayout(pageArea_);
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+// The options page, Frame2: the general options group Frame3 (language,
+// skin, update period, graph style, tray icons and their colours, start-up,
+// the run's pop-up and sound, action keys) and the memory optimizer's tab,
+// switched by the tab strip TarvelTab4 below them.
+#include <functional>
+
+#include "app/page.h"
+#include "controls/tarvel_tab.h"
+#include "optimizer/optimizer_tab.h"
+#include "platform/os.h"
+#include "ui/controls.h"
+
+namespace app {
+
+class OptionsPage final : public Page {
+ public:
+  OptionsPage(ui::Container& pageArea, platform::Os& os);
+
+  // The options page's tabs: the general options and the memory optimizer.
+  enum class Tab { General = 1, Optimizer = 2 };
+  void ShowTab(Tab tab);
+  // The tab strip's captions; they are not in the language files.
+  void AddTabs();
+
+  void Shown() override;
+  void ApplyLayout(const PageLayout& layout) override;
+
+  ui::Frame Frame2;
+  ui::Frame Frame3;
+  ui::Label Label18;
+  ui::ComboBox Combo1;
+  ui::Label Label22;
+  ui::ComboBox Combo2;
+  ui::Label Label20;
+  ui::ComboBox Combo3;
+  ui::Label Label23;
+  ui::Label Label26;
+  ui::ComboBox Combo4;
+  // Check boxes carry no caption; the label beside each names it and toggles it.
+  ui::ControlArray<ui::CheckBox> Check1;
+  ui::ControlArray<ui::Label> Label27;
+  // The tray icons' colours: CPU back and fore, free-memory back and fore.
+  ui::ControlArray<ui::Label> Label28;
+  ui::ControlArray<ui::CheckBox> Check4;
+  ui::ControlArray<ui::Label> Label25;
+  ui::ControlArray<ui::Label> Label350;
+  ui::Label Label250;
+  ui::TextBox Text5;
+  ui::Label Label9;
+  ui::TextBox Text9;
+  ui::TextBox Text6;
+  ui::CommandButton Command2;
+  controls::TarvelTab TarvelTab4;
+  optimizer::OptimizerTab OptimizerTab;
+
+  // The sound file's box and button follow the sound option.
+  void EnableSoundFile(bool enabled);
+
+ private:
+  void Command2_Click();
+
+  platform::Os& os_;
+};
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// A page of the main window: the controls under one frame of the page area,
+// shown when its section button is pressed. The main window talks to its
+// pages through this interface only, so a page is a room of its own.
+#include "app/settings.h"
+#include "monitor/sample.h"
+
+namespace app {
+
+// The page area's size, in twips, and which of the two layouts is applied.
+struct PageLayout {
+  int width = 0;
+  int height = 0;
+  bool maximized = false;
+  bool operator==(const PageLayout&) const = default;
+};
+
+class Page {
+ public:
+  virtual ~Page() = default;
+  // The page became the visible one, or stopped being it.
+  virtual void Shown() {}
+  virtual void Hidden() {}
+  // Places the page's controls for the page area's size.
+  virtual void ApplyLayout(const PageLayout& layout) = 0;
+  // The stored preferences into the page's controls at start, and back at exit.
+  virtual void LoadSettings(const Settings&) {}
+  virtual void SaveSettings(Settings&) const {}
+  // A sampling tick's figures, while the window shows figures.
+  virtual void ShowSample(const monitor::Sample&) {}
+};
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+// The performance page, Frame1(0): the processor, disk, memory and swap bars
+// with their figures, the four history graphs with their scales, and the
+// free-resources score.
+#include <cstdint>
+
+#include "app/page.h"
+#include "app/run_state.h"
+#include "controls/vk_bar.h"
+#include "i18n/language_texts.h"
+#include "monitor/history.h"
+#include "ui/controls.h"
+
+namespace monitor {
+
+// Where the graphs stand: width G, height K and gap V of the layout rules.
+struct GraphGeometry {
+  int width = 0;
+  int height = 0;
+  int gap = 0;
+  bool operator==(const GraphGeometry&) const = default;
+};
+GraphGeometry GraphGeometryFor(const app::PageLayout& layout);
+
+class PerformancePage final : public app::Page {
+ public:
+  PerformancePage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
+                  const Histories& histories);
+
+  // Bars that show whole numbers, the processor bars for the processors
+  // shown, and the memory bar's range.
+  void Open();
+  // The memory size and the swap size beside their captions and scales.
+  void ShowTotals(std::int64_t totalMemoryMB, std::int64_t totalSwapMB);
+  void SetGraphStyleBars(bool bars) { graphStyleBars_ = bars; }
+  bool GraphStyleBars() const { return graphStyleBars_; }
+  // The graphs' grid; a skin may change it.
+  ui::Color GridColor = 0x008000;
+
+  void ApplyLayout(const app::PageLayout& layout) override;
+  void ShowSample(const Sample& sample) override;
+
+  ui::Label Label3;
+  ui::ControlArray<ui::Label> Label30;
+  ui::ControlArray<controls::vkBar> vkBar1;
+  ui::Label Label29;
+  ui::Label Label4;
+  ui::Label Label5;
+  ui::Label Label6;
+  ui::Label Label7;
+  ui::ControlArray<ui::Label> Label15;
+  ui::ControlArray<ui::Label> Label16;
+  ui::ControlArray<ui::PictureBox> Picture2;
+  ui::ControlArray<ui::Label> Label21;
+  ui::Label Label8;
+
+ private:
+  void PlaceGraphs(const app::PageLayout& layout);
+  void PlaceBars(const app::PageLayout& layout);
+  void ArrangeCpuBars();
+  void DrawGraphs(const Sample& sample);
+
+  ui::Frame& page_;
+  const app::RunState& state_;
+  const i18n::LanguageTexts& texts_;
+  const Histories& histories_;
+  bool graphStyleBars_ = true;
+};
+
+}  // namespace monitor
