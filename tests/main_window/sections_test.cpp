@@ -60,3 +60,63 @@ TEST_F(Form5SectionsTest, ASectionSwitchStopsTheDriveAndProcessTimers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each button shows its own page and no other; the marker moves beside it.
+struct SectionCase {
+  int button;
+  int page;  // the Frame1 index, or app::kOptionsPage
+};
+
+class Form5SectionTableTest : public Form5Fixture, public testing::WithParamInterface<SectionCase> {};
+
+TEST_P(Form5SectionTableTest, TheButtonShowsItsPageAloneWithTheMarkerBesideIt) {
+  app::Form5& f = Start();
+  f.Timer2.SetEnabled(true);
+  f.Timer4.SetEnabled(true);
+  const SectionCase c = GetParam();
+  backend.Click(f.ButtonsLbl[c.button]);
+  f.Frame1.ForEach([&](ui::Frame& page) { EXPECT_EQ(page.Visible(), page.Index() == c.page) << page.Index(); });
+  EXPECT_EQ(f.Options.Frame2.Visible(), c.page == app::kOptionsPage);
+  EXPECT_EQ(f.Image3.Left(), f.ButtonsLbl[c.button].Left() + f.ButtonsLbl[c.button].Width());
+  EXPECT_EQ(f.Image3.Top(), f.ButtonsLbl[c.button].Top() + 50);
+  EXPECT_FALSE(f.Timer2.Enabled());
+  EXPECT_FALSE(f.Timer4.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButton, Form5SectionTableTest,
+                         testing::Values(SectionCase{0, 0}, SectionCase{11, 6}, SectionCase{1, 1}, SectionCase{2, 2},
+                                         SectionCase{10, 8}, SectionCase{9, 7}, SectionCase{7, 5}, SectionCase{8, 4},
+                                         SectionCase{3, 3}, SectionCase{6, app::kOptionsPage}));
+
+TEST_F(Form5SectionsTest, TheLockButtonAndTheStartupViewsLeaveTheMarkerWhereItIs) {
+  app::Form5& f = Start();
+  backend.Click(f.ButtonsLbl[7]);
+  const int markerTop = f.Image3.Top();
+  for (int view : {700, 701}) {
+    f.ShowSection(view);
+    EXPECT_TRUE(f.Frame1[5].Visible()) << view;
+    EXPECT_EQ(f.Image3.Top(), markerTop) << view;
+  }
+  backend.Click(f.ButtonsLbl[0]);
+  backend.Click(f.ButtonsLbl[4]);
+  EXPECT_TRUE(f.Frame1[0].Visible()) << "the lock button shows no page";
+  EXPECT_EQ(f.Image3.Top(), f.ButtonsLbl[0].Top() + 50);
+}
+
+TEST_F(Form5SectionsTest, TheButtonsStandInTheirOrderWithTheLockButtonApart) {
+  app::Form5& f = Start();
+  const int order[] = {0, 11, 1, 2, 10, 9, 7, 8, 3, 6};
+  EXPECT_EQ(f.ButtonsLbl[0].Left(), 180);
+  EXPECT_EQ(f.ButtonsLbl[0].Top(), 240);
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    const controls::TarvelButton& above = f.ButtonsLbl[order[i - 1]];
+    EXPECT_EQ(f.ButtonsLbl[order[i]].Top(), above.Top() + above.Height() + 60) << order[i];
+  }
+  EXPECT_EQ(f.ButtonsLbl[4].Top(), f.ButtonsLbl[6].Top() + f.ButtonsLbl[6].Height() + 180);
+  EXPECT_FALSE(f.ButtonsLbl[5].Visible());
+  EXPECT_FALSE(f.ButtonsLbl[5].Enabled());
+}
+
+}  // namespace
