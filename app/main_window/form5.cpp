@@ -62,11 +62,6 @@ void Form5::PlaceSectionColumn() {
   Frame1[0].SetVisible(true);
   Picture5.SetBorder(false);
   for (int index = 0; index < 3; ++index) StatusLbl[index].SetTransparent(true);
-  // The tray icon pictures are drawn off screen.
-  for (ui::PictureBox* icon : {&myoP, &myoP2}) {
-    icon->SetVisible(false);
-    icon->SetBorder(false);
-  }
   // The normal layout until the settings say otherwise.
   SetControls(kNormalPageWidth, kNormalPageHeight);
   PlacePages();
@@ -120,15 +115,7 @@ void Form5::Form_Load() {
   // The tick stays blocked until the settings are in.
   state_.UiUpdatesEnabled = true;
   samplingBlocked_ = true;
-  // 16 x 16 pixel pictures for the tray icons.
-  myoP.Move(0, 0, 240, 240);
-  myoP2.Move(0, 0, 240, 240);
-  myoP.SetFont(ui::Font{"MS Serif", 8});
-  ui::Font iconFont = myoP2.Font();
-  iconFont.size = 8;
-  myoP2.SetFont(iconFont);
-  myoP.Tag = "0";
-  myoP2.Tag = "0";
+  TrayIcons.Prepare();
   const std::string caption = " Quillon Manager  v" + std::to_string(common::kVersionMajor) + "." +
                               std::to_string(common::kVersionMinor);
   SetCaption(caption);

@@ -18,6 +18,7 @@
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
 #include "monitor/history.h"
+#include "monitor/live_tray_icons.h"
 #include "monitor/performance/performance_page.h"
 #include "monitor/sampler.h"
 #include "optimizer/form2.h"
@@ -121,11 +122,8 @@ class Form5 : public ui::Form {
   // --- the status bar and the tray icon pictures ---
   ui::PictureBox Picture5{*this, "Picture5"};
   ui::ControlArray<ui::Label> StatusLbl{Picture5, "StatusLbl", {0, 1, 2}};
-  ui::PictureBox myoP{*this, "myoP"};
-  ui::PictureBox myoP2{*this, "myoP2"};
-  // The live tray icons, named after the pictures they show.
-  ui::TrayIcon CpuTrayIcon{"myoP"};
-  ui::TrayIcon RamTrayIcon{"myoP2"};
+  // The live CPU and free-memory icons with their pictures.
+  monitor::LiveTrayIcons TrayIcons{*this};
   // The hidden tray form with the main icon; there from the settings' load on.
   tray::Form6* TrayForm() const { return form6_.get(); }
 
@@ -183,12 +181,8 @@ class Form5 : public ui::Form {
   void ActionLetterTyped(ui::TextBox& box, int& keyAscii);
   void ActionKeyEvent(int virtualKey);
   void Label28_Click(int index);
-  void AddMainTrayIcon();
-  void DrawTrayIcons(int cpuPercent, std::int64_t freeMB);
-  void DrawTextIcons(int cpuPercent, std::int64_t freeMB);
-  void DrawGraphIcons();
-  std::string CpuIconTip() const;
-  std::string RamIconTip() const;
+  void ShowMainTrayIcon();
+  void DrawTrayIcons(const monitor::Sample& sample);
   void SetTrayTip(const std::string& icon, const std::string& text);
   void DeleteTrayIcons();
   void hide_menu_Click() { Hide(); }

@@ -41,8 +41,7 @@ void Form5::Combo1_Click() {
 
 void Form5::LoadLanguage(const std::string& path) {
   // Both tray icons are drawn again with the new texts.
-  myoP.Tag = "0";
-  myoP2.Tag = "0";
+  TrayIcons.RedrawAll();
   auto texts = i18n::ReadLanguageFile(path, [this](std::string_view bytes) { return platform_.os.AnsiToUtf8(bytes); });
   if (!texts) return;
   languageTexts_ = std::move(*texts);

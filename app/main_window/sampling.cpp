@@ -26,7 +26,7 @@ void Form5::Timer1_Timer() {
     Performance.ShowSample(sample);
     StatusLbl[0].SetCaption(" " + LanguageText(kUptimeKey) + " " + monitor::UptimeText(platform_.system.TickCount()));
   }
-  DrawTrayIcons(sample.cpuTotal, sample.freeMB);
+  DrawTrayIcons(sample);
   if (state_.ExitRequested) return;
   CheckFreeMemoryThreshold(sample.cpuTotal, sample.freeMB);
 

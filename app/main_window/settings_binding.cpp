@@ -33,12 +33,12 @@ SettingsEnvironment Form5::SettingsEnvironmentNow() {
 void Form5::LoadSettings() {
   storage_->LoadSettings(settings_);
   // 1. Icon colours (the icons themselves belong to the tray).
-  myoP.SetBackColor(settings_.cpuIconBack);
-  myoP.SetForeColor(settings_.cpuIconFore);
-  myoP2.SetBackColor(settings_.ramIconBack);
-  myoP2.SetForeColor(settings_.ramIconFore);
+  TrayIcons.myoP.SetBackColor(settings_.cpuIconBack);
+  TrayIcons.myoP.SetForeColor(settings_.cpuIconFore);
+  TrayIcons.myoP2.SetBackColor(settings_.ramIconBack);
+  TrayIcons.myoP2.SetForeColor(settings_.ramIconFore);
   // 2.
-  AddMainTrayIcon();
+  ShowMainTrayIcon();
   // 3. Switching a box on adds its icon.
   Options.Check1[0].SetValue(settings_.showCpuIcon ? 1 : 0);
   Options.Check1[1].SetValue(settings_.showRamIcon ? 1 : 0);
@@ -101,10 +101,10 @@ void Form5::SaveSettings() {
   settings_.showRamIcon = Options.Check1[1].Value() == 1;
   settings_.showGraphicalIcons = Options.Check1[2].Value() == 1;
   settings_.checkForUpdates = Options.Check1[3].Value() == 1;
-  settings_.cpuIconBack = myoP.BackColor();
-  settings_.cpuIconFore = myoP.ForeColor();
-  settings_.ramIconBack = myoP2.BackColor();
-  settings_.ramIconFore = myoP2.ForeColor();
+  settings_.cpuIconBack = TrayIcons.myoP.BackColor();
+  settings_.cpuIconFore = TrayIcons.myoP.ForeColor();
+  settings_.ramIconBack = TrayIcons.myoP2.BackColor();
+  settings_.ramIconFore = TrayIcons.myoP2.ForeColor();
   settings_.graphStyleBars = Performance.GraphStyleBars();
   settings_.secondsForUpdate = SecondsForUpdate;
   bool* checks[] = {&settings_.startOnWindowsStartUp, &settings_.startMinimized, &settings_.showPopUp,

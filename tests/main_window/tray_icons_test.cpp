@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "monitor/tray_pictures.h"
 #include "tests/main_window/fixture.h"
 
 namespace {
@@ -109,25 +110,46 @@ TEST_F(Form5TrayTest, AMemoryRunCountsInTheMainIconsTip) {
 TEST_F(Form5TrayTest, AColourLabelRecoloursItsIconAtTheNextTickAndACancelChangesNothing) {
   app::Form5& f = Start();
   Tick(20);
-  const ui::Color fore = f.myoP.ForeColor();
+  const ui::Color fore = f.TrayIcons.myoP.ForeColor();
   backend.Click(f.Options.Label28[1]);  // CPU fore colour, cancelled
-  EXPECT_EQ(f.myoP.ForeColor(), fore);
+  EXPECT_EQ(f.TrayIcons.myoP.ForeColor(), fore);
   ASSERT_EQ(backend.ShownColorDialogs().size(), 1u);
   EXPECT_EQ(backend.ShownColorDialogs()[0], ui::ResolveColor(fore)) << "the dialog opens on the colour in use";
 
   backend.ScriptColor(ui::Rgb(255, 0, 0));
   backend.Click(f.Options.Label28[1]);
-  EXPECT_EQ(f.myoP.ForeColor(), ui::Rgb(255, 0, 0));
+  EXPECT_EQ(f.TrayIcons.myoP.ForeColor(), ui::Rgb(255, 0, 0));
   backend.ClearTrayCalls();
   Tick(20);
   EXPECT_EQ(Calls("myoP", Op::Modify), 1) << "redrawn although the figure did not change";
 
   backend.ScriptColor(ui::Rgb(0, 0, 128));
   backend.Click(f.Options.Label28[2]);  // free-memory back colour
-  EXPECT_EQ(f.myoP2.BackColor(), ui::Rgb(0, 0, 128));
+  EXPECT_EQ(f.TrayIcons.myoP2.BackColor(), ui::Rgb(0, 0, 128));
   backend.Choose(f.exit_menu);
   EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "ShowCPUIcon_FORE"), std::to_string(ui::Rgb(255, 0, 0)));
   EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "ShowRAMIcon_BACK"), std::to_string(ui::Rgb(0, 0, 128)));
+}
+
+TEST_F(Form5TrayTest, IconsTheSystemRefusedAtStartAppearAtTheNextTick) {
+  // The task bar is not there yet when the program starts with Windows.
+  // Each icon is refused when it is switched on and at the load's own tick.
+  backend.RefuseTrayAdds(6);
+  Start();
+  EXPECT_TRUE(backend.TrayArea().empty());
+  Tick(30);
+  EXPECT_EQ(TipOf("Picture521"), " Quillon Manager ");
+  EXPECT_EQ(TipOf("myoP"), " CPU Usage :30% ");
+  EXPECT_EQ(TipOf("myoP2"), " Free Memory :3000 MB ");
+}
+
+TEST_F(Form5TrayTest, AnIdleProcessorIsDrawnAtTheFirstTick) {
+  backend.ClearDrawnTexts();
+  app::Form5& f = Start();
+  EXPECT_EQ(f.CpuUsage, 0);
+  const bool zeroDrawn = std::any_of(backend.DrawnTexts().begin(), backend.DrawnTexts().end(),
+                                     [](const ui::headless::DrawnText& drawn) { return drawn.text == monitor::CpuIconText(0); });
+  EXPECT_TRUE(zeroDrawn) << "0 % is a figure like any other, not a blank square";
 }
 
 }  // namespace

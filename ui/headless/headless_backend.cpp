@@ -34,7 +34,11 @@ class HeadlessBackend::TimerPeer final : public Peer {
 class HeadlessBackend::TrayPeer final : public TrayIconPeer {
  public:
   explicit TrayPeer(HeadlessBackend& backend) : backend_(backend) {}
-  bool Add(const TrayIcon& icon) override { return Record(icon, TrayCall::Op::Add, !Present(icon)); }
+  bool Add(const TrayIcon& icon) override {
+    const bool refused = backend_.refusedTrayAdds_ > 0;
+    if (refused) --backend_.refusedTrayAdds_;
+    return Record(icon, TrayCall::Op::Add, !refused && !Present(icon));
+  }
   bool Modify(const TrayIcon& icon) override { return Record(icon, TrayCall::Op::Modify, Present(icon)); }
   bool Delete() override {
     if (!icon_) return false;

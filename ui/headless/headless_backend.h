@@ -93,6 +93,8 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   void ClearTrayCalls() { trayCalls_.clear(); }
   // The icons there now, by name.
   const std::map<std::string, TrayCall>& TrayArea() const { return trayArea_; }
+  // The next `count` adds are refused, as while the task bar is not there yet.
+  void RefuseTrayAdds(int count) { refusedTrayAdds_ = count; }
 
   // --- what the program did ---
   struct ShownPopup {
@@ -163,6 +165,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::vector<ShownBox> boxes_;
   std::vector<TrayCall> trayCalls_;
   std::map<std::string, TrayCall> trayArea_;
+  int refusedTrayAdds_ = 0;
   std::deque<std::string> files_;
   std::deque<std::optional<Color>> colors_;
   std::vector<Color> colorDialogs_;
