@@ -29,14 +29,17 @@ struct ListColumn {
 
 enum class SortOrder { Ascending, Descending };
 
-// What a backend's list window hears besides the common properties:
+// What the peer of a list hears besides Sync of the common properties:
 //   Prop::Items  the number or the order of the rows changed (the selection
 //                is told again, since it follows its row);
 //   Prop::Value  the selected row changed;
-//   Prop::Style  columns, sorting or the grid, full-row and check-box options;
+//   Prop::Style  columns, sorting, images or the grid, full-row and check-box
+//                options;
 //   RowsChanged  the rows from `first` to `last` look different.
-class ListViewPeer : public Peer {
+// A backend's list peer implements both Peer and this.
+class ListViewPeer {
  public:
+  virtual ~ListViewPeer() = default;
   virtual void RowsChanged(int first, int last) = 0;
 };
 

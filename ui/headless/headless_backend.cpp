@@ -16,7 +16,7 @@ class HeadlessBackend::RecordingPeer final : public Peer {
 
 // A list's window: besides the properties, it keeps which rows it was told
 // to repaint.
-class HeadlessBackend::ListPeer final : public ListViewPeer {
+class HeadlessBackend::ListPeer final : public Peer, public ListViewPeer {
  public:
   ListPeer(HeadlessBackend& backend, const ListView& list) : backend_(backend), list_(list) {}
   void Sync(Prop changed) override { ++backend_.syncs_[{static_cast<const Widget*>(&list_), changed}]; }
