@@ -156,6 +156,7 @@ TEST_F(Win32ListView, TheSelectionFollowsTheModelAndTheUser) {
   PostClick(RowPoint(5), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
   Pump();
   EXPECT_EQ(list.SelectedRow(), 5);
+  EXPECT_EQ(clicked, (std::vector<int>{3, 5})) << "one click, one event";
   PostClick(RowPoint(5), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
   Pump();
   EXPECT_EQ(clicked, (std::vector<int>{3, 5, 5})) << "a click on the selected row is a click too";
