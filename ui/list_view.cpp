@@ -75,7 +75,7 @@ int ListView::AddRow(std::string key, std::string text, int smallIcon) {
 }
 
 void ListView::RemoveRow(int row) {
-  if (row < 0 || row >= RowCount()) return;
+  if (!ValidRow(row)) return;
   const int lastBefore = RowCount() - 1;
   const Row& gone = At(row);
   if (selected_ == &gone) selected_ = nullptr;
@@ -114,18 +114,20 @@ ListView::Cell& ListView::MutableCellOf(Row& row, int column) {
   return row.cells[static_cast<std::size_t>(column - 1)];
 }
 
+const std::string& ListView::Key(int row) const { return ValidRow(row) ? At(row).key : Empty(); }
+
 const std::string& ListView::Text(int row, int column) const {
-  if (row < 0 || row >= RowCount()) return Empty();
+  if (!ValidRow(row)) return Empty();
   return CellOf(At(row), column).text;
 }
 
 const std::string& ListView::CellTag(int row, int column) const {
-  if (row < 0 || row >= RowCount()) return Empty();
+  if (!ValidRow(row)) return Empty();
   return CellOf(At(row), column).tag;
 }
 
 void ListView::SetText(int row, int column, std::string text) {
-  if (row < 0 || row >= RowCount() || column < 1 || CellOf(At(row), column).text == text) return;
+  if (!ValidRow(row) || column < 1 || CellOf(At(row), column).text == text) return;
   MutableCellOf(At(row), column).text = std::move(text);
   if (!sorted_ || column != sortKey_) {
     TellRowsChanged(row, row);
@@ -144,18 +146,18 @@ void ListView::SetText(int row, int column, std::string text) {
 }
 
 void ListView::SetCellTag(int row, int column, std::string tag) {
-  if (row < 0 || row >= RowCount() || column < 1) return;
+  if (!ValidRow(row) || column < 1) return;
   MutableCellOf(At(row), column).tag = std::move(tag);
 }
 
 void ListView::SetSmallIcon(int row, int image) {
-  if (row < 0 || row >= RowCount() || At(row).smallIcon == image) return;
+  if (!ValidRow(row) || At(row).smallIcon == image) return;
   At(row).smallIcon = image;
   TellRowsChanged(row, row);
 }
 
 void ListView::SetChecked(int row, bool checked) {
-  if (row < 0 || row >= RowCount() || At(row).checked == checked) return;
+  if (!ValidRow(row) || At(row).checked == checked) return;
   At(row).checked = checked;
   TellRowsChanged(row, row);
 }
@@ -259,7 +261,7 @@ void ListView::SetCheckBoxes(bool on) {
 // --- the user's actions ---
 
 void ListView::RaiseItemClick(int row) {
-  if (row < 0 || row >= RowCount()) return;
+  if (!ValidRow(row)) return;
   EventScope scope;
   SetSelectedRow(row);
   Raise(OnItemClick, row);
@@ -271,7 +273,7 @@ void ListView::RaiseColumnClick(int column) {
 }
 
 void ListView::RaiseItemCheck(int row) {
-  if (row < 0 || row >= RowCount()) return;
+  if (!ValidRow(row)) return;
   EventScope scope;
   SetChecked(row, !Checked(row));
   Raise(OnItemCheck, row);

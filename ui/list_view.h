@@ -71,7 +71,8 @@ class ListView : public Control {
   void Clear();
   // The position of the row with `key`, -1 when there is none.
   int FindKey(std::string_view key) const;
-  const std::string& Key(int row) const { return At(row).key; }
+  // "" for a row that does not exist.
+  const std::string& Key(int row) const;
 
   // A cell's text and tag; a column the row never filled reads "".
   const std::string& Text(int row, int column = 1) const;
@@ -82,10 +83,10 @@ class ListView : public Control {
   // A hidden value: nothing is repainted.
   void SetCellTag(int row, int column, std::string tag);
 
-  // The row's image in SmallIcons(), 0 for none.
-  int SmallIcon(int row) const { return At(row).smallIcon; }
+  // The row's image in SmallIcons(), 0 for none (and for a row that does not exist).
+  int SmallIcon(int row) const { return ValidRow(row) ? At(row).smallIcon : 0; }
   void SetSmallIcon(int row, int image);
-  bool Checked(int row) const { return At(row).checked; }
+  bool Checked(int row) const { return ValidRow(row) && At(row).checked; }
   void SetChecked(int row, bool checked);
 
   // The selected (and focused) row, -1 when none; only one row is selected.
@@ -144,6 +145,7 @@ class ListView : public Control {
     int position = 0;  // where it stands in rows_
   };
 
+  bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
   Row& At(int row) { return *rows_.at(static_cast<std::size_t>(row)); }
   const Row& At(int row) const { return *rows_.at(static_cast<std::size_t>(row)); }
   static const Cell& CellOf(const Row& row, int column);

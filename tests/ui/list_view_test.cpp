@@ -83,6 +83,9 @@ TEST_F(ListViewTest, CellsHoldATextAndAHiddenTagAndUnfilledCellsReadEmpty) {
   EXPECT_EQ(list.CellTag(0), "Title");
   EXPECT_EQ(list.Text(5, 1), "") << "a row that does not exist reads empty";
   EXPECT_EQ(list.Text(0, 0), "");
+  EXPECT_EQ(list.Key(5), "");
+  EXPECT_EQ(list.SmallIcon(-1), 0);
+  EXPECT_FALSE(list.Checked(5));
 
   list.RemoveColumn(2);
   EXPECT_EQ(list.ColumnCount(), 2);
