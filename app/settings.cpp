@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/settings_columns.h"
 #include "app/settings_values.h"
 
 namespace app {
@@ -107,10 +108,6 @@ bool IsValidUpdatePeriod(double seconds) {
 
 std::string OnOff(bool on) { return on ? "1" : "0"; }
 
-std::string ColumnKey(const std::string& list, std::size_t column) {
-  return list + "_" + std::to_string(column);
-}
-
 constexpr double kGrip = 240;  // twips of a title bar that must show to be grabbed
 
 }  // namespace
@@ -169,11 +166,7 @@ void SettingsStorage::Read(const SettingDeclaration& declaration, Settings& sett
     case F::RunValue:
       return;  // only written; the check box is what counts
     case F::ColumnWidths:
-      for (ListColumnWidths& list : settings.columnWidths)
-        for (std::size_t column = 0; column < list.widths.size(); ++column)
-          if (const auto stored = section_.Read(ColumnKey(list.list, column + 1)))
-            if (const auto width = ParseWholeNumber(*stored))
-              list.widths[column] = std::max(*width, kNarrowestColumn);
+      for (ListColumnWidths& list : settings.columnWidths) LoadColumnWidths(section_, list);
       return;
     case F::Password:
       if (const auto stored = section_.Read(declaration.key)) {
@@ -277,10 +270,7 @@ void SettingsStorage::Write(const SettingDeclaration& declaration, const Setting
       put(std::to_string(FieldOf<std::uint32_t>(declaration, settings)));
       return;
     case F::ColumnWidths:
-      for (const ListColumnWidths& list : settings.columnWidths)
-        for (std::size_t column = 0; column < list.widths.size(); ++column)
-          section_.Write(ColumnKey(list.list, column + 1),
-                         std::to_string(std::max(list.widths[column], kNarrowestColumn)));
+      for (const ListColumnWidths& list : settings.columnWidths) SaveColumnWidths(section_, list);
       return;
     case F::RunValue:
       if (settings.startOnWindowsStartUp)

@@ -19,7 +19,7 @@ struct PixelPoint {
 
 // What a backend builds for a control.
 enum class ControlKind {
-  Label, Frame, PictureBox, CheckBox, ComboBox, TextBox, CommandButton, ScrollBar, Custom
+  Label, Frame, PictureBox, CheckBox, ComboBox, TextBox, CommandButton, ScrollBar, ListView, Custom
 };
 
 // Anything that holds controls: a form, a frame, a picture box.

@@ -14,6 +14,19 @@ class HeadlessBackend::RecordingPeer final : public Peer {
   const void* owner_;
 };
 
+// A list's window: besides the properties, it keeps which rows it was told
+// to repaint.
+class HeadlessBackend::ListPeer final : public Peer, public ListViewPeer {
+ public:
+  ListPeer(HeadlessBackend& backend, const ListView& list) : backend_(backend), list_(list) {}
+  void Sync(Prop changed) override { ++backend_.syncs_[{static_cast<const Widget*>(&list_), changed}]; }
+  void RowsChanged(int first, int last) override { backend_.repaints_[&list_].push_back(RowRange{first, last}); }
+
+ private:
+  HeadlessBackend& backend_;
+  const ListView& list_;
+};
+
 class HeadlessBackend::TimerPeer final : public Peer {
  public:
   TimerPeer(HeadlessBackend& backend, Timer& timer) : backend_(backend), timer_(timer) {
@@ -114,11 +127,33 @@ int HeadlessBackend::SyncCount(const Timer& timer) const {
   return it == syncs_.end() ? 0 : it->second;
 }
 
+const std::vector<RowRange>& HeadlessBackend::RepaintedRows(const ListView& list) const {
+  static const std::vector<RowRange> none;
+  auto it = repaints_.find(&list);
+  return it == repaints_.end() ? none : it->second;
+}
+
+void HeadlessBackend::DoubleClickRow(ListView& list, int row) {
+  list.RaiseItemClick(row);
+  list.RaiseDblClick();
+}
+
+void HeadlessBackend::RightClickRow(ListView& list, int row) {
+  const int x = 120;
+  const int y = kHeaderHeight + row * kRowHeight + kRowHeight / 2;
+  list.RaiseMouseDown(MouseButton::Right, 0, x, y);
+  list.RaiseItemClick(row);
+  list.RaiseMouseUp(MouseButton::Right, 0, x, y);
+}
+
 std::unique_ptr<Peer> HeadlessBackend::CreateFormPeer(Form& form) {
   return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&form));
 }
 
 std::unique_ptr<Peer> HeadlessBackend::CreateControlPeer(Control& control) {
+  if (control.Kind() == ControlKind::ListView) {
+    return std::make_unique<ListPeer>(*this, static_cast<const ListView&>(control));
+  }
   return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&control));
 }
 

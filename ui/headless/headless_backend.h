@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/file_dialog.h"
 #include "ui/form.h"
+#include "ui/list_view.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
 #include "ui/tray_icon.h"
@@ -34,6 +35,12 @@ struct TrayCall {
   std::string tip;
   Canvas picture;
   bool accepted = true;
+};
+
+// Rows of a list that its window was told to repaint, both ends included.
+struct RowRange {
+  int first = 0, last = 0;
+  bool operator==(const RowRange&) const = default;
 };
 
 struct DrawnText {
@@ -66,6 +73,21 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   bool CloseBox(Form& form) { return form.Unload(UnloadMode::CloseBox); }
   // Windows ending the session, as the end-of-session message does.
   bool EndSession(Form& form) { return form.Unload(UnloadMode::SessionEnd); }
+  // A list view as the user works it. Rows stand kRowHeight twips apart
+  // below a header of kHeaderHeight twips, and the list never scrolls.
+  static constexpr int kHeaderHeight = 300;
+  static constexpr int kRowHeight = 255;
+  void ClickRow(ListView& list, int row) { list.RaiseItemClick(row); }
+  // The first press selects the row, the second one is the double click.
+  void DoubleClickRow(ListView& list, int row);
+  // The right button selects the row under it, as on screen, and its release
+  // is where a context menu opens.
+  void RightClickRow(ListView& list, int row);
+  void ClickColumn(ListView& list, int column) { list.RaiseColumnClick(column); }
+  void ClickCheckBox(ListView& list, int row) { list.RaiseItemCheck(row); }
+  // Dragging the right edge of a column's header.
+  void DragColumnEdge(ListView& list, int column, int width) { list.ReportColumnWidth(column, width); }
+  void PressKey(Control& control, int keyCode, int shift = 0) { control.RaiseKeyDown(keyCode, shift); }
   // Runs `work` during the next DoEvents, as a message waiting in the queue.
   void Post(std::function<void()> work) override { posted_.push_back(std::move(work)); }
 
@@ -111,6 +133,9 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   int SyncCount(const Widget& widget, Prop what) const;
   // Same for a timer.
   int SyncCount(const Timer& timer) const;
+  // Every repaint of rows the list's window was told of, in order.
+  const std::vector<RowRange>& RepaintedRows(const ListView& list) const;
+  void ClearRepaintedRows() { repaints_.clear(); }
 
   int twipsPerPixel = 15;
   int screenWidthPixels = 1280;
@@ -139,9 +164,11 @@ class HeadlessBackend final : public Backend, private TextRenderer {
 
  private:
   class RecordingPeer;
+  class ListPeer;
   class TimerPeer;
   class TrayPeer;
   friend class RecordingPeer;
+  friend class ListPeer;
   friend class TimerPeer;
   friend class TrayPeer;
 
@@ -175,6 +202,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::vector<DrawnText> texts_;
   std::vector<std::function<void()>> posted_;
   std::map<std::pair<const void*, Prop>, int> syncs_;
+  std::map<const ListView*, std::vector<RowRange>> repaints_;
   int doEventsCalls_ = 0;
   bool quitRequested_ = false;
 };

@@ -13,12 +13,6 @@ const ui::PictureBox* AsPictureBox(const ui::CanvasControl& control) {
   return dynamic_cast<const ui::PictureBox*>(&control);
 }
 
-// The Shift, Ctrl and Alt keys held now, as the key events name them (1, 2, 4).
-int KeyShift() {
-  return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
-         (GetKeyState(VK_MENU) < 0 ? 4 : 0);
-}
-
 // Asks for WM_MOUSELEAVE once the cursor leaves the window, instead of
 // watching the cursor with a timer. Asking again while a request is pending
 // is harmless, so every move asks and no leave goes unreported.

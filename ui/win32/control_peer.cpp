@@ -33,6 +33,11 @@ ui::MouseButton ButtonOf(UINT message) {
 
 }  // namespace
 
+int KeyShift() {
+  return (GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+         (GetKeyState(VK_MENU) < 0 ? 4 : 0);
+}
+
 ControlPeer::~ControlPeer() {
   if (Handle()) toolkit_.Tips().Remove(Handle());
 }

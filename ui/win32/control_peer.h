@@ -10,6 +10,9 @@
 
 namespace ui::win32 {
 
+// The Shift, Ctrl and Alt keys held now, as the key events name them (1, 2, 4).
+int KeyShift();
+
 class ControlPeer : public WindowPeer {
  public:
   ~ControlPeer() override;

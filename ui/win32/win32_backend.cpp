@@ -8,6 +8,7 @@
 #include "ui/win32/common_dialogs.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/form_peer.h"
+#include "ui/win32/list_view_peer.h"
 #include "ui/win32/menu_commands.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/tray_icon_peer.h"
@@ -56,6 +57,8 @@ std::unique_ptr<ui::Peer> Win32Backend::CreateControlPeer(ui::Control& control) 
       return std::make_unique<TextBoxPeer>(toolkit, static_cast<ui::TextBox&>(control));
     case ui::ControlKind::ScrollBar:
       return std::make_unique<ScrollBarPeer>(toolkit, static_cast<ui::ScrollBar&>(control));
+    case ui::ControlKind::ListView:
+      return std::make_unique<ListViewPeer>(toolkit, static_cast<ui::ListView&>(control));
     case ui::ControlKind::PictureBox:
     case ui::ControlKind::Custom:
       return std::make_unique<CanvasPeer>(toolkit, static_cast<ui::CanvasControl&>(control));

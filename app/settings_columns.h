@@ -1,0 +1,24 @@
+#pragma once
+// The stored widths of a list's columns: one key per column, the list's name,
+// "_" and the column number from 1 ("ListView20_3"), in twips.
+#include "app/settings.h"
+#include "platform/settings_store.h"
+#include "ui/list_view.h"
+
+namespace app {
+
+// A key that is missing or does not hold a whole number keeps the width the
+// column has; no column is read or written narrower than kNarrowestColumn.
+// Failing writes are ignored.
+void LoadColumnWidths(const platform::SettingsSection& section, ListColumnWidths& list);
+void SaveColumnWidths(const platform::SettingsSection& section, const ListColumnWidths& list);
+
+// A list view's current widths under its name, and the way back.
+ListColumnWidths ColumnWidthsOf(const ui::ListView& list);
+void ApplyColumnWidths(const ListColumnWidths& widths, ui::ListView& list);
+
+// Both at once, for one list view.
+void LoadColumnWidths(const platform::SettingsSection& section, ui::ListView& list);
+void SaveColumnWidths(const platform::SettingsSection& section, const ui::ListView& list);
+
+}  // namespace app

@@ -1,0 +1,99 @@
+// The stored column widths of one list: read with the whole-number rules of
+// the settings, the current width standing in for what is missing or does
+// not convert, and never written (or read) narrower than 240 twips.
+#include "app/settings_columns.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/fake/fake_settings_store.h"
+#include "ui/form.h"
+#include "ui/headless/headless_backend.h"
+
+namespace {
+
+constexpr std::string_view kApp = "Tarvel";
+constexpr std::string_view kSection = "Quillon Manager";
+
+class SettingsColumnsTest : public ::testing::Test {
+ protected:
+  void Store(const std::string& key, const std::string& value) { store.Write(kApp, kSection, key, value); }
+  std::optional<std::string> Stored(const std::string& key) { return store.Read(kApp, kSection, key); }
+
+  platform::fake::FakeSettingsStore store;
+  platform::SettingsSection section{store, std::string(kApp), std::string(kSection)};
+};
+
+struct StoredWidthCase {
+  const char* stored;  // nullptr: no key
+  int expected;        // the column was 1000 wide
+};
+
+class StoredWidthTest : public SettingsColumnsTest, public ::testing::WithParamInterface<StoredWidthCase> {};
+
+TEST_P(StoredWidthTest, ReadsWholeNumbersAndKeepsTheWidthForAnythingElse) {
+  if (GetParam().stored) Store("ListView4_2", GetParam().stored);
+  app::ListColumnWidths list{"ListView4", {900, 1000}};
+  app::LoadColumnWidths(section, list);
+  EXPECT_EQ(list.widths[1], GetParam().expected);
+  EXPECT_EQ(list.widths[0], 900) << "a column without a key keeps its width";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredWidthTest,
+                         ::testing::Values(StoredWidthCase{"1500", 1500}, StoredWidthCase{" 1800 ", 1800},
+                                           StoredWidthCase{"1200.5", 1200}, StoredWidthCase{"1201.5", 1202},
+                                           StoredWidthCase{"240", 240}, StoredWidthCase{"12", 240},
+                                           StoredWidthCase{"-300", 240}, StoredWidthCase{"wide", 1000},
+                                           StoredWidthCase{"", 1000}, StoredWidthCase{"99999999999", 1000},
+                                           StoredWidthCase{"15OO", 1000}, StoredWidthCase{nullptr, 1000}));
+
+TEST_F(SettingsColumnsTest, WritesEveryColumnOneBasedAndNeverBelow240) {
+  app::SaveColumnWidths(section, app::ListColumnWidths{"ListView20", {100, 240, 241, 5000, -7}});
+  EXPECT_EQ(Stored("ListView20_1"), "240");
+  EXPECT_EQ(Stored("ListView20_2"), "240");
+  EXPECT_EQ(Stored("ListView20_3"), "241");
+  EXPECT_EQ(Stored("ListView20_4"), "5000");
+  EXPECT_EQ(Stored("ListView20_5"), "240");
+  EXPECT_EQ(Stored("ListView20_0"), std::nullopt);
+  EXPECT_EQ(Stored("ListView20_6"), std::nullopt);
+
+  store.writesFail = true;
+  app::SaveColumnWidths(section, app::ListColumnWidths{"ListView20", {3000}});  // ignored
+  EXPECT_EQ(Stored("ListView20_1"), "240");
+}
+
+class ListForm : public ui::Form {
+ public:
+  ListForm() : ui::Form("Form5") {
+    ListView20.AddColumn("Protocol", 1000);
+    ListView20.AddColumn("Local", 2000);
+    ListView20.AddColumn("Remote", 2000);
+  }
+  ui::ListView ListView20{*this, "ListView20"};
+};
+
+TEST_F(SettingsColumnsTest, AListViewKeepsItsWidthsUnderItsOwnName) {
+  ui::headless::HeadlessBackend backend;
+  ListForm form;
+  form.Load();
+  Store("listview20_1", "1300");  // keys compare without regard to case
+  Store("ListView20_2", "narrow");
+  Store("ListView20_4", "9000");  // no such column
+  app::LoadColumnWidths(section, form.ListView20);
+  EXPECT_EQ(form.ListView20.ColumnCount(), 3);
+  EXPECT_EQ(form.ListView20.Column(1).width, 1300);
+  EXPECT_EQ(form.ListView20.Column(2).width, 2000);
+  EXPECT_EQ(form.ListView20.Column(3).width, 2000);
+
+  backend.DragColumnEdge(form.ListView20, 3, 150);
+  backend.DragColumnEdge(form.ListView20, 2, 2600);
+  app::SaveColumnWidths(section, form.ListView20);
+  EXPECT_EQ(Stored("ListView20_1"), "1300");
+  EXPECT_EQ(Stored("ListView20_2"), "2600");
+  EXPECT_EQ(Stored("ListView20_3"), "240");
+  EXPECT_EQ(Stored("ListView20_4"), "9000") << "a key beyond the columns is left alone";
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include "ui/list_view.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+const std::string& Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
+
+ListView::ListView(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
+  SetBackColor(kWindowBackground);
+  SetForeColor(kWindowText);
+}
+
+// --- columns ---
+
+int ListView::AddColumn(std::string caption, int width, Alignment alignment) {
+  columns_.push_back(ListColumn{std::move(caption), std::max(width, 0), alignment});
+  Changed(Prop::Style);
+  return ColumnCount();
+}
+
+void ListView::RemoveColumn(int column) {
+  if (column < 1 || column > ColumnCount()) return;
+  columns_.erase(columns_.begin() + (column - 1));
+  for (auto& row : rows_) {
+    if (static_cast<int>(row->cells.size()) >= column) row->cells.erase(row->cells.begin() + (column - 1));
+  }
+  if (sortKey_ == column) {
+    sortKey_ = 1;
+  } else if (sortKey_ > column) {
+    --sortKey_;
+  }
+  Changed(Prop::Style);
+  TellRowsChanged(0, RowCount() - 1);
+}
+
+void ListView::SetColumnCaption(int column, std::string caption) {
+  if (column < 1 || column > ColumnCount() || Column(column).caption == caption) return;
+  columns_[static_cast<std::size_t>(column - 1)].caption = std::move(caption);
+  Changed(Prop::Style);
+}
+
+void ListView::SetColumnWidth(int column, int width) {
+  width = std::max(width, 0);
+  if (column < 1 || column > ColumnCount() || Column(column).width == width) return;
+  columns_[static_cast<std::size_t>(column - 1)].width = width;
+  Changed(Prop::Style);
+}
+
+void ListView::ReportColumnWidth(int column, int width) {
+  if (column < 1 || column > ColumnCount()) return;
+  columns_[static_cast<std::size_t>(column - 1)].width = std::max(width, 0);
+}
+
+// --- rows ---
+
+int ListView::AddRow(std::string key, std::string text, int smallIcon) {
+  if (!key.empty() && byKey_.contains(key)) return -1;
+  auto row = std::make_unique<Row>();
+  row->key = std::move(key);
+  row->cells.push_back(Cell{std::move(text), {}});
+  row->smallIcon = smallIcon;
+  const std::size_t place = sorted_ ? SortedPlace(*row) : rows_.size();
+  if (!row->key.empty()) byKey_.emplace(row->key, row.get());
+  Insert(std::move(row), place);
+  Changed(Prop::Items);
+  TellRowsChanged(static_cast<int>(place), RowCount() - 1);
+  return static_cast<int>(place);
+}
+
+void ListView::RemoveRow(int row) {
+  if (!ValidRow(row)) return;
+  const int lastBefore = RowCount() - 1;
+  const Row& gone = At(row);
+  if (selected_ == &gone) selected_ = nullptr;
+  if (!gone.key.empty()) byKey_.erase(gone.key);
+  rows_.erase(rows_.begin() + row);
+  Renumber(static_cast<std::size_t>(row), rows_.size());
+  // The rows below move up, and the last place is left empty; the window
+  // still counts the old rows while it hears which ones to repaint.
+  TellRowsChanged(row, lastBefore);
+  Changed(Prop::Items);
+}
+
+void ListView::Clear() {
+  if (rows_.empty()) return;
+  const int lastBefore = RowCount() - 1;
+  selected_ = nullptr;
+  byKey_.clear();
+  rows_.clear();
+  TellRowsChanged(0, lastBefore);
+  Changed(Prop::Items);
+}
+
+int ListView::FindKey(std::string_view key) const {
+  const auto it = byKey_.find(key);
+  return it == byKey_.end() ? -1 : it->second->position;
+}
+
+const ListView::Cell& ListView::CellOf(const Row& row, int column) {
+  static const Cell empty;
+  if (column < 1 || column > static_cast<int>(row.cells.size())) return empty;
+  return row.cells[static_cast<std::size_t>(column - 1)];
+}
+
+ListView::Cell& ListView::MutableCellOf(Row& row, int column) {
+  if (static_cast<int>(row.cells.size()) < column) row.cells.resize(static_cast<std::size_t>(column));
+  return row.cells[static_cast<std::size_t>(column - 1)];
+}
+
+const std::string& ListView::Key(int row) const { return ValidRow(row) ? At(row).key : Empty(); }
+
+const std::string& ListView::Text(int row, int column) const {
+  if (!ValidRow(row)) return Empty();
+  return CellOf(At(row), column).text;
+}
+
+const std::string& ListView::CellTag(int row, int column) const {
+  if (!ValidRow(row)) return Empty();
+  return CellOf(At(row), column).tag;
+}
+
+void ListView::SetText(int row, int column, std::string text) {
+  if (!ValidRow(row) || column < 1 || CellOf(At(row), column).text == text) return;
+  MutableCellOf(At(row), column).text = std::move(text);
+  if (!sorted_ || column != sortKey_) {
+    TellRowsChanged(row, row);
+    return;
+  }
+  // The row moves to its new place in the order; the rows between shift by one.
+  auto moving = std::move(rows_[static_cast<std::size_t>(row)]);
+  rows_.erase(rows_.begin() + row);
+  const std::size_t place = SortedPlace(*moving);
+  Insert(std::move(moving), place);
+  const int first = std::min(row, static_cast<int>(place));
+  const int last = std::max(row, static_cast<int>(place));
+  Renumber(static_cast<std::size_t>(first), static_cast<std::size_t>(last) + 1);
+  if (first != last) Changed(Prop::Items);
+  TellRowsChanged(first, last);
+}
+
+void ListView::SetCellTag(int row, int column, std::string tag) {
+  if (!ValidRow(row) || column < 1) return;
+  MutableCellOf(At(row), column).tag = std::move(tag);
+}
+
+void ListView::SetSmallIcon(int row, int image) {
+  if (!ValidRow(row) || At(row).smallIcon == image) return;
+  At(row).smallIcon = image;
+  TellRowsChanged(row, row);
+}
+
+void ListView::SetChecked(int row, bool checked) {
+  if (!ValidRow(row) || At(row).checked == checked) return;
+  At(row).checked = checked;
+  TellRowsChanged(row, row);
+}
+
+void ListView::SetSelectedRow(int row) {
+  if (row < -1 || row >= RowCount()) return;
+  Row* chosen = row < 0 ? nullptr : &At(row);
+  if (chosen == selected_) return;
+  selected_ = chosen;
+  Changed(Prop::Value);
+}
+
+// --- sorting ---
+
+void ListView::SetSorted(bool sorted) {
+  if (sorted == sorted_) return;
+  sorted_ = sorted;
+  if (sorted_) SortRows();
+  Changed(Prop::Style);
+}
+
+void ListView::SetSortKey(int column) {
+  if (column < 1 || column == sortKey_) return;
+  sortKey_ = column;
+  if (sorted_) SortRows();
+  Changed(Prop::Style);
+}
+
+void ListView::SetSortOrder(ui::SortOrder order) {
+  if (order == sortOrder_) return;
+  sortOrder_ = order;
+  if (sorted_) SortRows();
+  Changed(Prop::Style);
+}
+
+void ListView::SortBy(int column, ui::SortOrder order) {
+  if (column < 1) return;
+  sortKey_ = column;
+  sortOrder_ = order;
+  sorted_ = true;
+  SortRows();
+  Changed(Prop::Style);
+}
+
+bool ListView::RowLess(const Row& a, const Row& b) const {
+  const int order = common::CompareIgnoringCase(CellOf(a, sortKey_).text, CellOf(b, sortKey_).text);
+  return sortOrder_ == ui::SortOrder::Ascending ? order < 0 : order > 0;
+}
+
+std::size_t ListView::SortedPlace(const Row& row) const {
+  // After the rows that compare equal, so equal texts keep the order they came in.
+  const auto it = std::upper_bound(rows_.begin(), rows_.end(), row,
+                                   [this](const Row& a, const std::unique_ptr<Row>& b) { return RowLess(a, *b); });
+  return static_cast<std::size_t>(it - rows_.begin());
+}
+
+void ListView::Insert(std::unique_ptr<Row> row, std::size_t place) {
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(place), std::move(row));
+  Renumber(place, rows_.size());
+}
+
+void ListView::Renumber(std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) rows_[i]->position = static_cast<int>(i);
+}
+
+void ListView::SortRows() {
+  const auto less = [this](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) { return RowLess(*a, *b); };
+  if (std::is_sorted(rows_.begin(), rows_.end(), less)) return;
+  std::stable_sort(rows_.begin(), rows_.end(), less);
+  Renumber(0, rows_.size());
+  Changed(Prop::Items);
+  TellRowsChanged(0, RowCount() - 1);
+}
+
+// --- look ---
+
+void ListView::SetSmallIcons(ImageList* images) {
+  if (images == smallIcons_) return;
+  smallIcons_ = images;
+  Changed(Prop::Style);
+}
+
+void ListView::SetGridLines(bool on) {
+  if (on == gridLines_) return;
+  gridLines_ = on;
+  Changed(Prop::Style);
+}
+
+void ListView::SetFullRowSelect(bool on) {
+  if (on == fullRowSelect_) return;
+  fullRowSelect_ = on;
+  Changed(Prop::Style);
+}
+
+void ListView::SetCheckBoxes(bool on) {
+  if (on == checkBoxes_) return;
+  checkBoxes_ = on;
+  Changed(Prop::Style);
+}
+
+// --- the user's actions ---
+
+void ListView::RaiseItemClick(int row) {
+  if (!ValidRow(row)) return;
+  EventScope scope;
+  SetSelectedRow(row);
+  Raise(OnItemClick, row);
+}
+
+void ListView::RaiseColumnClick(int column) {
+  if (column < 1 || column > ColumnCount()) return;
+  Raise(OnColumnClick, column);
+}
+
+void ListView::RaiseItemCheck(int row) {
+  if (!ValidRow(row)) return;
+  EventScope scope;
+  SetChecked(row, !Checked(row));
+  Raise(OnItemCheck, row);
+}
+
+void ListView::TellRowsChanged(int first, int last) {
+  if (first < 0 || last < first) return;
+  if (auto* peer = dynamic_cast<ListViewPeer*>(GetPeer())) peer->RowsChanged(first, last);
+}
+
+}  // namespace ui

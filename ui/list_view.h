@@ -1,0 +1,176 @@
+#pragma once
+// A list view in report form: a model of columns and rows that a backend
+// shows. Rows are addressed by their position in the shown order (0 first)
+// or found by their key; columns are numbered from 1 as the program names
+// them, column 1 being the row's own text. Each cell holds a shown text and a
+// hidden tag. The window asks the model for what it shows, so a change tells
+// the peer only which rows look different and ten thousand rows cost nothing
+// until they are scrolled into view.
+//
+// Changes made by the program raise no events; events report the user.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/ascii.h"
+#include "ui/control.h"
+#include "ui/image_list.h"
+
+namespace ui {
+
+struct ListColumn {
+  std::string caption;
+  int width = 1440;  // twips
+  Alignment alignment = Alignment::Left;
+};
+
+enum class SortOrder { Ascending, Descending };
+
+// What the peer of a list hears besides Sync of the common properties:
+//   Prop::Items  the number or the order of the rows changed (the selection
+//                is told again, since it follows its row);
+//   Prop::Value  the selected row changed;
+//   Prop::Style  columns, sorting, images or the grid, full-row and check-box
+//                options;
+//   RowsChanged  the rows from `first` to `last` look different.
+// A backend's list peer implements both Peer and this.
+class ListViewPeer {
+ public:
+  virtual ~ListViewPeer() = default;
+  virtual void RowsChanged(int first, int last) = 0;
+};
+
+class ListView : public Control {
+ public:
+  ListView(Container& parent, std::string name, int index = -1);
+  ControlKind Kind() const override { return ControlKind::ListView; }
+
+  // --- columns ---
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  const ListColumn& Column(int column) const { return columns_.at(static_cast<std::size_t>(column - 1)); }
+  // Adds a column at the end; answers its number.
+  int AddColumn(std::string caption, int width = 1440, Alignment alignment = Alignment::Left);
+  // The cells of later columns move one column to the left.
+  void RemoveColumn(int column);
+  void SetColumnCaption(int column, std::string caption);
+  void SetColumnWidth(int column, int width);
+  // The user dragged a column's edge: the width is stored, the window has it.
+  void ReportColumnWidth(int column, int width);
+
+  // --- rows ---
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  // Adds a row with its text (column 1) and answers its position: at the end,
+  // or at its place in the order while the list is sorted. A non-empty key
+  // must be unique in the list (compared without regard to letter case); a
+  // key already present adds nothing and answers -1.
+  int AddRow(std::string key, std::string text, int smallIcon = 0);
+  void RemoveRow(int row);
+  void Clear();
+  // The position of the row with `key`, -1 when there is none.
+  int FindKey(std::string_view key) const;
+  // "" for a row that does not exist.
+  const std::string& Key(int row) const;
+
+  // A cell's text and tag; a column the row never filled reads "".
+  const std::string& Text(int row, int column = 1) const;
+  // Repaints the row when the text differs; while the list is sorted by that
+  // column the row moves to its new place.
+  void SetText(int row, int column, std::string text);
+  const std::string& CellTag(int row, int column = 1) const;
+  // A hidden value: nothing is repainted.
+  void SetCellTag(int row, int column, std::string tag);
+
+  // The row's image in SmallIcons(), 0 for none (and for a row that does not exist).
+  int SmallIcon(int row) const { return ValidRow(row) ? At(row).smallIcon : 0; }
+  void SetSmallIcon(int row, int image);
+  bool Checked(int row) const { return ValidRow(row) && At(row).checked; }
+  void SetChecked(int row, bool checked);
+
+  // The selected (and focused) row, -1 when none; only one row is selected.
+  int SelectedRow() const { return selected_ ? selected_->position : -1; }
+  void SetSelectedRow(int row);
+
+  // --- sorting ---
+  // While sorted, the rows stay in the order of the sort column's texts,
+  // compared without regard to letter case (numbers therefore sort as text);
+  // equal texts keep their earlier order. Switching it off keeps the order.
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool sorted);
+  int SortKey() const { return sortKey_; }
+  void SetSortKey(int column);
+  ui::SortOrder SortOrder() const { return sortOrder_; }
+  void SetSortOrder(ui::SortOrder order);
+  // Sort key, order and the sorted switch at once, sorting only once.
+  void SortBy(int column, ui::SortOrder order = ui::SortOrder::Ascending);
+
+  // --- look ---
+  ImageList* SmallIcons() const { return smallIcons_; }
+  // The list does not own the image list, which may be shared by many lists.
+  void SetSmallIcons(ImageList* images);
+  bool GridLines() const { return gridLines_; }
+  void SetGridLines(bool on);
+  bool FullRowSelect() const { return fullRowSelect_; }
+  void SetFullRowSelect(bool on);
+  bool CheckBoxes() const { return checkBoxes_; }
+  void SetCheckBoxes(bool on);
+
+  // --- events ---
+  // The user made a row the selected one (by mouse or keys), or clicked it again.
+  std::function<void(int row)> OnItemClick;
+  std::function<void(int column)> OnColumnClick;
+  // The user ticked or unticked a row's check box.
+  std::function<void(int row)> OnItemCheck;
+  // Double clicks, the right button (released: OnMouseUp with the position)
+  // and keys arrive through the events every control has.
+
+  // The user's actions, as a backend or a test reports them.
+  void RaiseItemClick(int row);
+  void RaiseColumnClick(int column);
+  // Toggles the row's check box, then raises the check event.
+  void RaiseItemCheck(int row);
+
+ private:
+  struct Cell {
+    std::string text;
+    std::string tag;
+  };
+  struct Row {
+    std::string key;
+    std::vector<Cell> cells;  // column 1 first; missing ones read empty
+    int smallIcon = 0;
+    bool checked = false;
+    int position = 0;  // where it stands in rows_
+  };
+
+  bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
+  Row& At(int row) { return *rows_.at(static_cast<std::size_t>(row)); }
+  const Row& At(int row) const { return *rows_.at(static_cast<std::size_t>(row)); }
+  static const Cell& CellOf(const Row& row, int column);
+  static Cell& MutableCellOf(Row& row, int column);
+  bool RowLess(const Row& a, const Row& b) const;
+  // Where a row that is not in rows_ belongs in the sorted order.
+  std::size_t SortedPlace(const Row& row) const;
+  // Puts a row that is not in rows_ at `place` and numbers the rows after it.
+  void Insert(std::unique_ptr<Row> row, std::size_t place);
+  // Gives the rows from `from` up to (not including) `to` their positions.
+  void Renumber(std::size_t from, std::size_t to);
+  void SortRows();
+  void TellRowsChanged(int first, int last);
+
+  std::vector<ListColumn> columns_;
+  std::vector<std::unique_ptr<Row>> rows_;
+  std::map<std::string, Row*, common::LessIgnoringCase> byKey_;
+  Row* selected_ = nullptr;
+  bool sorted_ = false;
+  int sortKey_ = 1;
+  ui::SortOrder sortOrder_ = ui::SortOrder::Ascending;
+  ImageList* smallIcons_ = nullptr;
+  bool gridLines_ = false;
+  bool fullRowSelect_ = false;
+  bool checkBoxes_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,361 @@
+#include "ui/win32/list_view_peer.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "common/ascii.h"
+#include "common/utf.h"
+
+namespace ui::win32 {
+namespace {
+
+int ColumnFormat(ui::Alignment alignment) {
+  switch (alignment) {
+    case ui::Alignment::Right:
+      return LVCFMT_RIGHT;
+    case ui::Alignment::Center:
+      return LVCFMT_CENTER;
+    case ui::Alignment::Left:
+      break;
+  }
+  return LVCFMT_LEFT;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && common::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// The first row from `start` on (going round) whose text begins with what
+// the user typed: the list's type-ahead search, which an owner-data window
+// leaves to its owner.
+int FindRowStartingWith(const ui::ListView& list, const NMLVFINDITEMW& find) {
+  if (!(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
+  const std::string prefix = common::Narrow(find.lvfi.psz);
+  const int count = list.RowCount();
+  const int start = std::max(find.iStart, 0);
+  for (int i = 0; i < count; ++i) {
+    const int row = (start + i) % count;
+    if (StartsWithIgnoringCase(list.Text(row), prefix)) return row;
+  }
+  return -1;
+}
+
+}  // namespace
+
+ListViewPeer::ListViewPeer(Toolkit& toolkit, ui::ListView& list)
+    : ControlPeer(toolkit, list, Clicks::FromNotifications), list_(list) {
+  Create(WindowClass::System, WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP,
+         WS_EX_CLIENTEDGE);
+  if (!Handle()) return;
+  ShowOptions();
+  ShowColumns();
+  ShowColors();
+  ShowImages();
+  ShowCount();
+  ShowSelection();
+}
+
+ListViewPeer::~ListViewPeer() {
+  // The window would destroy the image list it shows; the list is ours.
+  if (Handle()) ListView_SetImageList(Handle(), nullptr, LVSIL_SMALL);
+}
+
+void ListViewPeer::Sync(ui::Prop changed) {
+  if (!Handle()) return;
+  switch (changed) {
+    case ui::Prop::Items:
+      ShowCount();
+      ShowSelection();
+      break;
+    case ui::Prop::Value:
+      ShowSelection();
+      break;
+    case ui::Prop::Style:
+      ShowOptions();
+      ShowColumns();
+      ShowImages();
+      InvalidateRect(Handle(), nullptr, TRUE);
+      break;
+    case ui::Prop::Colors:
+      ShowColors();
+      ControlPeer::Sync(changed);
+      break;
+    case ui::Prop::Caption:  // a list shows no caption
+      break;
+    default:
+      ControlPeer::Sync(changed);
+      break;
+  }
+}
+
+void ListViewPeer::RowsChanged(int first, int last) {
+  if (!Handle()) return;
+  CopyNewImages();
+  // Rows out of sight are asked for when they are scrolled in; only those on
+  // screen (and the one partly shown at the bottom) need painting now.
+  const int top = ListView_GetTopIndex(Handle());
+  const int bottom = top + ListView_GetCountPerPage(Handle());
+  first = std::max(first, top);
+  last = std::min({last, bottom, ListView_GetItemCount(Handle()) - 1});
+  if (first <= last) ListView_RedrawItems(Handle(), first, last);
+}
+
+void ListViewPeer::ShowCount() {
+  updating_ = true;
+  ListView_SetItemCountEx(Handle(), list_.RowCount(), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+  updating_ = false;
+}
+
+void ListViewPeer::ShowSelection() {
+  const int wanted = list_.SelectedRow();
+  if (ListView_GetNextItem(Handle(), -1, LVNI_SELECTED) == wanted) return;
+  updating_ = true;
+  ListView_SetItemState(Handle(), -1, 0, LVIS_SELECTED);
+  if (wanted >= 0) {
+    ListView_SetItemState(Handle(), wanted, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  }
+  updating_ = false;
+}
+
+void ListViewPeer::TakeSelection() {
+  const int row = ListView_GetNextItem(Handle(), -1, LVNI_SELECTED);
+  if (row == list_.SelectedRow()) return;
+  if (row < 0) {
+    list_.SetSelectedRow(-1);
+    return;
+  }
+  pressClickedRow_ = true;
+  list_.RaiseItemClick(row);
+}
+
+void ListViewPeer::ShowOptions() {
+  constexpr DWORD kOptions = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_DOUBLEBUFFER;
+  const DWORD chosen = LVS_EX_DOUBLEBUFFER | (list_.GridLines() ? LVS_EX_GRIDLINES : 0) |
+                       (list_.FullRowSelect() ? LVS_EX_FULLROWSELECT : 0) |
+                       (list_.CheckBoxes() ? LVS_EX_CHECKBOXES : 0);
+  updating_ = true;
+  ListView_SetExtendedListViewStyleEx(Handle(), kOptions, chosen);
+  // An owner-data window keeps no check marks: it asks for them with the text.
+  ListView_SetCallbackMask(Handle(), list_.CheckBoxes() ? LVIS_STATEIMAGEMASK : 0);
+  updating_ = false;
+}
+
+void ListViewPeer::ShowColumns() {
+  updating_ = true;
+  const HWND header = ListView_GetHeader(Handle());
+  int shown = Header_GetItemCount(header);
+  while (shown > list_.ColumnCount()) ListView_DeleteColumn(Handle(), --shown);
+  for (int column = 1; column <= list_.ColumnCount(); ++column) {
+    const ui::ListColumn& model = list_.Column(column);
+    std::wstring caption = common::Widen(model.caption);
+    LVCOLUMNW info{};
+    info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+    info.fmt = ColumnFormat(model.alignment);
+    info.cx = toolkit_.PixelsX(model.width);
+    info.pszText = caption.data();
+    info.iSubItem = column - 1;
+    if (column > shown) {
+      ListView_InsertColumn(Handle(), column - 1, &info);
+    } else {
+      ListView_SetColumn(Handle(), column - 1, &info);
+    }
+  }
+  ShowSortArrows();
+  updating_ = false;
+}
+
+void ListViewPeer::ShowSortArrows() {
+  const HWND header = ListView_GetHeader(Handle());
+  const int count = Header_GetItemCount(header);
+  for (int index = 0; index < count; ++index) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    if (!Header_GetItem(header, index, &item)) continue;
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (list_.Sorted() && index == list_.SortKey() - 1) {
+      item.fmt |= list_.SortOrder() == ui::SortOrder::Ascending ? HDF_SORTUP : HDF_SORTDOWN;
+    }
+    Header_SetItem(header, index, &item);
+  }
+}
+
+void ListViewPeer::ShowColors() {
+  const COLORREF back = ToColorRef(list_.BackColor());
+  ListView_SetBkColor(Handle(), back);
+  ListView_SetTextBkColor(Handle(), back);
+  ListView_SetTextColor(Handle(), ToColorRef(list_.ForeColor()));
+}
+
+void ListViewPeer::ShowImages() {
+  const ui::ImageList* source = list_.SmallIcons();
+  if (source != imagesFrom_) {
+    UniqueImageList fresh(source ? ImageList_Create(ui::ImageList::kImageSize, ui::ImageList::kImageSize, ILC_COLOR32,
+                                                    16, 16)
+                                 : nullptr);
+    ListView_SetImageList(Handle(), fresh.get(), LVSIL_SMALL);
+    // The old list goes only once the window has let it go.
+    images_ = std::move(fresh);
+    imagesFrom_ = source;
+    imagesCopied_ = 0;
+  }
+  CopyNewImages();
+}
+
+void ListViewPeer::CopyNewImages() {
+  if (!imagesFrom_ || !images_) return;
+  constexpr int kSize = ui::ImageList::kImageSize;
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = kSize;
+  format.bmiHeader.biHeight = -kSize;  // top-down, as the canvas runs
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  while (imagesCopied_ < imagesFrom_->Count()) {
+    const ui::Canvas& picture = imagesFrom_->Picture(imagesCopied_ + 1);
+    void* bits = nullptr;
+    const platform::win32::UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits) return;
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    // Every pixel opaque: the picture already shows the list's background.
+    for (int i = 0; i < kSize * kSize; ++i) pixels[i] = picture.Pixels()[i] | 0xFF000000u;
+    if (ImageList_Add(images_.get(), bitmap.get(), nullptr) < 0) return;
+    ++imagesCopied_;
+  }
+}
+
+void ListViewPeer::AnswerDisplayInfo(LVITEMW& item) {
+  const int row = item.iItem;
+  if (row < 0 || row >= list_.RowCount()) return;
+  if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+    const std::wstring text = common::Widen(list_.Text(row, item.iSubItem + 1));
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
+    text.copy(item.pszText, length);
+    item.pszText[length] = L'\0';
+  }
+  if ((item.mask & LVIF_IMAGE) && item.iSubItem == 0) {
+    CopyNewImages();
+    const int image = list_.SmallIcon(row);
+    item.iImage = image > 0 && image <= imagesCopied_ ? image - 1 : I_IMAGENONE;
+  }
+  if ((item.mask & LVIF_STATE) && list_.CheckBoxes()) {
+    item.state = INDEXTOSTATEIMAGEMASK(list_.Checked(row) ? 2 : 1);
+    item.stateMask = LVIS_STATEIMAGEMASK;
+  }
+}
+
+bool ListViewPeer::OnReflected(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  if (message == WM_NOTIFY) return OnNotify(*reinterpret_cast<const NMHDR*>(lparam), result);
+  return ControlPeer::OnReflected(message, wparam, lparam, result);
+}
+
+bool ListViewPeer::OnNotify(const NMHDR& header, LRESULT& result) {
+  result = 0;
+  switch (header.code) {
+    case LVN_GETDISPINFOW:
+      AnswerDisplayInfo(reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header))->item);
+      return true;
+    case LVN_ODFINDITEMW:
+      result = FindRowStartingWith(list_, reinterpret_cast<const NMLVFINDITEMW&>(header));
+      return true;
+    case LVN_ITEMCHANGED: {
+      const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+      if (!updating_ && (change.uChanged & LVIF_STATE) && ((change.uOldState ^ change.uNewState) & LVIS_SELECTED)) {
+        TakeSelection();
+      }
+      return true;
+    }
+    case LVN_ODSTATECHANGED: {
+      const auto& change = reinterpret_cast<const NMLVODSTATECHANGE&>(header);
+      if (!updating_ && ((change.uOldState ^ change.uNewState) & LVIS_SELECTED)) TakeSelection();
+      return true;
+    }
+    case LVN_COLUMNCLICK:
+      list_.RaiseColumnClick(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem + 1);
+      return true;
+    case NM_CLICK: {
+      // A click on the row that is already selected changes no state, yet
+      // it is a click on that row.
+      const int row = reinterpret_cast<const NMITEMACTIVATE&>(header).iItem;
+      if (!pressClickedRow_ && row >= 0 && row == list_.SelectedRow()) list_.RaiseItemClick(row);
+      pressClickedRow_ = false;
+      return true;
+    }
+    case NM_DBLCLK:
+      list_.RaiseDblClick();
+      return true;
+    case NM_RCLICK: {
+      // The window keeps the right button's release to itself and reports it here.
+      const POINT at = reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction;
+      list_.RaiseMouseUp(ui::MouseButton::Right, KeyShift(), TwipsX(at.x), TwipsY(at.y));
+      return true;
+    }
+    case LVN_KEYDOWN: {
+      const int key = reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey;
+      if (key == VK_SPACE && list_.CheckBoxes() && list_.SelectedRow() >= 0) list_.RaiseItemCheck(list_.SelectedRow());
+      list_.RaiseKeyDown(key, KeyShift());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool ListViewPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      pressClickedRow_ = false;
+      ControlPeer::OnMessage(message, wparam, lparam, result);
+      if (!ToggledCheckBox(lparam)) return false;
+      result = 0;
+      return true;
+    case WM_LBUTTONDBLCLK:
+      if (!ToggledCheckBox(lparam)) return ControlPeer::OnMessage(message, wparam, lparam, result);
+      result = 0;
+      return true;
+    case WM_RBUTTONUP:
+      return false;  // reported by NM_RCLICK
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
+      if (header.hwndFrom == ListView_GetHeader(Handle())) OnHeaderNotify(reinterpret_cast<const NMHEADERW&>(header));
+      return false;
+    }
+    case WM_GETDLGCODE: {
+      // Enter reaches the list (as a key, and for its key event) instead of
+      // pressing the form's default button.
+      result = CallDefault(message, wparam, lparam);
+      const auto* pending = reinterpret_cast<const MSG*>(lparam);
+      if (pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN) result |= DLGC_WANTMESSAGE;
+      return true;
+    }
+    case WM_DESTROY:
+      // Destroyed with its parent: the window must not destroy our image list.
+      ListView_SetImageList(Handle(), nullptr, LVSIL_SMALL);
+      return false;
+    default:
+      return ControlPeer::OnMessage(message, wparam, lparam, result);
+  }
+}
+
+void ListViewPeer::OnHeaderNotify(const NMHEADERW& notice) {
+  if (updating_) return;
+  if (notice.hdr.code != HDN_ITEMCHANGEDW && notice.hdr.code != HDN_ITEMCHANGEDA) return;
+  if (!notice.pitem || !(notice.pitem->mask & HDI_WIDTH)) return;
+  list_.ReportColumnWidth(notice.iItem + 1, TwipsX(notice.pitem->cxy));
+}
+
+bool ListViewPeer::ToggledCheckBox(LPARAM point) {
+  if (!list_.CheckBoxes()) return false;
+  LVHITTESTINFO hit{};
+  hit.pt = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+  const int row = ListView_HitTest(Handle(), &hit);
+  if (row < 0 || !(hit.flags & LVHT_ONITEMSTATEICON)) return false;
+  SetFocus(Handle());
+  list_.RaiseItemCheck(row);
+  return true;
+}
+
+}  // namespace ui::win32
