@@ -1,6 +1,8 @@
 #include "ui/headless/headless_backend.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace ui::headless {
 
@@ -12,6 +14,20 @@ class HeadlessBackend::RecordingPeer final : public Peer {
  private:
   HeadlessBackend& backend_;
   const void* owner_;
+};
+
+// A control's window: the focus goes away with it.
+class HeadlessBackend::ControlPeer final : public Peer {
+ public:
+  ControlPeer(HeadlessBackend& backend, Control& control) : backend_(backend), control_(control) {}
+  ~ControlPeer() override {
+    if (backend_.focused_ == &control_) backend_.focused_ = nullptr;
+  }
+  void Sync(Prop changed) override { ++backend_.syncs_[{static_cast<const Widget*>(&control_), changed}]; }
+
+ private:
+  HeadlessBackend& backend_;
+  Control& control_;
 };
 
 class HeadlessBackend::TimerPeer final : public Peer {
@@ -96,8 +112,68 @@ void HeadlessBackend::Advance(std::int64_t ms) {
   now_ = target;
 }
 
+void HeadlessBackend::Click(Control& control) {
+  if (control.Enabled()) SetFocus(control);
+  control.RaiseClick();
+}
+
 void HeadlessBackend::Type(TextBox& box, std::string_view text) {
+  SetFocus(box);
   for (char c : text) box.RaiseKeyPress(static_cast<unsigned char>(c));
+}
+
+void HeadlessBackend::Paste(TextBox& box, std::string_view text) {
+  SetFocus(box);
+  box.RaisePaste(text);
+}
+
+void HeadlessBackend::SetFocus(Control& control) {
+  if (focused_ == &control || !control.TakesFocus() || !control.GetPeer()) return;
+  Control* previous = std::exchange(focused_, &control);
+  if (previous) previous->RaiseLostFocus();
+  // A lost-focus handler may have sent the focus elsewhere.
+  if (focused_ == &control) control.RaiseGotFocus();
+}
+
+void HeadlessBackend::PressTab(bool backwards) {
+  if (!focused_) return;
+  std::vector<Control*> stops;
+  for (Control* control : focused_->OwnerForm().AllControls()) {
+    if (control == focused_ || (control->TakesFocus() && control->Enabled() && control->IsShowing())) {
+      stops.push_back(control);
+    }
+  }
+  if (backwards) std::reverse(stops.begin(), stops.end());
+  const auto at = std::find(stops.begin(), stops.end(), focused_);
+  SetFocus(std::next(at) == stops.end() ? *stops.front() : **std::next(at));
+}
+
+void HeadlessBackend::PressEnter() {
+  if (!focused_) return;
+  if (focused_->Kind() == ControlKind::CommandButton) {
+    focused_->RaiseClick();
+  } else if (CommandButton* button = focused_->OwnerForm().DefaultButton(); button && button->Enabled()) {
+    button->RaiseClick();
+  } else if (auto* box = dynamic_cast<TextBox*>(focused_)) {
+    box->RaiseKeyPress(13);
+  }
+}
+
+void HeadlessBackend::ShowBusyCursor(bool busy) {
+  if (busy && !busyCursorShown_) ++busyCursorPeriods_;
+  busyCursorShown_ = busy;
+}
+
+std::vector<Monitor> HeadlessBackend::Monitors() {
+  if (!monitors.empty()) return monitors;
+  const TwipsRect screen{0, 0, ScreenWidth(), ScreenHeight()};
+  return {Monitor{screen, screen, true}};
+}
+
+Canvas HeadlessBackend::ProgramIcon(int pixels, Color background) {
+  Canvas icon(pixels, pixels, background);
+  icon.FillRect(pixels / 4, pixels / 4, pixels * 3 / 4, pixels * 3 / 4, programIconColor);
+  return icon;
 }
 
 int HeadlessBackend::SyncCount(const Widget& widget, Prop what) const {
@@ -115,7 +191,7 @@ std::unique_ptr<Peer> HeadlessBackend::CreateFormPeer(Form& form) {
 }
 
 std::unique_ptr<Peer> HeadlessBackend::CreateControlPeer(Control& control) {
-  return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&control));
+  return std::make_unique<ControlPeer>(*this, control);
 }
 
 std::unique_ptr<Peer> HeadlessBackend::CreateTimerPeer(Timer& timer) {

@@ -58,9 +58,23 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::int64_t DueTime(const Timer& timer) const;
 
   // --- acting as the user ---
-  void Click(Control& control) { control.RaiseClick(); }
+  // A click gives the control the focus first when it takes the focus.
+  void Click(Control& control);
   void Choose(MenuItem& item) { item.RaiseClick(); }
+  // The box gets the focus, then every character is typed as a key.
   void Type(TextBox& box, std::string_view text);
+  // The box gets the focus, then the text is pasted (Ctrl+V).
+  void Paste(TextBox& box, std::string_view text);
+  // The control with the keyboard focus, or null; the focus goes with the
+  // windows of an unloaded form.
+  Control* Focused() const { return focused_; }
+  // Tab (Shift+Tab when `backwards`): the focus moves to the next control of
+  // the focused control's form that takes the focus, is enabled and shows,
+  // in the order the controls were made.
+  void PressTab(bool backwards = false);
+  // Enter: a focused button is pressed; otherwise the form's default button;
+  // otherwise a focused text box gets the key press 13.
+  void PressEnter();
   void Select(ComboBox& combo, int index) { combo.SetListIndex(index); }
   // The close box in the title bar; false when the form cancelled it.
   bool CloseBox(Form& form) { return form.Unload(UnloadMode::CloseBox); }
@@ -110,9 +124,18 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   // Same for a timer.
   int SyncCount(const Timer& timer) const;
 
+  // The hourglass over the program's windows now, and how often it came up.
+  bool BusyCursorShown() const { return busyCursorShown_; }
+  int BusyCursorPeriods() const { return busyCursorPeriods_; }
+
   int twipsPerPixel = 15;
   int screenWidthPixels = 1280;
   int screenHeightPixels = 1024;
+  // The desktop's monitors, primary first; when empty, one primary monitor
+  // of the screen's size without a task bar.
+  std::vector<Monitor> monitors;
+  // The program's icon: this colour on the background, in the middle half.
+  Color programIconColor = Rgb(32, 96, 192);
 
   // --- Backend ---
   std::unique_ptr<Peer> CreateFormPeer(Form& form) override;
@@ -134,12 +157,19 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   int ScreenHeight() override { return screenHeightPixels * twipsPerPixel; }
   TextRenderer& Text() override { return *this; }
   Color SystemColor(int index) override;
+  // Only a control that takes the focus, on a loaded form, gets it.
+  void SetFocus(Control& control) override;
+  void ShowBusyCursor(bool busy) override;
+  std::vector<Monitor> Monitors() override;
+  Canvas ProgramIcon(int pixels, Color background) override;
 
  private:
   class RecordingPeer;
+  class ControlPeer;
   class TimerPeer;
   class TrayPeer;
   friend class RecordingPeer;
+  friend class ControlPeer;
   friend class TimerPeer;
   friend class TrayPeer;
 
@@ -174,6 +204,9 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::map<std::pair<const void*, Prop>, int> syncs_;
   int doEventsCalls_ = 0;
   bool quitRequested_ = false;
+  Control* focused_ = nullptr;
+  bool busyCursorShown_ = false;
+  int busyCursorPeriods_ = 0;
 };
 
 }  // namespace ui::headless
