@@ -129,10 +129,12 @@ void HeadlessBackend::Paste(TextBox& box, std::string_view text) {
 
 void HeadlessBackend::SetFocus(Control& control) {
   if (focused_ == &control || !control.TakesFocus() || !control.GetPeer()) return;
-  Control* previous = std::exchange(focused_, &control);
-  if (previous) previous->RaiseLostFocus();
-  // A lost-focus handler may have sent the focus elsewhere.
-  if (focused_ == &control) control.RaiseGotFocus();
+  // Nobody has the focus while it is being lost; a lost-focus handler that
+  // sends it elsewhere wins.
+  if (Control* previous = std::exchange(focused_, nullptr)) previous->RaiseLostFocus();
+  if (focused_) return;
+  focused_ = &control;
+  control.RaiseGotFocus();
 }
 
 void HeadlessBackend::PressTab(bool backwards) {
