@@ -173,7 +173,7 @@ std::vector<Monitor> HeadlessBackend::Monitors() {
 }
 
 Canvas HeadlessBackend::ProgramIcon(int pixels, Color background) {
-  Canvas icon(pixels, pixels, background);
+  Canvas icon(pixels, pixels, ResolveColor(background));
   icon.FillRect(pixels / 4, pixels / 4, pixels * 3 / 4, pixels * 3 / 4, programIconColor);
   return icon;
 }
