@@ -161,6 +161,14 @@ void HeadlessBackend::PressEnter() {
   }
 }
 
+void HeadlessBackend::PressEnter(Form& form) {
+  if (focused_ && &focused_->OwnerForm() == &form) {
+    PressEnter();
+  } else if (CommandButton* button = form.DefaultButton(); button && button->Enabled()) {
+    button->RaiseClick();
+  }
+}
+
 void HeadlessBackend::ShowBusyCursor(bool busy) {
   if (busy && !busyCursorShown_) ++busyCursorPeriods_;
   busyCursorShown_ = busy;

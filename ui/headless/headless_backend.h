@@ -75,6 +75,9 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   // Enter: a focused button is pressed; otherwise the form's default button;
   // otherwise a focused text box gets the key press 13.
   void PressEnter();
+  // Enter on `form` (just shown, say) whose window has the focus, or one of
+  // its controls: as above, the default button when no control has it.
+  void PressEnter(Form& form);
   void Select(ComboBox& combo, int index) { combo.SetListIndex(index); }
   // The close box in the title bar; false when the form cancelled it.
   bool CloseBox(Form& form) { return form.Unload(UnloadMode::CloseBox); }
