@@ -16,6 +16,15 @@ constexpr ui::Color kDefaultTextColor = ui::Rgb(0, 255, 0);
 }  // namespace
 
 Form2::Form2() : ui::Form("Form2") {
+  // A run may start by a rule while the user types elsewhere: the window
+  // only reports, never takes the keyboard, and stays where it is put.
+  SetStyle({.border = ui::BorderStyle::FixedDialog,
+            .controlBox = false,
+            .minButton = false,
+            .maxButton = false,
+            .showInTaskbar = false,
+            .moveable = false,
+            .activateOnShow = false});
   Move(0, 0, kWidth, kHeight);
   // The window only reports; clicks on it go nowhere.
   SetEnabled(false);
@@ -34,10 +43,12 @@ Form2::Form2() : ui::Form("Form2") {
   vkBar1.SetDecimals(0);
 
   OnLoad = [this] { CenterOnScreen(); };
-  OnActivate = [this] {
-    CenterOnScreen();
-    SetTopMost(true);
-  };
+  OnActivate = [this] { ShowOnTop(); };
+}
+
+void Form2::ShowOnTop() {
+  CenterOnScreen();
+  SetTopMost(true);
 }
 
 void Form2::ShowRun(std::string_view appTitle, std::string_view message, ui::Color backColor,
@@ -52,6 +63,9 @@ void Form2::ShowRun(std::string_view appTitle, std::string_view message, ui::Col
   vkBar1.SetMax(static_cast<double>(blockCount));
   vkBar1.SetValue(0);
   Show();
+  // Shown without activation, the window hears no activation: it goes on
+  // top in the middle now.
+  ShowOnTop();
 }
 
 std::string ProgressText(std::string_view appTitle, std::string_view message) {

@@ -25,6 +25,9 @@ class Form2 : public ui::Form {
   ui::Label Label1{*this, "Label1"};
   controls::vkBar vkBar1{*this, "vkBar1"};
 
+ private:
+  // Centred and above every other window, without taking the activation.
+  void ShowOnTop();
 };
 
 // The text above the bar: the program's title, a blank line, the message.

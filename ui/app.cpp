@@ -9,6 +9,7 @@ namespace ui {
 namespace {
 
 Backend* current = nullptr;
+int busySteps = 0;
 
 std::string& Title() {
   static std::string title;
@@ -58,6 +59,18 @@ Color ResolveColor(Color color) {
   if (!IsSystemColor(color)) return color & 0xFFFFFFu;
   return current ? current->SystemColor(static_cast<int>(color & 0xFF)) & 0xFFFFFFu : 0;
 }
+
+std::vector<Monitor> Monitors() { return CurrentBackend().Monitors(); }
+
+BusyCursor::BusyCursor() {
+  if (busySteps++ == 0) CurrentBackend().ShowBusyCursor(true);
+}
+
+BusyCursor::~BusyCursor() {
+  if (--busySteps == 0) CurrentBackend().ShowBusyCursor(false);
+}
+
+bool BusyCursor::Shown() { return busySteps > 0; }
 
 const std::string& AppTitle() { return Title(); }
 void SetAppTitle(std::string title) { Title() = std::move(title); }

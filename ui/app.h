@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/canvas.h"
 #include "ui/widget.h"
@@ -72,6 +73,15 @@ class Backend {
   virtual TextRenderer& Text() = 0;
   // The colour a system colour index (the low byte of 0x800000xx) stands for.
   virtual Color SystemColor(int index) = 0;
+
+  // Moves the keyboard focus to a control of a loaded form.
+  virtual void SetFocus(Control& control) = 0;
+  // The hourglass over every window of the program, on or off.
+  virtual void ShowBusyCursor(bool busy) = 0;
+  // Every monitor of the desktop, the primary one first.
+  virtual std::vector<Monitor> Monitors() = 0;
+  // The program's own icon, `pixels` square, drawn over `background`.
+  virtual Canvas ProgramIcon(int pixels, Color background) = 0;
 };
 
 // The backend every form uses; set once by the program (or a test) before
@@ -89,6 +99,22 @@ int TwipsPerPixelX();
 int TwipsPerPixelY();
 // A plain RGB colour: system colours are looked up, others returned as they are.
 Color ResolveColor(Color color);
+
+// Every monitor of the desktop, the primary one first. A window position
+// saved on any of them is still on screen.
+std::vector<Monitor> Monitors();
+
+// The hourglass over all of the program's windows while a long step runs,
+// whatever pointer a window asks for. Nested ones count as one.
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+  static bool Shown();
+};
 
 // The application title other windows reuse.
 const std::string& AppTitle();

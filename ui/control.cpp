@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/app.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -23,6 +24,26 @@ void Control::RaiseKeyPress(int keyAscii) {
   EventScope scope;
   OnKeyPress(keyAscii);
 }
+
+bool Control::TakesFocus() const {
+  switch (Kind()) {
+    case ControlKind::TextBox:
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ScrollBar:
+    case ControlKind::ListView:
+      return true;
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::PictureBox:
+    case ControlKind::Custom:
+      break;
+  }
+  return CanGetFocus();
+}
+
+void Control::SetFocus() { CurrentBackend().SetFocus(*this); }
 
 bool Control::IsShowing() const {
   if (!Visible()) return false;

@@ -55,6 +55,13 @@ class Control : public Widget {
   // backend asks again after a resize and a style change.
   virtual std::vector<PixelPoint> CutPixels() const { return {}; }
 
+  // Whether a click or Tab can give it the keyboard focus: text and combo
+  // boxes, buttons, check boxes, scroll bars and custom controls that read
+  // their own input.
+  bool TakesFocus() const;
+  // Moves the keyboard focus here: the control that had it loses it first.
+  void SetFocus();
+
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
   // Mouse coordinates are twips relative to the control.
@@ -67,6 +74,8 @@ class Control : public Widget {
   std::function<void(int keyCode, int shift)> OnKeyDown;
   std::function<void(int& keyAscii)> OnKeyPress;
   std::function<void(int keyCode, int shift)> OnKeyUp;
+  // The keyboard focus came here, or went elsewhere (to another control, to
+  // another window, or to another program).
   std::function<void()> OnGotFocus;
   std::function<void()> OnLostFocus;
 

@@ -4,6 +4,7 @@
 
 #include "common/ascii.h"
 #include "ui/app.h"
+#include "ui/form.h"
 
 namespace ui {
 
@@ -22,6 +23,17 @@ void Label::SetBorder(bool border) {
 void Label::SetTransparent(bool transparent) {
   if (transparent == transparent_) return;
   transparent_ = transparent;
+  Changed(Prop::Style);
+}
+
+void CommandButton::SetDefault(bool isDefault) {
+  if (isDefault == default_) return;
+  if (isDefault) {
+    for (Control* control : OwnerForm().AllControls()) {
+      if (auto* button = dynamic_cast<CommandButton*>(control); button && button != this) button->SetDefault(false);
+    }
+  }
+  default_ = isDefault;
   Changed(Prop::Style);
 }
 
@@ -160,6 +172,7 @@ void TextBox::SetText(std::string text) {
   if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(static_cast<std::size_t>(maxLength_));
   if (text == text_) return;
   text_ = std::move(text);
+  allSelected_ = false;
   Changed(Prop::Value);
   Raise(OnChange);
 }
@@ -175,6 +188,17 @@ void TextBox::SetLocked(bool locked) {
   Changed(Prop::Style);
 }
 
+void TextBox::SelectAll() {
+  allSelected_ = true;
+  Changed(Prop::Selection);
+}
+
+void TextBox::RaiseGotFocus() {
+  EventScope scope;
+  Control::RaiseGotFocus();
+  if (selectAllOnFocus_) SelectAll();
+}
+
 int TextBox::FilterKeyPress(int keyAscii) {
   EventScope scope;
   if (OnKeyPress) OnKeyPress(keyAscii);
@@ -185,11 +209,21 @@ void TextBox::RaiseKeyPress(int keyAscii) {
   EventScope scope;
   keyAscii = FilterKeyPress(keyAscii);
   if (keyAscii == 0 || locked_) return;
-  if (keyAscii == 8) {  // backspace removes the last character
-    if (!text_.empty()) SetText(text_.substr(0, text_.size() - 1));
-  } else if (keyAscii >= 32) {
-    SetText(text_ + static_cast<char>(keyAscii));
+  if (keyAscii != 8 && keyAscii < 32) return;  // Enter and other control keys type nothing
+  // A selected text is what the key replaces (a backspace just removes it).
+  std::string text = allSelected_ ? std::string() : text_;
+  if (keyAscii >= 32) {
+    text += static_cast<char>(keyAscii);
+  } else if (!allSelected_ && !text.empty()) {
+    text.pop_back();
   }
+  allSelected_ = false;
+  SetText(std::move(text));
+}
+
+void TextBox::RaisePaste(std::string_view text) {
+  EventScope scope;
+  for (int key : PastedKeys(text)) RaiseKeyPress(key);
 }
 
 void ScrollBar::SetMin(std::int64_t min) {

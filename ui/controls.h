@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "ui/canvas.h"
@@ -33,6 +35,15 @@ class CommandButton : public Control {
  public:
   using Control::Control;
   ControlKind Kind() const override { return ControlKind::CommandButton; }
+
+  // The form's default button: Enter presses it wherever the focus is on
+  // the form, unless the focus is on another button. One per form; making
+  // a button the default takes the role from the one that had it.
+  bool Default() const { return default_; }
+  void SetDefault(bool isDefault);
+
+ private:
+  bool default_ = false;
 };
 
 class Frame : public Control, public Container {
@@ -158,8 +169,18 @@ class TextBox : public Control {
   void SetMaxLength(int length);
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
+  // Selects the whole text whenever the box gets the focus, so that what is
+  // typed next replaces it.
+  bool SelectAllOnFocus() const { return selectAllOnFocus_; }
+  void SetSelectAllOnFocus(bool select) { selectAllOnFocus_ = select; }
+  // Selects the whole text; the next typed key replaces it. Cleared by any
+  // other change of the text.
+  void SelectAll();
 
   std::function<void()> OnChange;
+
+  // The got-focus event, then the whole text selected when the box asks for it.
+  void RaiseGotFocus() override;
 
   // A key typed by the user: key press first (its handler may change or zero
   // the key code to reject the key), then the text changes.
@@ -167,12 +188,32 @@ class TextBox : public Control {
   // The key press event alone, for an edit window that applies the key
   // itself: the key after the handler, 0 when the handler rejected it.
   int FilterKeyPress(int keyAscii);
+  // Pasted text is typed key by key, through the key press event, so a
+  // box that filters its keys takes from a paste only what it would take
+  // from the keyboard.
+  void RaisePaste(std::string_view text);
 
  private:
   std::string text_;
   int maxLength_ = 0;
   bool locked_ = false;
+  bool selectAllOnFocus_ = false;
+  bool allSelected_ = false;
 };
+
+// The keys a paste types into a one-line box: the characters of the text's
+// first line, other control characters (tabs) left out. Works on UTF-8
+// bytes and on UTF-16 units alike.
+template <class Char>
+std::vector<int> PastedKeys(std::basic_string_view<Char> text) {
+  std::vector<int> keys;
+  for (Char c : text) {
+    const auto key = static_cast<int>(static_cast<std::make_unsigned_t<Char>>(c));
+    if (key == '\r' || key == '\n') break;
+    if (key >= 32) keys.push_back(key);
+  }
+  return keys;
+}
 
 // A vertical scroll bar, used as the spin button beside a number box. Min is
 // the value at the top and Max the value at the bottom; Min may be the larger

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/app.h"
+#include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
 
@@ -111,6 +112,19 @@ void Form::SetTopMost(bool topMost) {
   if (topMost == topMost_) return;
   topMost_ = topMost;
   Changed(Prop::Style);
+}
+
+void Form::SetStyle(const ui::WindowStyle& style) {
+  if (style == style_) return;
+  style_ = style;
+  Changed(Prop::Style);
+}
+
+CommandButton* Form::DefaultButton() const {
+  for (Control* control : controls_) {
+    if (auto* button = dynamic_cast<CommandButton*>(control); button && button->Default()) return button;
+  }
+  return nullptr;
 }
 
 void Form::ReportMoved(int left, int top, int width, int height) {

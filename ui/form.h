@@ -8,6 +8,7 @@
 
 namespace ui {
 
+class CommandButton;
 class MenuItem;
 class Timer;
 
@@ -20,6 +21,30 @@ enum class UnloadMode {
 };
 
 enum class WindowState { Normal, Minimized, Maximized };
+
+enum class BorderStyle {
+  None,               // no frame and no title bar
+  FixedSingle,        // a title bar and a thin frame
+  Sizable,            // a title bar and a frame that resizes the window
+  FixedDialog,        // a dialog's frame
+  FixedToolWindow,    // a tool window's small title bar, a thin frame
+  SizableToolWindow,  // the same with a frame that resizes
+};
+
+// How a form's window looks and behaves as a window; the defaults are an
+// ordinary main window.
+struct WindowStyle {
+  ui::BorderStyle border = ui::BorderStyle::Sizable;
+  bool controlBox = true;  // the system menu and the close box
+  bool minButton = true;
+  bool maxButton = true;
+  bool showInTaskbar = true;
+  bool moveable = true;  // the user may move it (the program always may)
+  // Shown without taking the keyboard from the window that has it: for a
+  // window that only reports, such as a progress window.
+  bool activateOnShow = true;
+  bool operator==(const WindowStyle&) const = default;
+};
 
 class Form : public Widget, public Container {
  public:
@@ -49,6 +74,10 @@ class Form : public Widget, public Container {
   void SetWindowState(ui::WindowState state);
   bool TopMost() const { return topMost_; }
   void SetTopMost(bool topMost);
+  const ui::WindowStyle& Style() const { return style_; }
+  void SetStyle(const ui::WindowStyle& style);
+  // The button that Enter presses, or null.
+  CommandButton* DefaultButton() const;
 
   std::function<void()> OnLoad;
   std::function<void()> OnActivate;
@@ -82,6 +111,7 @@ class Form : public Widget, public Container {
   bool loaded_ = false;
   ui::WindowState windowState_ = ui::WindowState::Normal;
   bool topMost_ = false;
+  ui::WindowStyle style_;
   std::vector<Control*> controls_;
   std::vector<Timer*> timers_;
   std::vector<MenuItem*> menuBar_;

@@ -26,11 +26,32 @@ struct Font {
   double size = 8.0;  // points
   bool bold = false;
   bool italic = false;
+  bool underline = false;
   bool operator==(const Font&) const = default;
 };
 
 enum class Alignment { Left, Right, Center };
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
+
+// The mouse pointer over a form or a control. Default is what the window
+// shows by itself (an I-beam over a text box, the arrow elsewhere).
+enum class MousePointer { Default, Arrow, Cross, IBeam, Hourglass, ArrowHourglass, Hand, SizeAll, NoDrop };
+
+// A rectangle in twips; right and bottom lie just outside it.
+struct TwipsRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const TwipsRect&) const = default;
+};
+
+// One display of the desktop, in twips of the virtual screen (a monitor left
+// of or above the primary one has negative coordinates).
+struct Monitor {
+  TwipsRect bounds;
+  // What windows may use: the bounds without the task bar and docked bars.
+  TwipsRect workArea;
+  bool primary = false;
+  bool operator==(const Monitor&) const = default;
+};
 
 }  // namespace ui

@@ -72,6 +72,12 @@ void Widget::SetToolTipText(std::string text) {
   Changed(Prop::ToolTip);
 }
 
+void Widget::SetMousePointer(ui::MousePointer pointer) {
+  if (pointer == pointer_) return;
+  pointer_ = pointer;
+  Changed(Prop::Pointer);
+}
+
 namespace {
 
 int handlerDepth = 0;

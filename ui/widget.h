@@ -22,6 +22,8 @@ enum class Prop {
   Value,      // check state, selection, text box text
   Canvas,     // the pixels of a canvas control
   Style,      // alignment, border, window state and the like
+  Pointer,    // the mouse pointer over the window
+  Selection,  // the program selected the whole text of a text box
 };
 
 class Peer {
@@ -69,6 +71,8 @@ class Widget {
   void SetFont(const ui::Font& font);
   const std::string& ToolTipText() const { return toolTip_; }
   void SetToolTipText(std::string text);
+  ui::MousePointer MousePointer() const { return pointer_; }
+  void SetMousePointer(ui::MousePointer pointer);
 
   // A free text the program uses as a marker; no effect on screen.
   std::string Tag;
@@ -101,6 +105,7 @@ class Widget {
   Color backColor_ = kButtonFace;
   ui::Font font_;
   std::string toolTip_;
+  ui::MousePointer pointer_ = ui::MousePointer::Default;
   std::unique_ptr<Peer> peer_;
 };
 

@@ -3,27 +3,48 @@
 #include "ui/app.h"
 
 namespace app {
+namespace {
+
+constexpr int kIconPixels = 32;
+
+}  // namespace
 
 Form1::Form1(bool& dialogOpen, std::function<void()> openThanks) : ui::Form("Form1"), dialogOpen_(dialogOpen) {
+  // A modal dialog's frame: it only closes, and has no task-bar button of its own.
+  SetStyle({.border = ui::BorderStyle::FixedDialog, .minButton = false, .maxButton = false, .showInTaskbar = false});
   Move(0, 0, 4800, 3000);
+  const int iconTwips = kIconPixels * ui::TwipsPerPixelX();
+  Image1.SetBorder(false);
+  Image1.Move(240, 240, iconTwips, kIconPixels * ui::TwipsPerPixelY());
+  const int textLeft = 240 + iconTwips + 240;
+  const int textWidth = 4320 - textLeft;
   ui::Font bold = Label1.Font();
   bold.bold = true;
   Label1.SetFont(bold);
-  Label1.Move(360, 240, 3960, 285);
-  Label2.Move(360, 600, 3960, 255);
-  Label3[2].Move(360, 960, 3960, 255);
-  Label3[3].Move(360, 1260, 3960, 255);
+  Label1.Move(textLeft, 240, textWidth, 285);
+  Label2.Move(textLeft, 600, textWidth, 255);
+  Label3[2].Move(textLeft, 960, textWidth, 255);
+  Label3[3].Move(textLeft, 1260, textWidth, 255);
+  // A link: underlined, with the hand over it.
   Label9.SetCaption("Thanks To ...");
   Label9.SetForeColor(ui::Rgb(0, 0, 255));
-  Label9.Move(360, 1680, 2000, 255);
+  ui::Font underlined = Label9.Font();
+  underlined.underline = true;
+  Label9.SetFont(underlined);
+  Label9.SetMousePointer(ui::MousePointer::Hand);
+  Label9.Move(textLeft, 1680, 2000, 255);
   Command1.SetCaption("&OK");
   Command1.Move(3240, 2040, 1080, 375);
+  Command1.SetDefault(true);
 
   Label9.OnClick = std::move(openThanks);
   Command1.OnClick = [this] { Unload(); };
   OnLoad = [this] {
     CenterOnScreen();
     dialogOpen_ = true;
+    Image1.SetBackColor(BackColor());
+    Image1.Image() = ui::CurrentBackend().ProgramIcon(kIconPixels, BackColor());
+    Image1.Refresh();
   };
   OnUnload = [this] { dialogOpen_ = false; };
 }

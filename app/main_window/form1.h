@@ -1,6 +1,7 @@
 #pragma once
-// The about box: the program, its version, the language in use and who
-// translated it, with a link to the thanks file.
+// The about box: the program's icon, its name and version, the language in
+// use and who translated it, with a link to the thanks file. OK is the
+// default button, so Enter closes it.
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@ class Form1 : public ui::Form {
   // Fills the box for the language in use, then shows it modally.
   void ShowAbout(const i18n::AboutBoxTexts& texts);
 
+  ui::PictureBox Image1{*this, "Image1"};
   ui::Label Label1{*this, "Label1"};
   ui::Label Label2{*this, "Label2"};
   ui::ControlArray<ui::Label> Label3{*this, "Label3", {2, 3}};

@@ -37,6 +37,10 @@ TEST(Form2Test, ShowsTheRunCentredInTheMainWindowsLook) {
   EXPECT_EQ(form.Left(), (1280 * 15 - 5070) / 2);
   EXPECT_EQ(form.Top(), (1024 * 15 - 2295) / 2);
   EXPECT_FALSE(form.Enabled()) << "the window takes no input";
+  EXPECT_FALSE(form.Style().activateOnShow) << "a run started by a rule leaves the keyboard where it is";
+  EXPECT_FALSE(form.Style().moveable);
+  EXPECT_FALSE(form.Style().showInTaskbar);
+  EXPECT_TRUE(form.TopMost()) << "on top although it is never activated";
 
   form.SetStep(2);
   EXPECT_EQ(form.vkBar1.LabelText(), "67 %");

@@ -1,6 +1,8 @@
 #include "ui/headless/headless_backend.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace ui::headless {
 
@@ -14,16 +16,28 @@ class HeadlessBackend::RecordingPeer final : public Peer {
   const void* owner_;
 };
 
+// A control's window: the focus goes away with it.
+class HeadlessBackend::ControlPeer : public Peer {
+ public:
+  ControlPeer(HeadlessBackend& backend, Control& control) : backend_(backend), control_(control) {}
+  ~ControlPeer() override {
+    if (backend_.focused_ == &control_) backend_.focused_ = nullptr;
+  }
+  void Sync(Prop changed) override { ++backend_.syncs_[{static_cast<const Widget*>(&control_), changed}]; }
+
+ protected:
+  HeadlessBackend& backend_;
+  Control& control_;
+};
+
 // A list's window: besides the properties, it keeps which rows it was told
 // to repaint.
-class HeadlessBackend::ListPeer final : public Peer, public ListViewPeer {
+class HeadlessBackend::ListPeer final : public ControlPeer, public ListViewPeer {
  public:
-  ListPeer(HeadlessBackend& backend, const ListView& list) : backend_(backend), list_(list) {}
-  void Sync(Prop changed) override { ++backend_.syncs_[{static_cast<const Widget*>(&list_), changed}]; }
+  ListPeer(HeadlessBackend& backend, ListView& list) : ControlPeer(backend, list), list_(list) {}
   void RowsChanged(int first, int last) override { backend_.repaints_[&list_].push_back(RowRange{first, last}); }
 
  private:
-  HeadlessBackend& backend_;
   const ListView& list_;
 };
 
@@ -113,8 +127,78 @@ void HeadlessBackend::Advance(std::int64_t ms) {
   now_ = target;
 }
 
+void HeadlessBackend::Click(Control& control) {
+  if (control.Enabled()) SetFocus(control);
+  control.RaiseClick();
+}
+
 void HeadlessBackend::Type(TextBox& box, std::string_view text) {
+  SetFocus(box);
   for (char c : text) box.RaiseKeyPress(static_cast<unsigned char>(c));
+}
+
+void HeadlessBackend::Paste(TextBox& box, std::string_view text) {
+  SetFocus(box);
+  box.RaisePaste(text);
+}
+
+void HeadlessBackend::SetFocus(Control& control) {
+  if (focused_ == &control || !control.TakesFocus() || !control.GetPeer()) return;
+  // Nobody has the focus while it is being lost; a lost-focus handler that
+  // sends it elsewhere wins.
+  if (Control* previous = std::exchange(focused_, nullptr)) previous->RaiseLostFocus();
+  if (focused_) return;
+  focused_ = &control;
+  control.RaiseGotFocus();
+}
+
+void HeadlessBackend::PressTab(bool backwards) {
+  if (!focused_) return;
+  std::vector<Control*> stops;
+  for (Control* control : focused_->OwnerForm().AllControls()) {
+    if (control == focused_ || (control->TakesFocus() && control->Enabled() && control->IsShowing())) {
+      stops.push_back(control);
+    }
+  }
+  if (backwards) std::reverse(stops.begin(), stops.end());
+  const auto at = std::find(stops.begin(), stops.end(), focused_);
+  SetFocus(std::next(at) == stops.end() ? *stops.front() : **std::next(at));
+}
+
+void HeadlessBackend::PressEnter() {
+  if (!focused_) return;
+  if (focused_->Kind() == ControlKind::CommandButton) {
+    focused_->RaiseClick();
+  } else if (CommandButton* button = focused_->OwnerForm().DefaultButton(); button && button->Enabled()) {
+    button->RaiseClick();
+  } else if (auto* box = dynamic_cast<TextBox*>(focused_)) {
+    box->RaiseKeyPress(13);
+  }
+}
+
+void HeadlessBackend::PressEnter(Form& form) {
+  if (focused_ && &focused_->OwnerForm() == &form) {
+    PressEnter();
+  } else if (CommandButton* button = form.DefaultButton(); button && button->Enabled()) {
+    button->RaiseClick();
+  }
+}
+
+void HeadlessBackend::ShowBusyCursor(bool busy) {
+  if (busy && !busyCursorShown_) ++busyCursorPeriods_;
+  busyCursorShown_ = busy;
+}
+
+std::vector<Monitor> HeadlessBackend::Monitors() {
+  if (!monitors.empty()) return monitors;
+  const TwipsRect screen{0, 0, ScreenWidth(), ScreenHeight()};
+  return {Monitor{screen, screen, true}};
+}
+
+Canvas HeadlessBackend::ProgramIcon(int pixels, Color background) {
+  Canvas icon(pixels, pixels, ResolveColor(background));
+  icon.FillRect(pixels / 4, pixels / 4, pixels * 3 / 4, pixels * 3 / 4, programIconColor);
+  return icon;
 }
 
 int HeadlessBackend::SyncCount(const Widget& widget, Prop what) const {
@@ -152,9 +236,9 @@ std::unique_ptr<Peer> HeadlessBackend::CreateFormPeer(Form& form) {
 
 std::unique_ptr<Peer> HeadlessBackend::CreateControlPeer(Control& control) {
   if (control.Kind() == ControlKind::ListView) {
-    return std::make_unique<ListPeer>(*this, static_cast<const ListView&>(control));
+    return std::make_unique<ListPeer>(*this, static_cast<ListView&>(control));
   }
-  return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&control));
+  return std::make_unique<ControlPeer>(*this, control);
 }
 
 std::unique_ptr<Peer> HeadlessBackend::CreateTimerPeer(Timer& timer) {

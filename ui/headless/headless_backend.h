@@ -65,9 +65,26 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::int64_t DueTime(const Timer& timer) const;
 
   // --- acting as the user ---
-  void Click(Control& control) { control.RaiseClick(); }
+  // A click gives the control the focus first when it takes the focus.
+  void Click(Control& control);
   void Choose(MenuItem& item) { item.RaiseClick(); }
+  // The box gets the focus, then every character is typed as a key.
   void Type(TextBox& box, std::string_view text);
+  // The box gets the focus, then the text is pasted (Ctrl+V).
+  void Paste(TextBox& box, std::string_view text);
+  // The control with the keyboard focus, or null; the focus goes with the
+  // windows of an unloaded form.
+  Control* Focused() const { return focused_; }
+  // Tab (Shift+Tab when `backwards`): the focus moves to the next control of
+  // the focused control's form that takes the focus, is enabled and shows,
+  // in the order the controls were made.
+  void PressTab(bool backwards = false);
+  // Enter: a focused button is pressed; otherwise the form's default button;
+  // otherwise a focused text box gets the key press 13.
+  void PressEnter();
+  // Enter on `form` (just shown, say) whose window has the focus, or one of
+  // its controls: as above, the default button when no control has it.
+  void PressEnter(Form& form);
   void Select(ComboBox& combo, int index) { combo.SetListIndex(index); }
   // The close box in the title bar; false when the form cancelled it.
   bool CloseBox(Form& form) { return form.Unload(UnloadMode::CloseBox); }
@@ -137,9 +154,18 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   const std::vector<RowRange>& RepaintedRows(const ListView& list) const;
   void ClearRepaintedRows() { repaints_.clear(); }
 
+  // The hourglass over the program's windows now, and how often it came up.
+  bool BusyCursorShown() const { return busyCursorShown_; }
+  int BusyCursorPeriods() const { return busyCursorPeriods_; }
+
   int twipsPerPixel = 15;
   int screenWidthPixels = 1280;
   int screenHeightPixels = 1024;
+  // The desktop's monitors, primary first; when empty, one primary monitor
+  // of the screen's size without a task bar.
+  std::vector<Monitor> monitors;
+  // The program's icon: this colour on the background, in the middle half.
+  Color programIconColor = Rgb(32, 96, 192);
 
   // --- Backend ---
   std::unique_ptr<Peer> CreateFormPeer(Form& form) override;
@@ -161,13 +187,20 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   int ScreenHeight() override { return screenHeightPixels * twipsPerPixel; }
   TextRenderer& Text() override { return *this; }
   Color SystemColor(int index) override;
+  // Only a control that takes the focus, on a loaded form, gets it.
+  void SetFocus(Control& control) override;
+  void ShowBusyCursor(bool busy) override;
+  std::vector<Monitor> Monitors() override;
+  Canvas ProgramIcon(int pixels, Color background) override;
 
  private:
   class RecordingPeer;
+  class ControlPeer;
   class ListPeer;
   class TimerPeer;
   class TrayPeer;
   friend class RecordingPeer;
+  friend class ControlPeer;
   friend class ListPeer;
   friend class TimerPeer;
   friend class TrayPeer;
@@ -205,6 +238,9 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::map<const ListView*, std::vector<RowRange>> repaints_;
   int doEventsCalls_ = 0;
   bool quitRequested_ = false;
+  Control* focused_ = nullptr;
+  bool busyCursorShown_ = false;
+  int busyCursorPeriods_ = 0;
 };
 
 }  // namespace ui::headless

@@ -13,6 +13,17 @@ void ButtonPeer::OnCommand(WORD code) {
   if (code == BN_CLICKED) control_.RaiseClick();
 }
 
+CommandButtonPeer::CommandButtonPeer(Toolkit& toolkit, ui::CommandButton& button)
+    : ButtonPeer(toolkit, button, button.Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), button_(button) {}
+
+void CommandButtonPeer::Sync(ui::Prop changed) {
+  if (changed != ui::Prop::Style) {
+    ButtonPeer::Sync(changed);
+    return;
+  }
+  SendMessageW(Handle(), BM_SETSTYLE, button_.Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
 // BS_3STATE rather than BS_AUTO3STATE: the control decides the mark, and
 // shows it through Sync.
 CheckBoxPeer::CheckBoxPeer(Toolkit& toolkit, ui::CheckBox& checkBox)

@@ -105,12 +105,6 @@ bool CanvasPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& 
       if (!canvas_.CanGetFocus()) return false;
       result = DLGC_WANTCHARS;
       return true;
-    case WM_SETFOCUS:
-      canvas_.RaiseGotFocus();
-      return false;
-    case WM_KILLFOCUS:
-      canvas_.RaiseLostFocus();
-      return false;
     case WM_KEYDOWN:
       canvas_.RaiseKeyDown(static_cast<int>(wparam), KeyShift());
       result = 0;

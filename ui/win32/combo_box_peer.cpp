@@ -82,7 +82,18 @@ void ComboBoxPeer::ShowChoice() {
   updating_ = false;
 }
 
+bool ComboBoxPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  // The focus may rest on the edit field inside; the notifications below
+  // report it either way.
+  if (message == WM_SETFOCUS || message == WM_KILLFOCUS) return false;
+  return ControlPeer::OnMessage(message, wparam, lparam, result);
+}
+
 void ComboBoxPeer::OnCommand(WORD code) {
+  if (code == CBN_SETFOCUS || code == CBN_KILLFOCUS) {
+    ReportFocus(code == CBN_SETFOCUS);
+    return;
+  }
   if (updating_) return;
   switch (code) {
     case CBN_SELCHANGE:

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "common/utf.h"
+#include "ui/form.h"
 
 namespace ui::win32 {
 namespace {
@@ -85,6 +86,8 @@ void ControlPeer::Sync(ui::Prop changed) {
     case ui::Prop::ToolTip:
       toolkit_.Tips().Set(Handle(), control_.ToolTipText());
       break;
+    case ui::Prop::Pointer:
+      break;  // asked for at the next WM_SETCURSOR
     default:
       break;
   }
@@ -133,7 +136,7 @@ bool ControlPeer::OnReflected(UINT message, WPARAM wparam, LPARAM, LRESULT& resu
   }
 }
 
-bool ControlPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT&) {
+bool ControlPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
   switch (message) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -148,10 +151,31 @@ bool ControlPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT&
     case WM_CAPTURECHANGED:
       pressed_ = false;
       break;
+    case WM_SETCURSOR:
+      if (!toolkit_.SetCursorFor(Handle(), control_.MousePointer(), wparam, lparam)) return false;
+      result = TRUE;
+      return true;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      // The window takes or gives up the focus first (an edit box shows its
+      // caret), then the program hears of it.
+      result = CallDefault(message, wparam, lparam);
+      ReportFocus(message == WM_SETFOCUS);
+      return true;
     default:
       break;
   }
   return false;  // the window's own handling goes on
+}
+
+void ControlPeer::ReportFocus(bool got) {
+  // An unloaded form's windows are going away; their focus is no event.
+  if (!control_.OwnerForm().IsLoaded()) return;
+  if (got) {
+    control_.RaiseGotFocus();
+  } else {
+    control_.RaiseLostFocus();
+  }
 }
 
 void ControlPeer::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -45,6 +45,8 @@ class ControlPeer : public WindowPeer {
   // Answers WM_CTLCOLOR*: the control's fore and back colour.
   virtual LRESULT PaintColors(HDC dc);
   std::wstring WindowText() const;
+  // The control got or lost the keyboard focus.
+  void ReportFocus(bool got);
   // Changes the bits of `mask` in the window style to `bits`, and redraws.
   void ChangeStyle(LONG_PTR mask, LONG_PTR bits, int index = GWL_STYLE);
 

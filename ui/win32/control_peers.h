@@ -43,6 +43,16 @@ class ButtonPeer : public ControlPeer {
   void OnCommand(WORD code) override;
 };
 
+// A push button; the form's default button has the heavy frame.
+class CommandButtonPeer final : public ButtonPeer {
+ public:
+  CommandButtonPeer(Toolkit& toolkit, ui::CommandButton& button);
+  void Sync(ui::Prop changed) override;
+
+ private:
+  ui::CommandButton& button_;
+};
+
 // The check mark is the control's value; the box does not toggle itself.
 class CheckBoxPeer final : public ButtonPeer {
  public:
@@ -61,6 +71,7 @@ class ComboBoxPeer final : public ControlPeer {
   void Sync(ui::Prop changed) override;
 
  private:
+  bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
   void OnCommand(WORD code) override;
   int WindowHeight() const override;
   void FillItems();
@@ -70,8 +81,8 @@ class ComboBoxPeer final : public ControlPeer {
   bool updating_ = false;
 };
 
-// An EDIT window: typed keys pass the key press event first, the text goes
-// back to the control as it changes.
+// An EDIT window: typed and pasted keys pass the key press event first,
+// Enter included, and the text goes back to the control as it changes.
 class TextBoxPeer final : public ControlPeer {
  public:
   TextBoxPeer(Toolkit& toolkit, ui::TextBox& box);
@@ -82,9 +93,17 @@ class TextBoxPeer final : public ControlPeer {
   void OnCommand(WORD code) override;
   void ShowText();
   void ApplyStyle();
+  // The dialog navigation asks whether the box wants this Enter key.
+  static bool IsEnterKeyDown(LPARAM dialogCodeQuery);
+  // Lets the edit window type a key the handler passed (0: rejected).
+  void Type(int key, LPARAM lparam);
+  // Types the clipboard's text key by key through the key press handler.
+  void Paste();
+  bool HasSelection() const;
 
   ui::TextBox& box_;
   bool updating_ = false;
+  bool selectOnRelease_ = false;
 };
 
 // A vertical SCROLLBAR. The control's range runs from the window's position

@@ -2,6 +2,7 @@
 
 #include "common/utf.h"
 #include "ui/app.h"
+#include "ui/controls.h"
 #include "ui/win32/window_classes.h"
 
 namespace ui::win32 {
@@ -19,6 +20,86 @@ int ShowCommand(ui::WindowState state) {
   return SW_SHOWNORMAL;
 }
 
+// What a form's window style decides of the window's style bits.
+constexpr LONG_PTR kFrameBits =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr LONG_PTR kFrameExBits = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
+
+bool IsToolWindow(ui::BorderStyle border) {
+  return border == ui::BorderStyle::FixedToolWindow || border == ui::BorderStyle::SizableToolWindow;
+}
+
+DWORD FrameBits(const ui::WindowStyle& style) {
+  if (style.border == ui::BorderStyle::None) return WS_POPUP;
+  DWORD bits = WS_CAPTION;
+  if (style.border == ui::BorderStyle::Sizable || style.border == ui::BorderStyle::SizableToolWindow) {
+    bits |= WS_THICKFRAME;
+  }
+  if (style.controlBox) bits |= WS_SYSMENU;
+  if (style.minButton) bits |= WS_MINIMIZEBOX;
+  if (style.maxButton) bits |= WS_MAXIMIZEBOX;
+  return bits;
+}
+
+DWORD FrameExBits(const ui::WindowStyle& style) {
+  DWORD bits = 0;
+  if (style.border == ui::BorderStyle::FixedDialog) bits |= WS_EX_DLGMODALFRAME;
+  if (IsToolWindow(style.border)) {
+    // A tool window has no task-bar button unless it asks for one.
+    bits |= WS_EX_TOOLWINDOW | (style.showInTaskbar ? WS_EX_APPWINDOW : 0);
+  }
+  return bits;
+}
+
+// A window that is not in the task bar is owned by the toolkit's hidden
+// window (a tool window already stays out of it).
+HWND OwnerFor(const ui::WindowStyle& style, Toolkit& toolkit) {
+  return style.showInTaskbar || IsToolWindow(style.border) ? nullptr : toolkit.TaskbarlessOwner();
+}
+
+int ShowCommand(const ui::Form& form) {
+  const int command = ShowCommand(form.WindowState());
+  if (form.Style().activateOnShow) return command;
+  switch (command) {
+    case SW_SHOWNORMAL:
+      return SW_SHOWNOACTIVATE;
+    case SW_SHOWMINIMIZED:
+      return SW_SHOWMINNOACTIVE;
+    default:
+      return command;  // a maximized window is always activated
+  }
+}
+
+// The id Enter presses on a form's window, 0 for none.
+UINT_PTR DefaultCommandId(HWND form, const ui::CommandButton* defaultButton) {
+  // A push button with the focus is what Enter presses, as in a dialog.
+  const HWND focus = GetFocus();
+  if (focus && IsChild(form, focus) && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON)) {
+    return static_cast<UINT_PTR>(GetDlgCtrlID(focus));
+  }
+  if (!defaultButton || !defaultButton->Enabled()) return 0;
+  const HWND button = WindowPeer::WindowOf(*defaultButton);
+  return button ? static_cast<UINT_PTR>(GetDlgCtrlID(button)) : 0;
+}
+
+// The child window (at any depth) with the id, or null.
+HWND FindChildById(HWND parent, UINT_PTR id) {
+  struct Search {
+    UINT_PTR id;
+    HWND found = nullptr;
+  } search{id};
+  EnumChildWindows(
+      parent,
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if (static_cast<UINT_PTR>(GetDlgCtrlID(window)) != s.id) return TRUE;
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 ui::WindowState StateOf(HWND window) {
   if (IsIconic(window)) return ui::WindowState::Minimized;
   if (IsZoomed(window)) return ui::WindowState::Maximized;
@@ -31,11 +112,13 @@ FormPeer::FormPeer(Toolkit& toolkit, ui::Form& form) : WindowPeer(toolkit, form)
   Creation creation;
   creation.className = kFormClass;
   creation.text = common::Widen(form.Caption());
-  creation.style = WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS | (form.Enabled() ? 0 : WS_DISABLED);
-  creation.exStyle = WS_EX_CONTROLPARENT | (form.TopMost() ? WS_EX_TOPMOST : 0);
+  creation.style = FrameBits(form.Style()) | WS_CLIPSIBLINGS | (form.Enabled() ? 0 : WS_DISABLED);
+  creation.exStyle = FrameExBits(form.Style()) | WS_EX_CONTROLPARENT | (form.TopMost() ? WS_EX_TOPMOST : 0);
   creation.bounds = toolkit.PixelBounds(form.Left(), form.Top(), form.Width(), form.Height());
+  creation.parent = OwnerFor(form.Style(), toolkit);
   if (!CreateOwnClass(creation)) return;
   AttachName();
+  ApplyMoveable();
   RebuildMenu();
   if (form.Visible()) ApplyVisibility();
   reporting_ = true;
@@ -74,15 +157,45 @@ void FormPeer::Sync(ui::Prop changed) {
 }
 
 void FormPeer::ApplyVisibility() {
-  ShowWindow(Handle(), form_.Visible() ? ShowCommand(form_.WindowState()) : SW_HIDE);
+  ShowWindow(Handle(), form_.Visible() ? ShowCommand(form_) : SW_HIDE);
 }
 
 void FormPeer::ApplyStyle() {
+  ApplyFrame();
   SetWindowPos(Handle(), form_.TopMost() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   // A hidden form takes its state when it is shown.
   if (IsWindowVisible(Handle()) && StateOf(Handle()) != form_.WindowState()) {
-    ShowWindow(Handle(), ShowCommand(form_.WindowState()));
+    ShowWindow(Handle(), ShowCommand(form_));
+  }
+}
+
+void FormPeer::ApplyFrame() {
+  const ui::WindowStyle& style = form_.Style();
+  const LONG_PTR bits = GetWindowLongPtrW(Handle(), GWL_STYLE);
+  const LONG_PTR exBits = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
+  const LONG_PTR newBits = (bits & ~kFrameBits) | FrameBits(style);
+  const LONG_PTR newExBits = (exBits & ~kFrameExBits) | FrameExBits(style);
+  const auto owner = reinterpret_cast<LONG_PTR>(OwnerFor(style, toolkit_));
+  if (newBits != bits || newExBits != exBits || owner != GetWindowLongPtrW(Handle(), GWLP_HWNDPARENT)) {
+    SetWindowLongPtrW(Handle(), GWL_STYLE, newBits);
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, newExBits);
+    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, owner);
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ApplyMoveable();
+}
+
+void FormPeer::ApplyMoveable() {
+  // The system menu offers no Move for a window that stays put; asking
+  // with TRUE gives the standard menu back.
+  if (form_.Style().moveable == !moveRemoved_) return;
+  moveRemoved_ = !form_.Style().moveable;
+  if (!moveRemoved_) {
+    GetSystemMenu(Handle(), TRUE);
+  } else if (const HMENU menu = GetSystemMenu(Handle(), FALSE)) {
+    DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
   }
 }
 
@@ -142,6 +255,22 @@ bool FormPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& re
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) form_.RaiseActivate();
       return false;
+    case WM_SYSCOMMAND:
+      // A drag on the title bar arrives here as a move too.
+      if ((wparam & 0xFFF0) != SC_MOVE || form_.Style().moveable) return false;
+      result = 0;
+      return true;
+    case WM_SETCURSOR:
+      if (!toolkit_.SetCursorFor(Handle(), form_.MousePointer(), wparam, lparam)) return false;
+      result = TRUE;
+      return true;
+    case DM_GETDEFID:
+      // The dialog navigation asks which button Enter presses.
+      if (const UINT_PTR id = DefaultCommandId(Handle(), form_.DefaultButton())) {
+        result = MAKELRESULT(id, DC_HASDEFID);
+        return true;
+      }
+      return false;
     case WM_CLOSE:
       // The form decides; a form that stays may hide itself.
       form_.Unload(ui::UnloadMode::CloseBox);
@@ -160,7 +289,13 @@ bool FormPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& re
       return true;
     case WM_COMMAND:
       if (lparam != 0 || HIWORD(wparam) != 0) return false;
-      if (ui::MenuItem* item = commands_.Find(LOWORD(wparam))) item->RaiseClick();
+      if (ui::MenuItem* item = commands_.Find(LOWORD(wparam))) {
+        item->RaiseClick();
+      } else if (const HWND button = FindChildById(Handle(), LOWORD(wparam))) {
+        // Enter on a default button inside a frame: the command may come
+        // without the button's window.
+        SendMessageW(button, BM_CLICK, 0, 0);
+      }
       result = 0;
       return true;
     default:

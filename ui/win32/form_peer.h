@@ -24,12 +24,16 @@ class FormPeer final : public WindowPeer {
   void RebuildMenu();
   void ApplyVisibility();
   void ApplyStyle();
+  // The border, buttons, task-bar presence and moving of the window style.
+  void ApplyFrame();
+  void ApplyMoveable();
   void ReportPlacement();
 
   ui::Form& form_;
   MenuCommands commands_;
   // Off while the window is being made: the form already knows where it is.
   bool reporting_ = false;
+  bool moveRemoved_ = false;  // Move is gone from the system menu
 };
 
 // Menu entries have no window of their own; their form's peer shows them.

@@ -21,6 +21,7 @@ HFONT GdiCache::Font(const ui::Font& font) {
   description.lfHeight = -static_cast<LONG>(std::lround(font.size * dpiY_ / 72.0));
   description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   description.lfItalic = font.italic ? TRUE : FALSE;
+  description.lfUnderline = font.underline ? TRUE : FALSE;
   description.lfCharSet = DEFAULT_CHARSET;
   description.lfOutPrecision = OUT_DEFAULT_PRECIS;
   description.lfClipPrecision = CLIP_DEFAULT_PRECIS;

@@ -14,6 +14,33 @@ int ScreenDpi(int index) {
   return dpi > 0 ? dpi : 96;
 }
 
+LPCWSTR CursorName(ui::MousePointer pointer) {
+  switch (pointer) {
+    case ui::MousePointer::Cross: return IDC_CROSS;
+    case ui::MousePointer::IBeam: return IDC_IBEAM;
+    case ui::MousePointer::Hourglass: return IDC_WAIT;
+    case ui::MousePointer::ArrowHourglass: return IDC_APPSTARTING;
+    case ui::MousePointer::Hand: return IDC_HAND;
+    case ui::MousePointer::SizeAll: return IDC_SIZEALL;
+    case ui::MousePointer::NoDrop: return IDC_NO;
+    case ui::MousePointer::Default:
+    case ui::MousePointer::Arrow:
+      break;
+  }
+  return IDC_ARROW;
+}
+
+// Lets the window under the mouse, if it is one of ours, choose the cursor
+// again, so the end of the hourglass shows without waiting for a move.
+void RefreshCursor() {
+  POINT at{};
+  if (!GetCursorPos(&at)) return;
+  const HWND window = WindowFromPoint(at);
+  if (!window || GetWindowThreadProcessId(window, nullptr) != GetCurrentThreadId()) return;
+  const LRESULT hit = SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(hit, WM_MOUSEMOVE));
+}
+
 }  // namespace
 
 Toolkit::Startup::Startup() {
@@ -41,6 +68,41 @@ UINT_PTR Toolkit::NextChildId() {
   // the dialog manager sends to a form for Enter and Esc.
   nextChildId_ = nextChildId_ % 0x0F00 + 1;
   return 0x0100 + nextChildId_;
+}
+
+Toolkit::OwnerWindow::~OwnerWindow() {
+  if (handle) DestroyWindow(handle);
+}
+
+HWND Toolkit::TaskbarlessOwner() {
+  if (!owner_.handle) {
+    owner_.handle = CreateWindowExW(0, WC_STATICW, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+  }
+  return owner_.handle;
+}
+
+void Toolkit::ShowBusyCursor(bool busy) {
+  busy_ = busy;
+  // A long step lets no messages run, so the hourglass is set at once.
+  if (busy) {
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  } else {
+    RefreshCursor();
+  }
+}
+
+bool Toolkit::SetCursorFor(HWND window, ui::MousePointer pointer, WPARAM wparam, LPARAM lparam) const {
+  if (busy_) {
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    return true;
+  }
+  // Only the window under the mouse, inside its client area, and only when
+  // it asks for a pointer of its own.
+  if (reinterpret_cast<HWND>(wparam) != window || LOWORD(lparam) != HTCLIENT) return false;
+  if (pointer == ui::MousePointer::Default) return false;
+  SetCursor(LoadCursorW(nullptr, CursorName(pointer)));
+  return true;
 }
 
 }  // namespace ui::win32

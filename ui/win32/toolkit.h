@@ -36,6 +36,16 @@ class Toolkit {
   // Child window ids: non-zero, and never IDOK or IDCANCEL.
   UINT_PTR NextChildId();
 
+  // A hidden window that owns the forms kept out of the task bar: Windows
+  // gives no button to an owned window.
+  HWND TaskbarlessOwner();
+
+  // The hourglass over every window of the program, on or off.
+  void ShowBusyCursor(bool busy);
+  // Answers WM_SETCURSOR for `window`, whose widget asks for `pointer`: true
+  // when the cursor was set (the hourglass wins while the program is busy).
+  bool SetCursorFor(HWND window, ui::MousePointer pointer, WPARAM wparam, LPARAM lparam) const;
+
  private:
   // The common controls and our window classes exist before any window is made.
   struct Startup {
@@ -49,6 +59,14 @@ class Toolkit {
   ToolTips tips_;
   TimerWindow timers_;
   UINT_PTR nextChildId_ = 0;
+  struct OwnerWindow {
+    HWND handle = nullptr;
+    OwnerWindow() = default;
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+    ~OwnerWindow();
+  } owner_;
+  bool busy_ = false;
 };
 
 }  // namespace ui::win32

@@ -7,6 +7,7 @@
 #include "common/utf.h"
 #include "ui/win32/common_dialogs.h"
 #include "ui/win32/control_peers.h"
+#include "ui/win32/desktop.h"
 #include "ui/win32/form_peer.h"
 #include "ui/win32/list_view_peer.h"
 #include "ui/win32/menu_commands.h"
@@ -16,7 +17,8 @@
 namespace ui::win32 {
 namespace {
 
-// Tab and the arrow keys move between the controls of a form, as in a dialog.
+// Tab and the arrow keys move between the controls of a form, as in a dialog;
+// Enter presses the default button, or reaches a text box as its own key.
 void Dispatch(MSG& message) {
   const HWND root = GetAncestor(message.hwnd, GA_ROOT);
   if (root && dynamic_cast<FormPeer*>(OwnedWindow::FromHandle(root)) && IsDialogMessageW(root, &message)) return;
@@ -48,7 +50,7 @@ std::unique_ptr<ui::Peer> Win32Backend::CreateControlPeer(ui::Control& control) 
     case ui::ControlKind::Frame:
       return std::make_unique<FramePeer>(toolkit, static_cast<ui::Frame&>(control));
     case ui::ControlKind::CommandButton:
-      return std::make_unique<ButtonPeer>(toolkit, control, BS_PUSHBUTTON);
+      return std::make_unique<CommandButtonPeer>(toolkit, static_cast<ui::CommandButton&>(control));
     case ui::ControlKind::CheckBox:
       return std::make_unique<CheckBoxPeer>(toolkit, static_cast<ui::CheckBox&>(control));
     case ui::ControlKind::ComboBox:
@@ -158,5 +160,17 @@ int Win32Backend::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN) * toolkit
 int Win32Backend::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN) * toolkit_->TwipsPerPixelY(); }
 ui::TextRenderer& Win32Backend::Text() { return toolkit_->Text(); }
 ui::Color Win32Backend::SystemColor(int index) { return static_cast<ui::Color>(GetSysColor(index)); }
+
+void Win32Backend::SetFocus(ui::Control& control) {
+  if (const HWND window = WindowPeer::WindowOf(control)) ::SetFocus(window);
+}
+
+void Win32Backend::ShowBusyCursor(bool busy) { toolkit_->ShowBusyCursor(busy); }
+
+std::vector<ui::Monitor> Win32Backend::Monitors() {
+  return ListMonitors(toolkit_->TwipsPerPixelX(), toolkit_->TwipsPerPixelY());
+}
+
+ui::Canvas Win32Backend::ProgramIcon(int pixels, ui::Color background) { return DrawProgramIcon(pixels, background); }
 
 }  // namespace ui::win32

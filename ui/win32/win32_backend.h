@@ -41,6 +41,10 @@ class Win32Backend final : public ui::Backend {
   int ScreenHeight() override;
   ui::TextRenderer& Text() override;
   ui::Color SystemColor(int index) override;
+  void SetFocus(ui::Control& control) override;
+  void ShowBusyCursor(bool busy) override;
+  std::vector<ui::Monitor> Monitors() override;
+  ui::Canvas ProgramIcon(int pixels, ui::Color background) override;
 
  private:
   std::unique_ptr<Toolkit> toolkit_;

@@ -1,0 +1,83 @@
+#include "ui/win32/desktop.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/win32/handles.h"
+#include "ui/app.h"
+
+namespace ui::win32 {
+namespace {
+
+using platform::win32::ScopedSelectObject;
+using platform::win32::UniqueBitmap;
+using platform::win32::UniqueCreatedDc;
+using platform::win32::UniqueIcon;
+
+struct Scale {
+  int x, y;
+  ui::TwipsRect Twips(const RECT& pixels) const {
+    return {pixels.left * x, pixels.top * y, pixels.right * x, pixels.bottom * y};
+  }
+};
+
+struct Listing {
+  Scale scale;
+  std::vector<ui::Monitor> monitors;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  auto& listing = *reinterpret_cast<Listing*>(data);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(monitor, &info)) {
+    listing.monitors.push_back(ui::Monitor{listing.scale.Twips(info.rcMonitor), listing.scale.Twips(info.rcWork),
+                                           (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<ui::Monitor> ListMonitors(int twipsPerPixelX, int twipsPerPixelY) {
+  Listing listing{Scale{twipsPerPixelX, twipsPerPixelY}, {}};
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&listing));
+  std::stable_partition(listing.monitors.begin(), listing.monitors.end(),
+                        [](const ui::Monitor& monitor) { return monitor.primary; });
+  return listing.monitors;
+}
+
+ui::Canvas DrawProgramIcon(int pixels, ui::Color background) {
+  ui::Canvas canvas(pixels, pixels, ui::ResolveColor(background));
+  // An icon loaded from our resources is ours to destroy; the system's
+  // shared one is not.
+  UniqueIcon own(static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR)));
+  const HICON icon = own ? own.get() : LoadIconW(nullptr, IDI_APPLICATION);
+  UniqueCreatedDc dc(CreateCompatibleDC(nullptr));
+  if (!icon || !dc || pixels <= 0) return canvas;
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = pixels;
+  format.bmiHeader.biHeight = -pixels;  // top-down, like the canvas
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueBitmap section(CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!section) return canvas;
+  auto* surface = static_cast<std::uint32_t*>(bits);
+  const std::size_t count = static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels);
+  std::copy(canvas.Pixels(), canvas.Pixels() + count, surface);
+  {
+    ScopedSelectObject select(dc.get(), section.get());
+    DrawIconEx(dc.get(), 0, 0, icon, pixels, pixels, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+  }
+  // GDI leaves the unused top byte as it likes; the canvas keeps it zero.
+  std::transform(surface, surface + count, canvas.MutablePixels(), [](std::uint32_t p) { return p & 0xFFFFFFu; });
+  return canvas;
+}
+
+}  // namespace ui::win32
