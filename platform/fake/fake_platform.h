@@ -118,34 +118,52 @@ class FakeWmi final : public Wmi {
   std::unique_ptr<WmiConnection> Connect(std::string_view namespacePath) override;
 };
 
-// One scripted machine with every family, ready to hand out as a Platform.
-// A keyboard whose key events the test makes.
+// A keyboard whose key events the test makes. Events reach the owner at once,
+// with the chord keys as the test holds them in `down`.
 class FakeKeyboard final : public Keyboard {
  public:
-  bool Hook(std::function<void(int virtualKey)> onKey) override {
+  bool Watch(KeyHandler onKey, LostHandler onLost) override {
+    Unhook();
     if (refuseHook) return false;
     onKey_ = std::move(onKey);
+    onLost_ = std::move(onLost);
     return true;
   }
-  void Unhook() override { onKey_ = nullptr; }
+  void Unhook() override {
+    onKey_ = nullptr;
+    onLost_ = nullptr;
+  }
   bool IsDown(int virtualKey) override { return down.contains(virtualKey); }
 
   bool Hooked() const { return static_cast<bool>(onKey_); }
   // A press or a release of `virtualKey`, as the hook hears it.
   void Press(int virtualKey) {
     down.insert(virtualKey);
-    if (onKey_) onKey_(virtualKey);
+    Send(virtualKey, true);
   }
   void Release(int virtualKey) {
     down.erase(virtualKey);
-    if (onKey_) onKey_(virtualKey);
+    Send(virtualKey, false);
+  }
+  // The system drops the hook, as Windows does with one that kept it waiting.
+  void LoseHook() {
+    LostHandler lost = std::move(onLost_);
+    Unhook();
+    if (lost) lost();
   }
 
   bool refuseHook = false;
   std::set<int> down;
 
  private:
-  std::function<void(int)> onKey_;
+  void Send(int virtualKey, bool pressed) {
+    if (!onKey_) return;
+    onKey_(KeyEvent{virtualKey, pressed, down.contains(vk::LeftControl), down.contains(vk::LeftAlt),
+                    down.contains(vk::RightAlt)});
+  }
+
+  KeyHandler onKey_;
+  LostHandler onLost_;
 };
 
 // Files with the details a test gives them; any other path has none.
@@ -160,6 +178,7 @@ class FakeFileVersions final : public FileVersions {
   std::map<std::string, FileInfo> files;
 };
 
+// One scripted machine with every family, ready to hand out as a Platform.
 struct FakeMachine {
   FakeSystemFigures system;
   FakePerfCounters counters;
