@@ -82,6 +82,7 @@ class FakeOs final : public Os {
   std::string appFolder = "C:\\Program Files\\Quillon Manager";
   bool runSucceeds = true;
   std::vector<std::string> runs;  // "path arguments" of every program run
+  std::vector<std::chrono::milliseconds> runLimits;  // how long each run was waited for at most
   std::vector<std::string> opened;  // every file opened with its program
   std::string userName = "tester";
   std::optional<std::string> lastShutdown;
@@ -93,7 +94,10 @@ class FakeOs final : public Os {
   std::string SystemFolder() override { return systemFolder; }
   std::string WindowsFolder() override { return windowsFolder; }
   std::string AppFolder() override { return appFolder; }
-  bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+  common::NumberSeparators separators;  // the user's number format
+  common::NumberSeparators UserNumberSeparators() override { return separators; }
+  bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
+                        std::chrono::milliseconds limit) override;
   std::string UserName() override { return userName; }
   std::optional<std::string> LastShutdownText() override { return lastShutdown; }
   bool ShellOpen(std::string_view path) override {
