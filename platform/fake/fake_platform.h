@@ -23,6 +23,8 @@ class FakeSystemFigures final : public SystemFigures {
   std::optional<TimeOfDayInformation> timeOfDay = TimeOfDayInformation{0};
   std::optional<PerformanceInformation> performance = PerformanceInformation{0};
   unsigned processorCount = 2;
+  // None unless a test gives them, as on a system that does not say.
+  std::optional<std::vector<ProcessorTimes>> processorTimes;
   std::optional<MemoryStatus> memory = MemoryStatus{
       50, 4ull << 30, 2ull << 30, 6ull << 30, 4ull << 30, 128ull << 40, 100ull << 40};
   std::uint64_t tickCount = 0;
@@ -35,6 +37,7 @@ class FakeSystemFigures final : public SystemFigures {
   std::optional<BasicInformation> QueryBasicInformation() override { return basic; }
   std::optional<TimeOfDayInformation> QueryTimeOfDay() override { return timeOfDay; }
   std::optional<PerformanceInformation> QueryPerformance() override { return performance; }
+  std::optional<std::vector<ProcessorTimes>> QueryProcessorTimes() override { return processorTimes; }
   unsigned ProcessorCount() override { return processorCount; }
   std::optional<MemoryStatus> QueryMemoryStatus() override {
     ++memoryQueries;
