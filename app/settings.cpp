@@ -221,10 +221,10 @@ void SettingsStorage::Assign(const SettingDeclaration& declaration, const std::s
       }
       return;
     case F::Fraction:
-      if (const auto value = ParseFraction(text)) FieldOf<double>(declaration, settings) = *value;
+      if (const auto value = ParseFraction(text, environment_.separators)) FieldOf<double>(declaration, settings) = *value;
       return;
     case F::UpdatePeriod:
-      if (const auto value = ParseFraction(text))
+      if (const auto value = ParseFraction(text, environment_.separators))
         FieldOf<double>(declaration, settings) =
             IsValidUpdatePeriod(*value) ? *value : *ParseFraction(declaration.defaultText);
       return;

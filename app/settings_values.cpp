@@ -32,8 +32,16 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
   return static_cast<std::int32_t>(*value);
 }
 
-std::optional<double> ParseFraction(std::string_view text) {
-  const std::optional<double> value = common::ParseNumber(text);
+std::optional<double> ParseFraction(std::string_view text, const common::NumberSeparators& separators) {
+  // A separator other than "." and "," (the Arabic one, say) is read as ".",
+  // so that whatever FormatFraction wrote for this user reads back.
+  std::string normalized(text);
+  const std::string& decimal = separators.decimal;
+  if (!decimal.empty() && decimal != "." && decimal != ",") {
+    for (std::size_t at = normalized.find(decimal); at != std::string::npos; at = normalized.find(decimal, at + 1))
+      normalized.replace(at, decimal.size(), ".");
+  }
+  const std::optional<double> value = common::ParseNumber(normalized);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }

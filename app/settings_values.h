@@ -16,8 +16,8 @@ namespace app {
 std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // A number with a fraction, written in any user's format: "0.5" and "0,5"
-// both read 0.5.
-std::optional<double> ParseFraction(std::string_view text);
+// both read 0.5, and so does "0" + the user's own decimal separator + "5".
+std::optional<double> ParseFraction(std::string_view text, const common::NumberSeparators& separators = {});
 // In the user's number format, without grouping: 0.5 -> "0,5" for a German user.
 std::string FormatFraction(double value, const common::NumberSeparators& separators);
 

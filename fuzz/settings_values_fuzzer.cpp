@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto fraction = app::ParseFraction(input)) {
     const auto again = app::ParseFraction(app::FormatFraction(*fraction, {".", ","}));
     Check(again.has_value());
+    // A user whose decimal separator is neither "." nor "," reads back what was written for them.
+    const common::NumberSeparators arabic{"\u066C", "\u066B"};
+    Check(app::ParseFraction(app::FormatFraction(*fraction, arabic), arabic).has_value());
   }
 
   platform::fake::FakeSettingsStore store;

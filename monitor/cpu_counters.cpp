@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "common/numbers.h"
 #include "common/product.h"
@@ -15,6 +16,14 @@ namespace {
 constexpr std::uint32_t kProcessorObjectIndex = 238;
 constexpr std::uint32_t kProcessorTimeCounterIndex = 6;
 
+// A processor's busy share between two readings of its times, 0..100.
+int UsageBetween(const platform::ProcessorTimes& before, const platform::ProcessorTimes& after) {
+  const double total = static_cast<double>((after.kernelTime - before.kernelTime) + (after.userTime - before.userTime));
+  const double idle = static_cast<double>(after.idleTime - before.idleTime);
+  if (!(total > 0)) return 0;
+  return static_cast<int>(std::clamp(common::RoundHalfEven(100 * (total - idle) / total), 0.0, 100.0));
+}
+
 }  // namespace
 
 std::string CpuCounterPath(platform::PerfCounters& counters, int processor) {
@@ -26,26 +35,46 @@ std::string CpuCounterPath(platform::PerfCounters& counters, int processor) {
 int CpuCounters::OpenCpuCounters() {
   const int count = std::clamp(static_cast<int>(system_.ProcessorCount()), 1, kMaxCpuBars);
   handles_ = {};
+  fromProcessorTimes_ = false;
+  timesUsage_ = {};
   query_ = counters_.OpenQuery();
+  for (int n = 0; n < count && query_; ++n) {
+    handles_[static_cast<std::size_t>(n)] = query_->AddCounter(CpuCounterPath(counters_, n)).value_or(0);
+  }
+  if (handles_[static_cast<std::size_t>(count - 1)] != 0) return count;
+
+  if (auto times = system_.QueryProcessorTimes()) {
+    fromProcessorTimes_ = true;
+    shown_ = static_cast<std::size_t>(count);
+    lastTimes_ = std::move(*times);
+    return count;
+  }
   if (!query_) {
     ui::MsgBox("Windows performance service disabled or broken!", ui::mb::Critical | ui::mb::SetForeground,
                common::kProductName);
   }
-  for (int n = 0; n < count && query_; ++n) {
-    handles_[static_cast<std::size_t>(n)] = query_->AddCounter(CpuCounterPath(counters_, n)).value_or(0);
-  }
-  if (handles_[static_cast<std::size_t>(count - 1)] == 0) {
-    ui::MsgBox("CPU usage query failed!", ui::mb::Information | ui::mb::SetForeground, common::kProductName);
-  }
+  ui::MsgBox("CPU usage query failed!", ui::mb::Information | ui::mb::SetForeground, common::kProductName);
   return count;
 }
 
 void CpuCounters::CollectCpuCounters() {
-  if (query_) query_->Collect();
+  if (!fromProcessorTimes_) {
+    if (query_) query_->Collect();
+    return;
+  }
+  timesUsage_ = {};
+  auto times = system_.QueryProcessorTimes();
+  if (!times) return;
+  for (std::size_t n = 0; n < shown_ && n < times->size() && n < lastTimes_.size(); ++n) {
+    timesUsage_[n] = UsageBetween(lastTimes_[n], (*times)[n]);
+  }
+  lastTimes_ = std::move(*times);
 }
 
 int CpuCounters::ReadCpuCounter(int processor) {
-  if (!query_ || processor < 0 || processor >= kMaxCpuBars) return 0;
+  if (processor < 0 || processor >= kMaxCpuBars) return 0;
+  if (fromProcessorTimes_) return timesUsage_[static_cast<std::size_t>(processor)];
+  if (!query_) return 0;
   const platform::CounterId handle = handles_[static_cast<std::size_t>(processor)];
   if (handle == 0) return 0;
   const auto value = query_->ReadDouble(handle);

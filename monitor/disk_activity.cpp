@@ -50,10 +50,11 @@ std::optional<platform::DiskPerformance> DiskActivitySampler::ReadRecord(std::st
   const platform::DiskPerformanceResult result = drives_.QueryDiskPerformance(UpperCase(driveName));
   if (result.status == platform::DiskQueryStatus::RequestFailed && !countersSwitchedOn_) {
     // The request is refused while the disk counters are off. Switching them on
-    // takes a helper program and blocks until it ends, so it is tried once per
-    // run, by its full path so no other program of that name can stand in.
+    // takes a helper program and blocks the tick until it ends, so it is tried
+    // once per run, waited for only so long, and started by its full path so no
+    // other program of that name can stand in.
     countersSwitchedOn_ = true;
-    os_.RunHiddenAndWait(os_.SystemFolder() + "diskperf.exe", "-y");
+    os_.RunHiddenAndWait(os_.SystemFolder() + "diskperf.exe", "-y", kSwitchOnLimit);
   }
   if (result.status != platform::DiskQueryStatus::Ok) return std::nullopt;
   return result.record;

@@ -1,6 +1,7 @@
 #pragma once
 // Disk activity of the fixed drives: read and write operations per second,
 // as a share of the busiest second seen since start.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,9 @@ class DiskActivitySampler {
   static constexpr std::int64_t kInitialMaxRate = 400;
   // The query time of a record that could not be read (-1 ms).
   static constexpr std::int64_t kFailedQueryTime = -10000;
+  // The longest the tick waits for the disk counters to be switched on; the
+  // helper usually ends within a second.
+  static constexpr std::chrono::milliseconds kSwitchOnLimit{5000};
 
   DiskActivitySampler(platform::Drives& drives, platform::Os& os) : drives_(drives), os_(os) {}
 

@@ -29,9 +29,19 @@ std::string Padded(std::string text) {
 }  // namespace
 
 std::string FreeMemoryIconText(std::int64_t freeMB, const common::NumberSeparators& separators) {
-  const std::string text = Padded(std::to_string(freeMB));
-  if (text.size() <= 3) return text;
-  return common::FormatNumber(static_cast<double>(freeMB) / 1024, "0.0", separators);
+  // The icon has room for three characters: MB up to 999, then GB with one
+  // decimal, whole GB from 10 GB (cut, as MB figures are), whole TB from
+  // 1000 GB (the first 24 GB of which still read 1T).
+  constexpr std::int64_t kMBPerGB = 1024, kMBPerTB = 1024 * 1024;
+  constexpr std::int64_t kWholeGBFromMB = 10 * kMBPerGB, kTBFromMB = 1000 * kMBPerGB;
+  if (freeMB >= kTBFromMB) return Padded(std::to_string(std::max<std::int64_t>(freeMB / kMBPerTB, 1)) + "T");
+  std::string text = Padded(std::to_string(freeMB));
+  if (text.size() > 3 && freeMB < kWholeGBFromMB) {
+    text = common::FormatNumber(static_cast<double>(freeMB) / kMBPerGB, "0.0", separators);
+  }
+  // Just under 10 GB rounds up to "10.0": that is 10 whole GB.
+  if (text.size() > 3) text = Padded(std::to_string(std::max(freeMB / kMBPerGB, std::int64_t{10})));
+  return text;
 }
 
 std::string CpuIconText(int cpuPercent) { return Padded(std::to_string(cpuPercent)); }

@@ -11,8 +11,9 @@
 
 namespace monitor {
 
-// Three characters at least: "7  ", "85 ", "512"; a four-digit MB figure
-// becomes GB with one decimal ("1.5").
+// Three characters, what the icon has room for: "7  ", "85 ", "512"; from
+// 1000 MB GB with one decimal ("1.5"), from 10 GB whole GB ("22 "), from
+// 1000 GB whole TB ("1T ").
 std::string FreeMemoryIconText(std::int64_t freeMB, const common::NumberSeparators& separators = {});
 // "7  ", "85 ", "100".
 std::string CpuIconText(int cpuPercent);

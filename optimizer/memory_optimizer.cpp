@@ -81,20 +81,27 @@ RunOutcome MemoryOptimizer::DefragMemoryNow(std::int64_t amountMB, RunOrigin ori
     host_.SetSampling(true);
   });
 
-  if (host_.FreeMemoryKB() / 1024 >= amountMB) {
-    if (origin == RunOrigin::User) host_.ShowNothingToDo(amountMB);
-    return RunOutcome::NothingToDo;
+  // The run is where a failure stops: out of memory while taking memory is
+  // no reason to end the program, and the caller runs inside a window message.
+  try {
+    if (host_.FreeMemoryKB() / 1024 >= amountMB) {
+      if (origin == RunOrigin::User) host_.ShowNothingToDo(amountMB);
+      return RunOutcome::NothingToDo;
+    }
+
+    ++runCount_;
+    TakeAndRelease(PlanRun(amountMB));
+    host_.HideProgress();
+    host_.DoEvents();
+    running_ = false;
+
+    host_.ShowRunCount(runCount_);
+    host_.DoEvents();
+    return RunOutcome::Completed;
+  } catch (...) {
+    host_.HideProgress();
+    return RunOutcome::Failed;
   }
-
-  ++runCount_;
-  TakeAndRelease(PlanRun(amountMB));
-  host_.HideProgress();
-  host_.DoEvents();
-  running_ = false;
-
-  host_.ShowRunCount(runCount_);
-  host_.DoEvents();
-  return RunOutcome::Completed;
 }
 
 void MemoryOptimizer::TakeAndRelease(const RunPlan& plan) {

@@ -24,6 +24,7 @@ enum class RunOutcome {
   Refused,     // a run was already in progress
   NothingToDo, // free memory already reached the amount
   Completed,
+  Failed,      // a step failed beyond skipping (memory for the run's own books, say)
 };
 
 struct RunPlan {
@@ -60,7 +61,8 @@ class MemoryOptimizer {
   MemoryOptimizer(platform::Memory& memory, RunHost& host) : memory_(memory), host_(host) {}
 
   // Frees `amountMB` unless free memory already reaches it. A call that
-  // arrives while a run lets messages through returns at once.
+  // arrives while a run lets messages through returns at once. Never throws:
+  // whatever fails, the memory taken is given back and the run ends Failed.
   RunOutcome DefragMemoryNow(std::int64_t amountMB, RunOrigin origin);
 
   bool Running() const { return running_; }

@@ -1,5 +1,6 @@
 #include "optimizer/rules.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/numbers.h"
@@ -13,13 +14,27 @@ std::optional<std::int64_t> ThresholdCheck(const OptimizerValues& values, const 
   return values.amountMB;
 }
 
+std::optional<std::int64_t> ThresholdRule::Check(const OptimizerValues& values, const TickState& tick,
+                                                 std::uint64_t nowMs) {
+  if (firedAtMs_) {
+    const bool roseAbove = tick.freeMB > values.thresholdMB;
+    if (!roseAbove && nowMs - *firedAtMs_ < kBackOffMs) return std::nullopt;
+    firedAtMs_.reset();
+  }
+  const std::optional<std::int64_t> amount = ThresholdCheck(values, tick);
+  if (amount) firedAtMs_ = nowMs;
+  return amount;
+}
+
 std::optional<std::int64_t> PeriodicRule::Tick(const OptimizerValues& values, std::int64_t freeMB,
-                                               const std::function<int()>& readCpu) {
+                                               const std::function<int()>& readCpu, std::int64_t elapsedMs) {
   // Reaching or passing the interval both complete it, so lowering the
   // interval below a count already reached cannot stall the rule, and the
   // count never grows past the largest interval.
-  if (++minutes_ < values.intervalMinutes) return std::nullopt;
-  minutes_ = 0;
+  const std::int64_t intervalMs = std::max<std::int64_t>(values.intervalMinutes, 1) * kMinuteMs;
+  elapsedMs_ += std::clamp<std::int64_t>(elapsedMs, 0, intervalMs);
+  if (elapsedMs_ < intervalMs) return std::nullopt;
+  elapsedMs_ = 0;
   if (values.periodicAmountMB < freeMB) return std::nullopt;
   if (values.cpuCondition && !(readCpu() < values.cpuLimit)) return std::nullopt;
   return values.periodicAmountMB;
@@ -53,6 +68,15 @@ std::optional<std::int64_t> AcceptedValue(std::string_view text, SpinRange range
   }
   if (!range.Contains(value)) return std::nullopt;
   return value;
+}
+
+std::int64_t RunAmountFromText(std::string_view text, std::int64_t totalMB) {
+  const SpinRange range = OptimizerRangesFor(totalMB).amount;
+  const double value = common::RoundHalfEven(common::ParseNumber(text).value_or(0));
+  // Compared as doubles first: a figure beyond any int64 must not be converted.
+  if (!(value > static_cast<double>(range.low))) return range.low;
+  if (value >= static_cast<double>(range.high)) return std::max(range.high, range.low);
+  return static_cast<std::int64_t>(value);
 }
 
 std::array<std::int64_t, 4> QuickAmountsMB(std::int64_t totalMB) {

@@ -30,26 +30,47 @@ struct TickState {
   std::int64_t freeMB = 0;
 };
 
-// The threshold rule: the amount to free now, or nothing. Free memory at the
-// threshold counts as low; CPU usage at the limit counts as quiet.
+// The threshold check of one tick: the amount to free now, or nothing. Free
+// memory at the threshold counts as low; CPU usage at the limit counts as quiet.
 std::optional<std::int64_t> ThresholdCheck(const OptimizerValues& values, const TickState& tick);
 
-// The periodic rule, ticked about once a minute while it is on.
-class PeriodicRule {
+// The threshold rule over the ticks. A run rarely lifts free memory above the
+// threshold for good, and taking and writing the whole amount again on every
+// tick would only keep the disk busy paging; so after the rule fired it fires
+// again only once free memory has been above the threshold, or
+// kBackOffMs later, whichever comes first. Runs the user starts are not
+// held back.
+class ThresholdRule {
  public:
-  // Counts one minute. When the interval is complete the count starts again
-  // and the rule answers the amount to free: nothing when free memory is
-  // above the amount, or (with the CPU condition) when a fresh reading is not
-  // below the limit. `readCpu` is called only then.
-  std::optional<std::int64_t> Tick(const OptimizerValues& values, std::int64_t freeMB,
-                                   const std::function<int()>& readCpu);
+  static constexpr std::uint64_t kBackOffMs = 5 * 60 * 1000;
 
-  // The count goes on across a pause of the rule.
-  int MinuteCounter() const { return minutes_; }
-  void ResetCounter() { minutes_ = 0; }
+  // `nowMs` is the system's millisecond clock at this tick.
+  std::optional<std::int64_t> Check(const OptimizerValues& values, const TickState& tick, std::uint64_t nowMs);
 
  private:
-  int minutes_ = 0;
+  std::optional<std::uint64_t> firedAtMs_;  // while holding back
+};
+
+// The periodic rule, counting real time while it is on.
+class PeriodicRule {
+ public:
+  static constexpr std::int64_t kMinuteMs = 60'000;
+
+  // Counts `elapsedMs` more of the interval (the time since the previous
+  // tick; without it, one minute of a one-minute timer). When the interval
+  // is complete the count starts again and the rule answers the amount to
+  // free: nothing when free memory is above the amount, or (with the CPU
+  // condition) when a fresh reading is not below the limit. `readCpu` is
+  // called only then.
+  std::optional<std::int64_t> Tick(const OptimizerValues& values, std::int64_t freeMB,
+                                   const std::function<int()>& readCpu, std::int64_t elapsedMs = kMinuteMs);
+
+  // Whole minutes counted; the count goes on across a pause of the rule.
+  int MinuteCounter() const { return static_cast<int>(elapsedMs_ / kMinuteMs); }
+  void ResetCounter() { elapsedMs_ = 0; }
+
+ private:
+  std::int64_t elapsedMs_ = 0;
 };
 
 // The tray entry's tag while automatic optimization is off (empty when on).
@@ -73,6 +94,12 @@ struct OptimizerRanges {
 };
 // The ranges for a machine with `totalMB` of physical memory.
 OptimizerRanges OptimizerRangesFor(std::int64_t totalMB);
+
+// The amount of a run asked for with the text of the "Free Memory:" box (the
+// tray's "Free up memory Now" and its action key): the number the text holds,
+// rounded and kept within the box's range, 1 to `totalMB`. A text without a
+// number asks for 1 MB. Never throws, whatever the text.
+std::int64_t RunAmountFromText(std::string_view text, std::int64_t totalMB);
 
 // The tray menu's quick amounts: an eighth, a quarter and half of the memory
 // (halves to even), and three of those quarters.

@@ -1,9 +1,12 @@
 #pragma once
 // Facts about the running system and session, and running helper programs.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/numbers.h"
 
 namespace platform {
 
@@ -27,14 +30,19 @@ class Os {
   // When Windows last shut down, in local time as the user's short date and
   // long time: "12/12/2026 (21:57:03)"; empty when the system does not say.
   virtual std::optional<std::string> LastShutdownText() = 0;
+  // The decimal and thousands separators of the user's number format; the
+  // usual "." and "," for whichever the system does not say.
+  virtual common::NumberSeparators UserNumberSeparators() = 0;
   // Text in the system's ANSI code page as UTF-8.
   virtual std::string AnsiToUtf8(std::string_view bytes) = 0;
   // Opens a file with the program its type is registered to, as a double
   // click in Explorer would. False when nothing could open it.
   virtual bool ShellOpen(std::string_view path) = 0;
   // Starts exePath (a full path; no shell, no search path) hidden with high
-  // priority and waits until it ends. False when it could not be started.
-  virtual bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) = 0;
+  // priority and waits until it ends, but no longer than `limit`: a program
+  // that takes longer goes on by itself. False when it could not be started.
+  virtual bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
+                                std::chrono::milliseconds limit) = 0;
   // Plays a wave file to its end before returning. False, and silence, when
   // the file is missing or cannot be played.
   virtual bool PlaySoundSync(std::string_view wavPath) = 0;

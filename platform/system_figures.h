@@ -2,6 +2,7 @@
 // Whole-system figures: processor count, CPU times, memory status, uptime.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,13 @@ struct TimeOfDayInformation {
 
 struct PerformanceInformation {
   std::int64_t idleTime = 0;  // total idle time of all processors
+};
+
+// One processor's times since start. The kernel time includes the idle time.
+struct ProcessorTimes {
+  std::int64_t idleTime = 0;
+  std::int64_t kernelTime = 0;
+  std::int64_t userTime = 0;
 };
 
 struct MemoryStatus {
@@ -34,6 +42,9 @@ class SystemFigures {
   virtual std::optional<BasicInformation> QueryBasicInformation() = 0;
   virtual std::optional<TimeOfDayInformation> QueryTimeOfDay() = 0;
   virtual std::optional<PerformanceInformation> QueryPerformance() = 0;
+  // The times of each processor, in processor order; empty when the system
+  // does not say.
+  virtual std::optional<std::vector<ProcessorTimes>> QueryProcessorTimes() = 0;
   // Processors reported by GetSystemInfo.
   virtual unsigned ProcessorCount() = 0;
   virtual std::optional<MemoryStatus> QueryMemoryStatus() = 0;

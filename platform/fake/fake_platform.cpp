@@ -85,7 +85,9 @@ DiskPerformanceResult FakeDrives::QueryDiskPerformance(std::string_view deviceNa
   return {DiskQueryStatus::Ok, it->second.record};
 }
 
-bool FakeOs::RunHiddenAndWait(std::string_view exePath, std::string_view arguments) {
+bool FakeOs::RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
+                              std::chrono::milliseconds limit) {
+  runLimits.push_back(limit);
   runs.push_back(std::string(exePath) + " " + std::string(arguments));
   return runSucceeds;
 }

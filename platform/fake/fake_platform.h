@@ -23,6 +23,8 @@ class FakeSystemFigures final : public SystemFigures {
   std::optional<TimeOfDayInformation> timeOfDay = TimeOfDayInformation{0};
   std::optional<PerformanceInformation> performance = PerformanceInformation{0};
   unsigned processorCount = 2;
+  // None unless a test gives them, as on a system that does not say.
+  std::optional<std::vector<ProcessorTimes>> processorTimes;
   std::optional<MemoryStatus> memory = MemoryStatus{
       50, 4ull << 30, 2ull << 30, 6ull << 30, 4ull << 30, 128ull << 40, 100ull << 40};
   std::uint64_t tickCount = 0;
@@ -35,6 +37,7 @@ class FakeSystemFigures final : public SystemFigures {
   std::optional<BasicInformation> QueryBasicInformation() override { return basic; }
   std::optional<TimeOfDayInformation> QueryTimeOfDay() override { return timeOfDay; }
   std::optional<PerformanceInformation> QueryPerformance() override { return performance; }
+  std::optional<std::vector<ProcessorTimes>> QueryProcessorTimes() override { return processorTimes; }
   unsigned ProcessorCount() override { return processorCount; }
   std::optional<MemoryStatus> QueryMemoryStatus() override {
     ++memoryQueries;
@@ -82,6 +85,7 @@ class FakeOs final : public Os {
   std::string appFolder = "C:\\Program Files\\Quillon Manager";
   bool runSucceeds = true;
   std::vector<std::string> runs;  // "path arguments" of every program run
+  std::vector<std::chrono::milliseconds> runLimits;  // how long each run was waited for at most
   std::vector<std::string> opened;  // every file opened with its program
   std::string userName = "tester";
   std::optional<std::string> lastShutdown;
@@ -93,7 +97,10 @@ class FakeOs final : public Os {
   std::string SystemFolder() override { return systemFolder; }
   std::string WindowsFolder() override { return windowsFolder; }
   std::string AppFolder() override { return appFolder; }
-  bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+  common::NumberSeparators separators;  // the user's number format
+  common::NumberSeparators UserNumberSeparators() override { return separators; }
+  bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
+                        std::chrono::milliseconds limit) override;
   std::string UserName() override { return userName; }
   std::optional<std::string> LastShutdownText() override { return lastShutdown; }
   bool ShellOpen(std::string_view path) override {
@@ -118,34 +125,52 @@ class FakeWmi final : public Wmi {
   std::unique_ptr<WmiConnection> Connect(std::string_view namespacePath) override;
 };
 
-// One scripted machine with every family, ready to hand out as a Platform.
-// A keyboard whose key events the test makes.
+// A keyboard whose key events the test makes. Events reach the owner at once,
+// with the chord keys as the test holds them in `down`.
 class FakeKeyboard final : public Keyboard {
  public:
-  bool Hook(std::function<void(int virtualKey)> onKey) override {
+  bool Watch(KeyHandler onKey, LostHandler onLost) override {
+    Unhook();
     if (refuseHook) return false;
     onKey_ = std::move(onKey);
+    onLost_ = std::move(onLost);
     return true;
   }
-  void Unhook() override { onKey_ = nullptr; }
+  void Unhook() override {
+    onKey_ = nullptr;
+    onLost_ = nullptr;
+  }
   bool IsDown(int virtualKey) override { return down.contains(virtualKey); }
 
   bool Hooked() const { return static_cast<bool>(onKey_); }
   // A press or a release of `virtualKey`, as the hook hears it.
   void Press(int virtualKey) {
     down.insert(virtualKey);
-    if (onKey_) onKey_(virtualKey);
+    Send(virtualKey, true);
   }
   void Release(int virtualKey) {
     down.erase(virtualKey);
-    if (onKey_) onKey_(virtualKey);
+    Send(virtualKey, false);
+  }
+  // The system drops the hook, as Windows does with one that kept it waiting.
+  void LoseHook() {
+    LostHandler lost = std::move(onLost_);
+    Unhook();
+    if (lost) lost();
   }
 
   bool refuseHook = false;
   std::set<int> down;
 
  private:
-  std::function<void(int)> onKey_;
+  void Send(int virtualKey, bool pressed) {
+    if (!onKey_) return;
+    onKey_(KeyEvent{virtualKey, pressed, down.contains(vk::LeftControl), down.contains(vk::LeftAlt),
+                    down.contains(vk::RightAlt)});
+  }
+
+  KeyHandler onKey_;
+  LostHandler onLost_;
 };
 
 // Files with the details a test gives them; any other path has none.
@@ -160,6 +185,7 @@ class FakeFileVersions final : public FileVersions {
   std::map<std::string, FileInfo> files;
 };
 
+// One scripted machine with every family, ready to hand out as a Platform.
 struct FakeMachine {
   FakeSystemFigures system;
   FakePerfCounters counters;

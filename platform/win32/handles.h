@@ -121,6 +121,22 @@ struct IconTraits {
 };
 using UniqueIcon = UniqueResource<IconTraits>;
 
+// A window this code created; only the thread that created it may destroy it.
+struct WindowTraits {
+  using Value = HWND;
+  static Value Empty() noexcept { return nullptr; }
+  static void Close(Value value) noexcept { ::DestroyWindow(value); }
+};
+using UniqueWindow = UniqueResource<WindowTraits>;
+
+// An installed hook; only the thread that installed it may remove it.
+struct HookTraits {
+  using Value = HHOOK;
+  static Value Empty() noexcept { return nullptr; }
+  static void Close(Value value) noexcept { ::UnhookWindowsHookEx(value); }
+};
+using UniqueHook = UniqueResource<HookTraits>;
+
 // Selects an object into a DC and puts the previous one back, so the object
 // can be deleted afterwards (a selected object must never be deleted).
 class ScopedSelectObject {

@@ -1,38 +1,170 @@
 #include "platform/win32/win32_keyboard.h"
 
+#include <cstdint>
+#include <exception>
+#include <future>
+#include <utility>
+
 namespace platform::win32 {
 namespace {
 
-// The keyboard whose hook is installed; the procedure finds it here.
-Win32Keyboard* hooked = nullptr;
+// Posted to the receiver: a key event (the key in wparam, the bits below in
+// lparam), and the news that the hook is gone.
+constexpr UINT kKeyMessage = WM_APP + 1;
+constexpr UINT kHookLostMessage = WM_APP + 2;
+// Posted by the hook thread to itself: put the hook back.
+constexpr UINT kReinstallMessage = WM_APP + 3;
+
+constexpr LPARAM kPressed = 1, kLeftControlDown = 2, kLeftAltDown = 4, kRightAltDown = 8;
+
+// Windows drops a low-level hook that answers later than its time limit
+// (LowLevelHooksTimeout, a few hundred milliseconds) without telling anyone.
+// A call this late may have been the last one, so the hook is put back at
+// once; that costs nothing when it was still installed.
+constexpr DWORD kLateCallMs = 200;
+
+constexpr wchar_t kReceiverClass[] = L"QuillonKeyEvents";
+
+// The receiver of the hook thread that is running the procedure: one per
+// thread, so the procedure needs no shared state.
+thread_local HWND receiverOfThisThread = nullptr;
+
+bool DownNow(int virtualKey) { return KeyStateIsDown(static_cast<std::uint16_t>(::GetAsyncKeyState(virtualKey))); }
+
+// The chord keys as they stand at this event. The system's key state does not
+// show the event itself yet, so the event's own key is taken from the event.
+LPARAM EventBitsOf(const KBDLLHOOKSTRUCT& info) {
+  const bool pressed = (info.flags & LLKHF_UP) == 0;
+  const auto down = [&](int key) { return static_cast<int>(info.vkCode) == key ? pressed : DownNow(key); };
+  LPARAM bits = pressed ? kPressed : 0;
+  if (down(vk::LeftControl)) bits |= kLeftControlDown;
+  if (down(vk::LeftAlt)) bits |= kLeftAltDown;
+  if (down(vk::RightAlt)) bits |= kRightAltDown;
+  return bits;
+}
+
+LRESULT CALLBACK HookProcedure(int code, WPARAM wparam, LPARAM lparam) noexcept {
+  if (code == HC_ACTION && receiverOfThisThread) {
+    const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam);
+    ::PostMessageW(receiverOfThisThread, kKeyMessage, info.vkCode, EventBitsOf(info));
+    if (::GetTickCount() - info.time > kLateCallMs) {
+      ::PostThreadMessageW(::GetCurrentThreadId(), kReinstallMessage, 0, 0);
+    }
+  }
+  // Every key goes on to the other programs, unchanged.
+  return ::CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+HHOOK InstallHook() { return ::SetWindowsHookExW(WH_KEYBOARD_LL, HookProcedure, ::GetModuleHandleW(nullptr), 0); }
+
+struct HookStart {
+  bool installed = false;
+  DWORD threadId = 0;
+};
+
+// The hook thread: installs the hook, says whether that worked, then answers
+// the hook until WM_QUIT. When the hook goes by itself, the receiver hears it.
+void RunHookThread(HWND receiver, std::promise<HookStart>& started) {
+  receiverOfThisThread = receiver;
+  MSG message{};
+  // The thread's message queue exists before anyone can post WM_QUIT to it.
+  ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+  UniqueHook hook(InstallHook());
+  const bool installed = static_cast<bool>(hook);
+  started.set_value(HookStart{installed, ::GetCurrentThreadId()});
+  if (!installed) return;
+
+  for (;;) {
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) return;  // asked to stop: the hook goes with `hook`
+    if (got < 0) break;
+    if (message.message == kReinstallMessage) {
+      // Off first, so that no event is seen twice while both would be in place.
+      hook.reset();
+      hook.reset(InstallHook());
+      if (!hook) break;
+    }
+  }
+  ::PostMessageW(receiver, kHookLostMessage, 0, 0);
+}
+
+void LogIgnored(const wchar_t* what) { ::OutputDebugStringW(what); }
 
 }  // namespace
 
-bool Win32Keyboard::Hook(std::function<void(int virtualKey)> onKey) {
+bool Win32Keyboard::Watch(KeyHandler onKey, LostHandler onLost) {
   Unhook();
-  hook_ = SetWindowsHookExW(WH_KEYBOARD_LL, HookProcedure, GetModuleHandleW(nullptr), 0);
-  if (!hook_) return false;
+  static const bool classRegistered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = ReceiverProcedure;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kReceiverClass;
+    return ::RegisterClassExW(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  }();
+  if (!classRegistered) return false;
+  receiver_.reset(::CreateWindowExW(0, kReceiverClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    ::GetModuleHandleW(nullptr), nullptr));
+  if (!receiver_) return false;
+  // Before the hook thread starts, so no event can find the window without it.
+  ::SetWindowLongPtrW(receiver_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   onKey_ = std::move(onKey);
-  hooked = this;
-  return true;
+  onLost_ = std::move(onLost);
+  try {
+    std::promise<HookStart> started;
+    std::future<HookStart> start = started.get_future();
+    hookThread_ = std::thread(RunHookThread, receiver_.get(), std::ref(started));
+    const HookStart result = start.get();
+    hookThreadId_ = result.threadId;
+    if (result.installed) return true;
+  } catch (const std::exception&) {
+    LogIgnored(L"Quillon: the keyboard hook thread could not be started\n");
+  }
+  Unhook();
+  return false;
 }
 
 void Win32Keyboard::Unhook() {
-  if (!hook_) return;
-  UnhookWindowsHookEx(hook_);
-  hook_ = nullptr;
+  if (hookThread_.joinable()) {
+    // The thread made its queue before it reported, so the post reaches it;
+    // a thread that already ended on its own simply joins.
+    ::PostThreadMessageW(hookThreadId_, WM_QUIT, 0, 0);
+    hookThread_.join();
+  }
+  hookThreadId_ = 0;
+  // Events still waiting for the receiver go with it.
+  receiver_.reset();
   onKey_ = nullptr;
-  if (hooked == this) hooked = nullptr;
+  onLost_ = nullptr;
 }
 
-bool Win32Keyboard::IsDown(int virtualKey) { return GetAsyncKeyState(virtualKey) != 0; }
+bool Win32Keyboard::IsDown(int virtualKey) { return DownNow(virtualKey); }
 
-LRESULT CALLBACK Win32Keyboard::HookProcedure(int code, WPARAM wparam, LPARAM lparam) {
-  if (code == HC_ACTION && hooked && hooked->onKey_) {
-    hooked->onKey_(static_cast<int>(reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam)->vkCode));
+void Win32Keyboard::Deliver(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kKeyMessage) {
+    // A copy: the handler may unhook, which clears the member it runs from.
+    const KeyHandler handler = onKey_;
+    if (handler) {
+      handler(KeyEvent{static_cast<int>(wparam), (lparam & kPressed) != 0, (lparam & kLeftControlDown) != 0,
+                       (lparam & kLeftAltDown) != 0, (lparam & kRightAltDown) != 0});
+    }
+    return;
   }
-  // Every key goes on to the other programs, unchanged.
-  return CallNextHookEx(nullptr, code, wparam, lparam);
+  const LostHandler lost = onLost_;
+  Unhook();
+  if (lost) lost();
+}
+
+LRESULT CALLBACK Win32Keyboard::ReceiverProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  if (message != kKeyMessage && message != kHookLostMessage) return ::DefWindowProcW(window, message, wparam, lparam);
+  if (auto* keyboard = reinterpret_cast<Win32Keyboard*>(::GetWindowLongPtrW(window, GWLP_USERDATA))) {
+    try {
+      keyboard->Deliver(message, wparam, lparam);
+    } catch (...) {
+      LogIgnored(L"Quillon: a key event handler failed\n");
+    }
+  }
+  return 0;
 }
 
 }  // namespace platform::win32

@@ -1,9 +1,17 @@
 #pragma once
-// The low-level keyboard hook (one per process: the hook procedure has no
-// context of its own) and GetAsyncKeyState.
+// The low-level keyboard hook and GetAsyncKeyState.
+//
+// The hook runs on a thread of its own that does nothing but answer it, so no
+// work of the program (a sound played to its end, a helper program waited
+// for, a memory run) can keep the desktop's keys waiting: Windows silently
+// drops a hook that does. Each event is posted to a hidden window of the
+// watching thread, which hands it on when that thread reads its messages.
 #include <windows.h>
 
+#include <thread>
+
 #include "platform/keyboard.h"
+#include "platform/win32/handles.h"
 
 namespace platform::win32 {
 
@@ -14,15 +22,19 @@ class Win32Keyboard final : public Keyboard {
   Win32Keyboard(const Win32Keyboard&) = delete;
   Win32Keyboard& operator=(const Win32Keyboard&) = delete;
 
-  bool Hook(std::function<void(int virtualKey)> onKey) override;
+  bool Watch(KeyHandler onKey, LostHandler onLost) override;
   void Unhook() override;
   bool IsDown(int virtualKey) override;
 
  private:
-  static LRESULT CALLBACK HookProcedure(int code, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK ReceiverProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) noexcept;
+  void Deliver(UINT message, WPARAM wparam, LPARAM lparam);
 
-  HHOOK hook_ = nullptr;
-  std::function<void(int)> onKey_;
+  UniqueWindow receiver_;  // on the watching thread
+  std::thread hookThread_;
+  DWORD hookThreadId_ = 0;
+  KeyHandler onKey_;
+  LostHandler onLost_;
 };
 
 }  // namespace platform::win32

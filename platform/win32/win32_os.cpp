@@ -4,6 +4,7 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "common/utf.h"
@@ -118,6 +119,22 @@ bool Win32Os::PlaySoundSync(std::string_view wavPath) {
   return ::sndPlaySoundW(file.c_str(), SND_SYNC | SND_NODEFAULT) != FALSE;
 }
 
+namespace {
+
+// One separator of the user's number format; `fallback` when the system
+// does not give one (a separator has at most three characters).
+std::string LocaleSeparator(LCTYPE item, const char* fallback) {
+  wchar_t text[8] = {};
+  if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, text, 8) <= 1) return fallback;
+  return common::Narrow(text);
+}
+
+}  // namespace
+
+common::NumberSeparators Win32Os::UserNumberSeparators() {
+  return common::NumberSeparators{LocaleSeparator(LOCALE_STHOUSAND, ","), LocaleSeparator(LOCALE_SDECIMAL, ".")};
+}
+
 std::string Win32Os::AnsiToUtf8(std::string_view bytes) {
   if (bytes.empty()) return {};
   const int size = static_cast<int>(bytes.size());
@@ -128,7 +145,8 @@ std::string Win32Os::AnsiToUtf8(std::string_view bytes) {
   return common::Narrow(wide);
 }
 
-bool Win32Os::RunHiddenAndWait(std::string_view exePath, std::string_view arguments) {
+bool Win32Os::RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
+                               std::chrono::milliseconds limit) {
   if (exePath.empty()) return false;
   const std::wstring application = common::Widen(exePath);
   // The command line repeats the program, quoted, as its first word; Windows
@@ -146,7 +164,8 @@ bool Win32Os::RunHiddenAndWait(std::string_view exePath, std::string_view argume
     return false;
   const UniqueHandle process(started.hProcess);
   const UniqueHandle thread(started.hThread);
-  ::WaitForSingleObject(process.get(), INFINITE);
+  ::WaitForSingleObject(process.get(), static_cast<DWORD>(std::clamp<std::chrono::milliseconds::rep>(
+                                             limit.count(), 0, INFINITE - 1)));
   return true;
 }
 

@@ -22,7 +22,9 @@ class Win32Os final : public Os {
   bool ShellOpen(std::string_view path) override;
   std::string UserName() override;
   std::optional<std::string> LastShutdownText() override;
-  bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments) override;
+  common::NumberSeparators UserNumberSeparators() override;
+  bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
+                        std::chrono::milliseconds limit) override;
   bool PlaySoundSync(std::string_view wavPath) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace platform::win32 {
@@ -11,6 +12,7 @@ namespace {
 constexpr unsigned long kSystemBasicInformation = 0;
 constexpr unsigned long kSystemPerformanceInformation = 2;
 constexpr unsigned long kSystemTimeOfDayInformation = 3;
+constexpr unsigned long kSystemProcessorPerformanceInformation = 8;
 
 // Class 0. Its size follows the pointer width (44 bytes for 32-bit
 // programs, 64 for 64-bit ones) and the kernel wants it exactly.
@@ -49,6 +51,16 @@ struct SystemPerformanceInformation {
 };
 static_assert(offsetof(SystemPerformanceInformation, idleProcessTime) == 0);
 
+// Class 8, one record per processor.
+struct SystemProcessorPerformanceInformation {
+  LARGE_INTEGER idleTime;
+  LARGE_INTEGER kernelTime;  // includes the idle time
+  LARGE_INTEGER userTime;
+  LARGE_INTEGER reserved1[2];
+  ULONG reserved2;
+};
+static_assert(sizeof(SystemProcessorPerformanceInformation) == 48);
+
 }  // namespace
 
 Win32SystemFigures::Win32SystemFigures() : query_(nullptr) {
@@ -83,6 +95,22 @@ std::optional<PerformanceInformation> Win32SystemFigures::QueryPerformance() {
   SystemPerformanceInformation info{};
   if (!Query(kSystemPerformanceInformation, info)) return std::nullopt;
   return PerformanceInformation{info.idleProcessTime.QuadPart};
+}
+
+std::optional<std::vector<ProcessorTimes>> Win32SystemFigures::QueryProcessorTimes() {
+  if (!query_) return std::nullopt;
+  std::vector<SystemProcessorPerformanceInformation> records(std::max(ProcessorCount(), 1u));
+  ULONG returned = 0;
+  const auto bytes = static_cast<ULONG>(records.size() * sizeof(SystemProcessorPerformanceInformation));
+  if (query_(kSystemProcessorPerformanceInformation, records.data(), bytes, &returned) < 0) return std::nullopt;
+  records.resize(std::min<std::size_t>(records.size(), returned / sizeof(SystemProcessorPerformanceInformation)));
+  if (records.empty()) return std::nullopt;
+  std::vector<ProcessorTimes> times;
+  times.reserve(records.size());
+  for (const SystemProcessorPerformanceInformation& record : records) {
+    times.push_back(ProcessorTimes{record.idleTime.QuadPart, record.kernelTime.QuadPart, record.userTime.QuadPart});
+  }
+  return times;
 }
 
 unsigned Win32SystemFigures::ProcessorCount() {

@@ -12,6 +12,7 @@ class Win32SystemFigures final : public SystemFigures {
   std::optional<BasicInformation> QueryBasicInformation() override;
   std::optional<TimeOfDayInformation> QueryTimeOfDay() override;
   std::optional<PerformanceInformation> QueryPerformance() override;
+  std::optional<std::vector<ProcessorTimes>> QueryProcessorTimes() override;
   unsigned ProcessorCount() override;
   std::optional<MemoryStatus> QueryMemoryStatus() override;
   std::uint64_t TickCount() override;

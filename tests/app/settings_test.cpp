@@ -161,20 +161,44 @@ TEST_F(SettingsTest, FreshUserGetsTheDefaultOfEveryKey) {
   EXPECT_EQ(settings, defaults);
 }
 
-TEST_F(SettingsTest, EveryKeySurvivesSaveAndLoad) {
+struct FormatCase {
+  common::NumberSeparators separators;
+  const char* period;  // "SECONDS_FOR_UPDATE" as stored
+  const char* left;    // "Left" as stored
+};
+
+class SettingsFormatTest : public SettingsTest, public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(SettingsFormatTest, EveryKeySurvivesSaveAndLoad) {
+  app::SettingsEnvironment user = Environment();
+  user.separators = GetParam().separators;
+  SettingsStorage userStorage(store, crypto, user);
+  Settings saved = Unusual();
+  saved.lockPassword = app::HashPassword(crypto, "open sesame", 1000).value();
+  for (auto procedure : app::kSaveProcedures) userStorage.Save(procedure, saved);
+  EXPECT_EQ(Stored("SECONDS_FOR_UPDATE"), GetParam().period);
+  EXPECT_EQ(Stored("Left"), GetParam().left);
+
+  Settings loaded = userStorage.Defaults();
+  loaded.columnWidths = DesignColumns();
+  for (auto procedure : app::kLoadProcedures) userStorage.Load(procedure, loaded);
+  EXPECT_EQ(loaded, saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingsFormatTest,
+                         testing::Values(FormatCase{{",", "."}, "0.5", "1234.5"},
+                                         FormatCase{{".", ","}, "0,5", "1234,5"},
+                                         // Arabic: the momayyez, neither "." nor ","
+                                         FormatCase{{"\u066C", "\u066B"}, "0\u066B5", "1234\u066B5"}));
+
+TEST_F(SettingsTest, FractionsWrittenInAnotherFormatStillRead) {
   app::SettingsEnvironment german = Environment();
   german.separators = {".", ","};
   SettingsStorage germanStorage(store, crypto, german);
-  Settings saved = Unusual();
-  saved.lockPassword = app::HashPassword(crypto, "open sesame", 1000).value();
-  for (auto procedure : app::kSaveProcedures) germanStorage.Save(procedure, saved);
-  EXPECT_EQ(Stored("SECONDS_FOR_UPDATE"), "0,5");
-  EXPECT_EQ(Stored("Left"), "1234,5");
-
+  Store("SECONDS_FOR_UPDATE", "0.5");  // written where "." is the decimal separator
   Settings loaded = germanStorage.Defaults();
-  loaded.columnWidths = DesignColumns();
-  for (auto procedure : app::kLoadProcedures) germanStorage.Load(procedure, loaded);
-  EXPECT_EQ(loaded, saved);
+  germanStorage.LoadSettings(loaded);
+  EXPECT_EQ(loaded.secondsForUpdate, 0.5);
 }
 
 TEST_F(SettingsTest, RunValueFollowsTheStartWithWindowsOption) {

@@ -34,6 +34,16 @@ TEST(SettingsValues, FractionsAreWrittenInTheUsersFormatAndReadInAny) {
   EXPECT_EQ(app::ParseFraction("1.234,5"), std::nullopt);
 }
 
+TEST(SettingsValues, FractionsReadWithTheUsersOwnSeparator) {
+  const common::NumberSeparators arabic{"\u066C", "\u066B"};
+  const std::string written = app::FormatFraction(0.5, arabic);
+  EXPECT_EQ(written, "0\u066B5");
+  EXPECT_EQ(app::ParseFraction(written, arabic), 0.5);
+  EXPECT_EQ(app::ParseFraction("0,5", arabic), 0.5) << "the usual separators still read";
+  EXPECT_EQ(app::ParseFraction("0\u066B5\u066B5", arabic), std::nullopt) << "one separator at most";
+  EXPECT_EQ(app::ParseFraction(written), std::nullopt) << "only for the user it belongs to";
+}
+
 TEST(SettingsValues, TrueFalseAcceptsWordsAndNumbers) {
   EXPECT_EQ(app::ParseTrueFalse("True"), true);
   EXPECT_EQ(app::ParseTrueFalse(" false "), false);

@@ -147,5 +147,68 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0}}),
     [](const testing::TestParamInfo<TroubleCase>& info) { return std::string(info.param.name); });
 
+// Processor times in 100-ns units: idle, kernel (with the idle) and user.
+platform::ProcessorTimes Times(std::int64_t idle, std::int64_t kernel, std::int64_t user) {
+  return platform::ProcessorTimes{idle, kernel, user};
+}
+
+struct StandInCase {
+  const char* name;
+  void (*breakCounters)(FakeMachine&);
+};
+
+class ProcessorTimesStandInTest : public testing::TestWithParam<StandInCase> {};
+
+TEST_P(ProcessorTimesStandInTest, ReadsTheProcessorTimesWithoutBotheringTheUser) {
+  ui::headless::HeadlessBackend backend;
+  FakeMachine machine = MachineWithCounters(3);
+  GetParam().breakCounters(machine);
+  machine.system.processorTimes = {{Times(0, 0, 0), Times(0, 0, 0), Times(0, 0, 0), Times(0, 0, 0)}};
+  CpuCounters counters(machine.counters, machine.system);
+  ASSERT_EQ(counters.OpenCpuCounters(), 3);
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+
+  // A quarter busy (half of it in the kernel), all busy, idle; the fourth
+  // processor has no bar.
+  machine.system.processorTimes = {
+      {Times(750, 875, 125), Times(0, 400, 600), Times(1000, 1000, 0), Times(0, 0, 1000)}};
+  counters.CollectCpuCounters();
+  EXPECT_EQ((std::vector<int>{counters.ReadCpuCounter(0), counters.ReadCpuCounter(1), counters.ReadCpuCounter(2),
+                              counters.ReadCpuCounter(3)}),
+            (std::vector<int>{25, 100, 0, 0}));
+
+  // No time passed: nothing was busy.
+  counters.CollectCpuCounters();
+  EXPECT_EQ(counters.ReadCpuCounter(1), 0);
+
+  // Times that cannot be read give 0 until they can again.
+  machine.system.processorTimes = std::nullopt;
+  counters.CollectCpuCounters();
+  EXPECT_EQ(counters.ReadCpuCounter(0), 0);
+  machine.system.processorTimes = {
+      {Times(1250, 1875, 125), Times(0, 400, 600), Times(1000, 1000, 0), Times(0, 0, 1000)}};
+  counters.CollectCpuCounters();
+  EXPECT_EQ(counters.ReadCpuCounter(0), 50) << "measured from the last times that were read";
+  EXPECT_EQ(machine.counters.collects, 0) << "the counters are no longer asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProcessorTimesStandInTest,
+    testing::Values(StandInCase{"ServiceBroken", [](FakeMachine& m) { m.counters.serviceWorks = false; }},
+                    StandInCase{"NoPerProcessorCounters", [](FakeMachine& m) { m.counters.values.clear(); }},
+                    StandInCase{"NamesUnknown", [](FakeMachine& m) { m.counters.names.clear(); }}),
+    [](const testing::TestParamInfo<StandInCase>& info) { return std::string(info.param.name); });
+
+TEST(ProcessorTimesStandIn, TheCountersComeFirstWhenTheyWork) {
+  ui::headless::HeadlessBackend backend;
+  FakeMachine machine = MachineWithCounters(2);
+  machine.system.processorTimes = {{Times(0, 0, 0), Times(0, 0, 0)}};
+  CpuCounters counters(machine.counters, machine.system);
+  ASSERT_EQ(counters.OpenCpuCounters(), 2);
+  machine.system.processorTimes = {{Times(0, 1000, 0), Times(0, 1000, 0)}};
+  counters.CollectCpuCounters();
+  EXPECT_EQ((std::vector<int>{counters.ReadCpuCounter(0), counters.ReadCpuCounter(1)}), (std::vector<int>{10, 20}));
+}
+
 }  // namespace
 }  // namespace monitor

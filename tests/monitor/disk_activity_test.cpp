@@ -123,6 +123,9 @@ TEST_F(DiskActivityTest, SwitchesTheCountersOnOncePerRunByTheFullPath) {
     for (std::size_t i = 0; i < sampler.FixedDriveSamples().size(); ++i) EXPECT_EQ(sampler.DiskActivity(i), 0);
   }
   EXPECT_EQ(machine.os.runs, std::vector<std::string>{"C:\\windows\\system32\\diskperf.exe -y"});
+  // The tick waits for it only so long.
+  EXPECT_EQ(machine.os.runLimits, std::vector<std::chrono::milliseconds>{DiskActivitySampler::kSwitchOnLimit});
+  EXPECT_LE(DiskActivitySampler::kSwitchOnLimit, std::chrono::seconds(10));
 }
 
 TEST_F(DiskActivityTest, QueryDiskPerformanceMarksAnUnreadableDrive) {

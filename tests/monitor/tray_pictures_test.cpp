@@ -16,7 +16,10 @@ namespace {
 
 TEST(TrayPicturesTest, NumbersArePaddedToThreeCharactersAndLargeFreeMemoryShowsGigabytes) {
   const std::pair<std::int64_t, const char*> memory[] = {
-      {7, "7  "}, {85, "85 "}, {512, "512"}, {999, "999"}, {1000, "1.0"}, {1536, "1.5"}, {24106, "23.5"}};
+      {7, "7  "},         {85, "85 "},       {512, "512"},       {999, "999"},         {1000, "1.0"},
+      {1536, "1.5"},      {10188, "9.9"},    {10189, "10 "},     {10239, "10 "},       {10240, "10 "},
+      {23244, "22 "},     {24106, "23 "},    {1023999, "999"},   {1024000, "1T "},     {1048576, "1T "},
+      {3145728, "3T "}};
   for (const auto& [mb, text] : memory) EXPECT_EQ(monitor::FreeMemoryIconText(mb), text) << mb;
   EXPECT_EQ(monitor::FreeMemoryIconText(1536, common::NumberSeparators{".", ","}), "1,5");
   for (const auto& [cpu, text] : {std::pair{0, "0  "}, {42, "42 "}, {100, "100"}}) {

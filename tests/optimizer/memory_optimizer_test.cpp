@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,17 +148,42 @@ TEST_F(MemoryRunTest, RefusedBlocksAreSkippedAndTheRunGoesOn) {
   EXPECT_EQ(optimizer.RunCount(), 1);
 }
 
-TEST_F(MemoryRunTest, AFailingStepStillReleasesEverythingAndEndsTheRun) {
-  int commits = 0;
-  memory.onCommit = [&] {
-    if (++commits == 3) throw std::runtime_error("the third commit fails");
-  };
-  EXPECT_THROW(optimizer.DefragMemoryNow(200, RunOrigin::User), std::runtime_error);
+struct FailureCase {
+  const char* name;
+  std::int64_t amountMB;
+  std::function<void(platform::fake::FakeMemory&, RecordingHost&)> breakRun;
+};
+
+class MemoryRunFailureTest : public MemoryRunTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(MemoryRunFailureTest, AFailingStepReleasesEverythingAndEndsTheRunWithoutThrowing) {
+  GetParam().breakRun(memory, host);
+  RunOutcome outcome = RunOutcome::Completed;
+  EXPECT_NO_THROW(outcome = optimizer.DefragMemoryNow(GetParam().amountMB, RunOrigin::User));
+  EXPECT_EQ(outcome, RunOutcome::Failed);
   EXPECT_EQ(memory.committedBytes, 0u);
   EXPECT_EQ(memory.unknownBlocks, 0);
   EXPECT_FALSE(optimizer.Running());
   EXPECT_TRUE(host.sampling);
+  memory.onCommit = nullptr;
+  host.onDoEvents = nullptr;
+  EXPECT_EQ(optimizer.DefragMemoryNow(100, RunOrigin::User), RunOutcome::Completed) << "the next run works";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MemoryRunFailureTest,
+    testing::Values(
+        FailureCase{"ThirdCommitThrows", 200,
+                    [](platform::fake::FakeMemory& memory, RecordingHost&) {
+                      memory.onCommit = [commits = 0]() mutable {
+                        if (++commits == 3) throw std::runtime_error("the third commit fails");
+                      };
+                    }},
+        FailureCase{"OutOfMemoryInTheMiddle", 200,
+                    [](platform::fake::FakeMemory&, RecordingHost& host) {
+                      host.onDoEvents = [] { throw std::bad_alloc(); };
+                    }}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(RunTextsTest, FirstPercentTakesTheFigure) {
   EXPECT_EQ(optimizer::RunCountText("Memory Defrag for % times", 3), "Memory Defrag for 3 times");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,66 @@ TEST(ThresholdRuleTest, RunsAtOrBelowTheThresholdWhileQuietEnough) {
     values.cpuCondition = c.cpuCondition;
     EXPECT_EQ(optimizer::ThresholdCheck(values, c.tick), c.run) << c.what;
   }
+}
+
+// Free memory tick by tick (one tick every 2 s) and the ticks whose rule fired.
+struct BackOffCase {
+  const char* what;
+  std::vector<std::int64_t> freeMB;
+  std::vector<int> fired;
+};
+
+class ThresholdBackOffTest : public testing::TestWithParam<BackOffCase> {};
+
+TEST_P(ThresholdBackOffTest, FiresAgainOnlyAfterFreeMemoryRoseOrFiveMinutesPassed) {
+  constexpr std::uint64_t kTickMs = 2000;
+  optimizer::ThresholdRule rule;
+  std::vector<int> fired;
+  const std::vector<std::int64_t>& freeMB = GetParam().freeMB;
+  for (std::size_t tick = 0; tick < freeMB.size(); ++tick) {
+    const TickState state{.cpuUsage = 0, .freeMB = freeMB[tick]};
+    if (const auto amount = rule.Check(Defaults(), state, 1'000'000 + tick * kTickMs)) {
+      EXPECT_EQ(*amount, 2048);
+      fired.push_back(static_cast<int>(tick));
+    }
+  }
+  EXPECT_EQ(fired, GetParam().fired);
+}
+
+std::vector<std::int64_t> Repeated(std::int64_t freeMB, std::size_t ticks) { return std::vector<std::int64_t>(ticks, freeMB); }
+
+// 150 ticks of 2 s are 5 minutes.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ThresholdBackOffTest,
+    testing::Values(BackOffCase{"StaysLowForTenTicks", Repeated(100, 10), {0}},
+                    BackOffCase{"RisesAboveThenFalls", {100, 100, 513, 100, 100}, {0, 3}},
+                    BackOffCase{"RisesOnlyToTheThreshold", {100, 512, 100}, {0}},
+                    BackOffCase{"FiveMinutesPass", Repeated(100, 152), {0, 150}},
+                    BackOffCase{"AlmostFiveMinutes", Repeated(100, 150), {0}},
+                    BackOffCase{"NeverLow", Repeated(513, 5), {}}),
+    [](const testing::TestParamInfo<BackOffCase>& info) { return std::string(info.param.what); });
+
+TEST(ThresholdBackOffTest, ATickThatCouldNotRunDoesNotHoldTheRuleBack) {
+  optimizer::ThresholdRule rule;
+  EXPECT_EQ(rule.Check(Defaults(), TickState{.running = true, .freeMB = 100}, 0), std::nullopt);
+  EXPECT_EQ(rule.Check(Defaults(), TickState{.cpuUsage = 50, .freeMB = 100}, 2000), std::nullopt);
+  EXPECT_EQ(rule.Check(Defaults(), TickState{.cpuUsage = 0, .freeMB = 100}, 4000), 2048);
+}
+
+TEST(PeriodicRuleTest, CountsRealMinutesNotTimerTicks) {
+  OptimizerValues values = Defaults();
+  values.cpuCondition = false;
+  values.intervalMinutes = 60;
+  optimizer::PeriodicRule rule;
+  // A timer of 65,535 ms: the 55th tick is the first at or past 60 minutes.
+  int firstRun = 0;
+  for (int tick = 1; tick <= 60 && firstRun == 0; ++tick) {
+    if (rule.Tick(values, 0, [] { return 0; }, 65'535)) firstRun = tick;
+  }
+  EXPECT_EQ(firstRun, 55);
+  // Ticks of a one-minute timer: exactly the sixtieth.
+  for (int tick = 1; tick < 60; ++tick) EXPECT_EQ(rule.Tick(values, 0, [] { return 0; }, 60'000), std::nullopt);
+  EXPECT_EQ(rule.Tick(values, 0, [] { return 0; }, 60'000), 2048);
 }
 
 TEST(PeriodicRuleTest, FiresWhenTheIntervalIsCompleteAndOnlyBelowTheCpuLimit) {
@@ -127,6 +189,18 @@ TEST(NumberBoxTest, TextOutsideTheSpinRangeIsRefused) {
       {"99999999999999999999999", ranges.amount, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(optimizer::AcceptedValue(c.text, c.range), c.value) << c.text;
+}
+
+TEST(RunAmountTest, TheBoxsTextIsKeptWithinItsRange) {
+  constexpr std::int64_t kTotal = 8192;
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"0", 1},          {"1", 1},         {"8192", kTotal}, {"8193", kTotal},
+      {"20000000", kTotal}, {"1e13", 1},   {"abc", 1},       {"", 1},
+      {" 12 ", 12},      {"-5", 1},        {"99999999999999999999", kTotal},
+      {"12,5", 12},      {"NaN", 1},       {"4096.5", 4096},
+  };
+  for (const auto& [text, amount] : cases) EXPECT_EQ(optimizer::RunAmountFromText(text, kTotal), amount) << text;
+  EXPECT_EQ(optimizer::RunAmountFromText("500", 0), 1) << "no memory figure: the least amount";
 }
 
 TEST(QuickAmountsTest, AnEighthAQuarterAHalfAndThreeRoundedQuarters) {

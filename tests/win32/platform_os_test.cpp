@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,15 @@ class Win32OsTest : public ::testing::Test {
 TEST_F(Win32OsTest, VersionCarriesTheMajorVersionInItsLowByte) {
   const std::uint32_t version = os.Version();
   EXPECT_GE(version & 0xFFu, 5u) << "Windows 2000 (5.0) or later";
+}
+
+TEST_F(Win32OsTest, NumberSeparatorsComeFromTheUsersLocale) {
+  const common::NumberSeparators separators = os.UserNumberSeparators();
+  wchar_t decimal[8] = {};
+  ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 8), 1);
+  EXPECT_EQ(separators.decimal, common::Narrow(decimal));
+  EXPECT_FALSE(separators.thousands.empty());
+  EXPECT_NE(separators.thousands, separators.decimal);
 }
 
 TEST_F(Win32OsTest, AdministratorTestCanBeMade) {
@@ -91,6 +101,9 @@ TEST_F(Win32OsTest, SystemFolderHoldsKernel32) {
   EXPECT_TRUE(IsFile(os.SystemFolder() + "kernel32.dll"));
 }
 
+// Long enough for any of the quick helpers below.
+constexpr std::chrono::milliseconds kPatience{30000};
+
 class Win32OsRunTest : public Win32OsTest {
  protected:
   void SetUp() override {
@@ -113,14 +126,21 @@ class Win32OsRunTest : public Win32OsTest {
 
 TEST_F(Win32OsRunTest, RunsAProgramByItsFullPathAndWaitsForItsEnd) {
   const std::string cmd = os.SystemFolder() + "cmd.exe";
-  ASSERT_TRUE(os.RunHiddenAndWait(cmd, "/c echo ran> \"" + output_ + "\""));
+  ASSERT_TRUE(os.RunHiddenAndWait(cmd, "/c echo ran> \"" + output_ + "\"", kPatience));
   // Written by the child just before it ended, so it is there once the call returns.
   EXPECT_EQ(Output().substr(0, 3), "ran");
 }
 
+TEST_F(Win32OsRunTest, StopsWaitingForAProgramAtTheLimit) {
+  // ping waits a second between its echoes, so this one runs for about five.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(os.RunHiddenAndWait(os.SystemFolder() + "ping.exe", "-n 6 127.0.0.1", std::chrono::milliseconds(300)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
 TEST_F(Win32OsRunTest, MissingProgramIsNotStarted) {
-  EXPECT_FALSE(os.RunHiddenAndWait(os.SystemFolder() + "no-such-program.exe", ""));
-  EXPECT_FALSE(os.RunHiddenAndWait("", "/c exit"));
+  EXPECT_FALSE(os.RunHiddenAndWait(os.SystemFolder() + "no-such-program.exe", "", kPatience));
+  EXPECT_FALSE(os.RunHiddenAndWait("", "/c exit", kPatience));
 }
 
 TEST_F(Win32OsRunTest, BareProgramNameIsNotLookedUpOnTheSearchPath) {
@@ -130,7 +150,7 @@ TEST_F(Win32OsRunTest, BareProgramNameIsNotLookedUpOnTheSearchPath) {
   wchar_t temp[MAX_PATH];
   ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
   ASSERT_TRUE(SetCurrentDirectoryW(temp));
-  const bool started = os.RunHiddenAndWait("cmd.exe", "/c echo ran> \"" + output_ + "\"");
+  const bool started = os.RunHiddenAndWait("cmd.exe", "/c echo ran> \"" + output_ + "\"", kPatience);
   SetCurrentDirectoryW(previous);
   EXPECT_FALSE(started);
   EXPECT_EQ(Output(), "");
