@@ -62,6 +62,9 @@ class TarvelTab : public ui::CanvasControl {
   void SetTabTag(int index, std::string tag);
   const std::string& TabTooltip(int index) const;
   void SetTabTooltip(int index, std::string tooltip);
+  // The active tab's caption: the page the user sees, as a screen reader
+  // names a tab strip by its selected tab; "" when no tab is active.
+  std::string AccessibleText() const override { return TabCaption(activeTab_); }
 
   // --- properties ---
   // The captions' font; tabs added from now on take it.

@@ -81,6 +81,7 @@ class vkBar : public ui::CanvasControl {
 
   // The text the label shows now ("" when there is none).
   std::string LabelText() const;
+  std::string AccessibleText() const override { return LabelText(); }
   // The drawing surface inside the control, in canvas pixels.
   int SurfaceLeft() const;
   int SurfaceTop() const;

@@ -32,32 +32,55 @@ step() {
   return 1
 }
 
-# gtest_count <log> <marker>: the test count on GoogleTest's summary lines,
-# e.g. "[  PASSED  ] 12 tests." or "[  FAILED  ] 1 test, listed below:".
-gtest_count() {
-  tr -d '\r' <"$1" | sed -n "s/^\[  $2 *\] \([0-9][0-9]*\) tests\{0,1\}[.,].*/\1/p" |
-    awk '{ sum += $1 } END { print sum + 0 }'
+# gtest_results <log>: the result of every GoogleTest test in ctest's full
+# log, counted once from the line that ends it ("[       OK ] Suite.Name
+# (3 ms)", FAILED or SKIPPED). A test that started and never ended (its
+# program crashed or hit the time limit) failed. An entry that failed, or whose
+# program never printed GoogleTest's closing "[==========] ... ran." (ctest
+# logs a program it could not start as passed), counts as one failure unless
+# a test of it already did. Prints the failed tests and entries, then
+# "<passed> <failed> <skipped>".
+gtest_results() {
+  tr -d '\r' <"$1" | awk '
+    function finish() {
+      if (entry == "") return
+      if (running != "") { ++failed; print "  did not finish: " running " (" entry ")" }
+      if (!(entryPassed && finished) && failed == failedBefore) { ++failed; print "  failed: " entry }
+      entry = ""
+    }
+    /^[0-9]+\/[0-9]+ Testing: / {
+      finish()
+      entry = $3; running = ""; entryPassed = 0; finished = 0; failedBefore = failed; inOutput = 0
+      next
+    }
+    /^Output:$/ { inOutput = 1; next }
+    /^<end of output>$/ { inOutput = 0; next }
+    !inOutput && /^Test Passed\.$/ { entryPassed = 1; next }
+    !inOutput { next }
+    /^\[ RUN      \] / { running = substr($0, 14); next }
+    /^\[==========\] .* ran\./ { finished = 1; next }
+    !/ \([0-9]+ ms\)$/ { next }
+    /^\[       OK \] / { ++passed; running = ""; next }
+    /^\[  SKIPPED \] / { ++skipped; running = ""; next }
+    /^\[  FAILED  \] / { ++failed; running = ""; print "  failed: " substr($0, 14); next }
+    END { finish(); print passed + 0, failed + 0, skipped + 0 }'
 }
 
-# run_ctest <preset>: ctest prints its own summary; GoogleTest's summary lines
-# are taken from the full log that ctest keeps, and added to the totals.
+# run_ctest <preset>: ctest prints its own summary; GoogleTest's results are
+# taken from the full log that ctest keeps, and added to the totals.
 run_ctest() {
   local preset="$1" status=0 log="$root/build/$1/Testing/Temporary/LastTest.log"
   rm -f "$log"
-  # Whole outputs in the log: the summary lines come last.
+  # Whole outputs in the log, so that no result line is cut away.
   ctest --preset "$preset" --no-tests=error \
     --test-output-size-passed 10000000 --test-output-size-failed 10000000 || status=$?
   [[ -f "$log" ]] || return "$status"
-  echo "--- GoogleTest summary ($preset)"
-  tr -d '\r' <"$log" | grep -E '^\[(==========\] .* ran\.|  PASSED  \]|  SKIPPED \] [0-9]|  FAILED  \])' |
-    grep -v ' ms)$'
-  local p f s
-  p="$(gtest_count "$log" PASSED)"
-  f="$(gtest_count "$log" FAILED)"
-  s="$(gtest_count "$log" SKIPPED)"
-  # A test program that crashed printed no summary of its own.
-  if ((status != 0 && f == 0)); then
-    f=1
+  local results p f s
+  results="$(gtest_results "$log")"
+  read -r p f s <<<"${results##*$'\n'}"
+  echo "--- GoogleTest results ($preset): $p passed, $f failed, $s skipped"
+  if [[ "$results" == *$'\n'* ]]; then
+    echo "${results%$'\n'*}"
   fi
   passed=$((passed + p))
   failed=$((failed + f))

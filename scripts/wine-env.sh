@@ -11,6 +11,9 @@
 # QUILLON_WINEPREFIX chooses another prefix for the programs; the default is
 # build/wineprefix. A pristine booted prefix, build/wineprefix-template, is
 # made once and copied, which takes seconds instead of a boot's fifteen or more.
+# Every prefix records the Wine version and the set-up it was made with; when
+# either changes, the template and the prefixes copied from it are made again,
+# and somebody else's prefix is set up again where it is.
 
 QUILLON_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QUILLON_WINE_TEMPLATE="$QUILLON_ROOT/build/wineprefix-template"
@@ -23,8 +26,23 @@ export WINEPREFIX="${QUILLON_WINEPREFIX:-$QUILLON_ROOT/build/wineprefix}"
 
 QUILLON_XVFB_PID=""
 
+# What a ready prefix was made with: the Wine version and the set-up steps
+# (quillon_prefix_init and the settings Wine boots with). A prefix whose
+# .quillon-ready records anything else is stale.
+quillon_prefix_stamp() {
+  local steps
+  steps="$(declare -f quillon_prefix_init; declare -p WINEARCH WINEDLLOVERRIDES)"
+  printf 'wine %s\nsetup %s\n' "$(wine --version 2>/dev/null)" "$(sha256sum <<<"$steps" | cut -d' ' -f1)"
+}
+
 quillon_prefix_is_ready() {
-  [[ -f "$1/.quillon-ready" ]]
+  [[ -f "$1/.quillon-ready" ]] && [[ "$(<"$1/.quillon-ready")" == "$(quillon_prefix_stamp)" ]]
+}
+
+# Ours to delete and make again: the default prefix in build/, and any prefix
+# copied from the template (marked .quillon-copy). Anything else is somebody's.
+quillon_prefix_is_ours() {
+  [[ "$1" == "$QUILLON_ROOT/build/wineprefix" ]] || [[ -f "$1/.quillon-copy" ]]
 }
 
 # Boots Windows in the prefix <dir> and sets it up as the programs and tests
@@ -44,31 +62,36 @@ quillon_prefix_init() {
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops\Quillon' /v EnableShell /t REG_DWORD /d 1 /f \
       >/dev/null 2>&1 &&
     wineserver -w &&
-    touch "$WINEPREFIX/.quillon-ready"
+    quillon_prefix_stamp >"$WINEPREFIX/.quillon-ready"
 }
 
-quillon_template_ensure() {
+# Copies the template (made again first when stale) to <dir>, by way of a side
+# name, so an interrupted copy never looks like a prefix. Scripts started side
+# by side share one template: the lock keeps a copy from reading it while
+# another script makes it again.
+quillon_prefix_copy() {
   mkdir -p "$(dirname "$QUILLON_WINE_TEMPLATE")" || return
-  # Scripts started side by side build the template once between them.
   (
     flock 9
-    quillon_prefix_is_ready "$QUILLON_WINE_TEMPLATE" || quillon_prefix_init "$QUILLON_WINE_TEMPLATE"
-  ) 9>"$QUILLON_WINE_TEMPLATE.lock"
-}
-
-# Copies to a side name first, so an interrupted copy never looks like a prefix.
-quillon_prefix_copy() {
-  quillon_template_ensure &&
+    if ! quillon_prefix_is_ready "$QUILLON_WINE_TEMPLATE"; then
+      { rm -rf "$QUILLON_WINE_TEMPLATE" && quillon_prefix_init "$QUILLON_WINE_TEMPLATE"; } || exit
+    fi
     rm -rf "$1.partial" &&
-    cp -a "$QUILLON_WINE_TEMPLATE" "$1.partial" &&
-    mv "$1.partial" "$1"
+      cp -a "$QUILLON_WINE_TEMPLATE" "$1.partial" &&
+      touch "$1.partial/.quillon-copy" &&
+      mv "$1.partial" "$1"
+  ) 9>"$QUILLON_WINE_TEMPLATE.lock"
 }
 
 quillon_prefix_ensure() {
   if quillon_prefix_is_ready "$WINEPREFIX"; then
     return 0
   fi
-  if [[ -d "$WINEPREFIX" ]] && [[ -n "$(ls -A "$WINEPREFIX")" ]]; then
+  if quillon_prefix_is_ours "$WINEPREFIX" && [[ -e "$WINEPREFIX" ]]; then
+    echo "wine: $WINEPREFIX was made by another Wine or set-up; making it again"
+    wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX" && quillon_prefix_copy "$WINEPREFIX"
+  elif [[ -d "$WINEPREFIX" ]] && [[ -n "$(ls -A "$WINEPREFIX")" ]]; then
     # Somebody's existing prefix: set it up where it is, never replace it.
     quillon_prefix_init "$WINEPREFIX"
   else

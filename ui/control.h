@@ -54,6 +54,10 @@ class Control : public Widget {
   // Pixels of its rectangle that its window leaves out (cut corners); the
   // backend asks again after a resize and a style change.
   virtual std::vector<PixelPoint> CutPixels() const { return {}; }
+  // The text its window carries, for screen readers and UI automation: what
+  // the user reads on it. A control that paints a text other than its caption
+  // answers that text, and shows it again (Refresh) when it changes.
+  virtual std::string AccessibleText() const { return Caption(); }
 
   // Whether a click or Tab can give it the keyboard focus: text and combo
   // boxes, buttons, check boxes, scroll bars and custom controls that read

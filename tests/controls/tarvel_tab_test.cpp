@@ -150,6 +150,20 @@ TEST_F(TarvelTabTest, TheMouseClicksRightClicksAndDoubleClicksTabs) {
   EXPECT_EQ(events, (std::vector<std::string>{"Click 2", "DblClick 2", "RightClick 1", "RightClick 0"}));
 }
 
+TEST_F(TarvelTabTest, AccessibleTextIsTheActiveTabsCaptionWhileThatTabExists) {
+  EXPECT_EQ(strip.AccessibleText(), "") << "no tabs";
+  strip.AddTabs({"Memory", "Options"});
+  EXPECT_EQ(strip.AccessibleText(), "") << "no tab is active yet";
+  strip.SetActiveTab(2);
+  EXPECT_EQ(strip.AccessibleText(), "Options");
+  ClickAt(Pieces(1).caption);
+  EXPECT_EQ(strip.AccessibleText(), "Memory") << "a click activates the tab";
+  strip.SetTabCaption(1, "RAM");
+  EXPECT_EQ(strip.AccessibleText(), "RAM");
+  strip.RemoveTab(1);
+  EXPECT_EQ(strip.AccessibleText(), "") << "the active tab is gone and no other took its place";
+}
+
 TEST_F(TarvelTabTest, HoverGivesAnInactiveTabItsHoverLookAndItsTooltip) {
   strip.AddTabs({"Options1", "Options2"});
   strip.SetTabTooltip(2, "the optimizer");

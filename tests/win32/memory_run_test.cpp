@@ -13,6 +13,7 @@
 #include "optimizer/form2.h"
 #include "optimizer/memory_optimizer.h"
 #include "platform/win32/win32_memory.h"
+#include "support/wine.h"
 #include "ui/app.h"
 #include "ui/win32/win32_backend.h"
 
@@ -136,7 +137,7 @@ TEST_F(MemoryRunWineTest, ProgressWindowShowsDuringTheRunOnly) {
 
 TEST_F(MemoryRunWineTest, ProcessCommitGrowsByTheAmountAndComesBack) {
   const PROCESS_MEMORY_COUNTERS_EX before = Counters();
-  if (before.PrivateUsage == 0) GTEST_SKIP() << "Wine does not count a process's private commit";
+  if (before.PrivateUsage == 0) SKIP_UNDER_WINE_ELSE_FAIL("the count of a process's private commit");
   ASSERT_EQ(Run(), optimizer::RunOutcome::Completed);
   const PROCESS_MEMORY_COUNTERS_EX after = Counters();
   EXPECT_GE(host.mostCommitted, before.PrivateUsage + 48 * kMB);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/win32/win32_drives.h"
+#include "support/wine.h"
 
 namespace platform::win32 {
 namespace {
@@ -66,8 +67,7 @@ TEST_F(Win32DrivesTest, SystemDriveAnswersTheRequestWhateverTheNameCase) {
 TEST_F(Win32DrivesTest, SystemDriveCountersMoveForward) {
   const DiskPerformanceResult first = drives.QueryDiskPerformance("C:");
   if (first.status == DiskQueryStatus::RequestFailed)
-    GTEST_SKIP() << "this host refuses the disk performance request; Wine fails it with error 50 "
-                    "(ERROR_NOT_SUPPORTED), so the counters cannot be checked";
+    SKIP_UNDER_WINE_ELSE_FAIL("the disk performance request (Wine fails it with error 50, ERROR_NOT_SUPPORTED)");
   ASSERT_EQ(first.status, DiskQueryStatus::Ok);
   ::Sleep(20);
   const DiskPerformanceResult second = drives.QueryDiskPerformance("C:");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/win32/win32_perf_counters.h"
+#include "support/wine.h"
 
 namespace platform::win32 {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(Win32PerfCountersTest, ProcessorTimeNameIsFoundByItsIndex) {
 
 TEST_F(Win32PerfCountersTest, ProcessorObjectNameIsFoundByItsIndex) {
   const auto name = counters.LookupNameByIndex(238);
-  if (!name) GTEST_SKIP() << "index 238 (Processor) is unknown to this host's counter names; Wine's PDH has none";
+  if (!name) SKIP_UNDER_WINE_ELSE_FAIL("the counter name of index 238 (Processor)");
   EXPECT_FALSE(name->empty());
   EXPECT_EQ(name->find('\0'), std::string::npos);
 }
@@ -64,13 +65,13 @@ TEST_F(Win32PerfCountersTest, PathsThatCannotBeAddedAnswerEmpty) {
   EXPECT_FALSE(query->ReadDouble(0));
 }
 
-TEST_F(Win32PerfCountersTest, FirstProcessorCounterReadsAPercentageWhereItExists) {
+TEST_F(Win32PerfCountersTest, FirstProcessorCounterReadsAPercentage) {
   const auto query = counters.OpenQuery();
   ASSERT_TRUE(query);
   // Not added is the failure the start-up reports; it must come back as
   // empty, never as a crash or a bogus handle.
   const auto counter = query->AddCounter("\\Processor(0)\\% Processor Time");
-  if (!counter) GTEST_SKIP() << "no per-processor instances on this host; Wine's PDH refuses them (0xC0000BB9)";
+  if (!counter) SKIP_UNDER_WINE_ELSE_FAIL("per-processor counter instances (Wine's PDH refuses them, 0xC0000BB9)");
   const auto value = ReadAfterTwoSamples(*query, *counter);
   ASSERT_TRUE(value);
   EXPECT_GE(*value, 0.0);

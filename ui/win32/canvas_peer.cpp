@@ -1,5 +1,8 @@
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "common/utf.h"
 #include "platform/win32/handles.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/window_classes.h"
@@ -32,6 +35,7 @@ CanvasPeer::CanvasPeer(Toolkit& toolkit, ui::CanvasControl& control)
   // A picture box holds controls of its own.
   Create(WindowClass::Own, kCanvasClass, control.CanGetFocus() ? WS_TABSTOP : 0,
          BorderStyle() | (AsPictureBox(control) ? WS_EX_CONTROLPARENT : 0));
+  shownText_ = WindowText();
   ApplyShape();
 }
 
@@ -44,12 +48,14 @@ void CanvasPeer::Sync(ui::Prop changed) {
   switch (changed) {
     case ui::Prop::Canvas:
       InvalidateRect(Handle(), nullptr, FALSE);
+      ShowAccessibleText();
       break;
     case ui::Prop::Style:
       ChangeStyle(WS_EX_CLIENTEDGE, BorderStyle(), GWL_EXSTYLE);
       ApplyShape();
       break;
     case ui::Prop::Caption:
+      ShowAccessibleText();
       break;
     case ui::Prop::Bounds:
       ControlPeer::Sync(changed);
@@ -81,6 +87,15 @@ void CanvasPeer::ApplyShape() {
     (void)shape.release();
     shaped_ = true;
   }
+}
+
+// Images are shown again many times a second (a bar at every sample); the
+// window hears only of a changed text.
+void CanvasPeer::ShowAccessibleText() {
+  std::wstring text = common::Widen(canvas_.AccessibleText());
+  if (text == shownText_) return;
+  shownText_ = std::move(text);
+  SetWindowTextW(Handle(), shownText_.c_str());
 }
 
 bool CanvasPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {

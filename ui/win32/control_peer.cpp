@@ -46,7 +46,7 @@ ControlPeer::~ControlPeer() {
 void ControlPeer::Create(WindowClass kind, const wchar_t* className, DWORD style, DWORD exStyle) {
   Creation creation;
   creation.className = className;
-  creation.text = common::Widen(control_.Caption());
+  creation.text = common::Widen(control_.AccessibleText());
   creation.style = WS_CHILD | WS_CLIPSIBLINGS | style | (control_.Visible() ? WS_VISIBLE : 0) |
                    (control_.Enabled() ? 0 : WS_DISABLED);
   creation.exStyle = exStyle;
@@ -66,7 +66,7 @@ void ControlPeer::Create(WindowClass kind, const wchar_t* className, DWORD style
 void ControlPeer::Sync(ui::Prop changed) {
   switch (changed) {
     case ui::Prop::Caption:
-      SetWindowTextW(Handle(), common::Widen(control_.Caption()).c_str());
+      SetWindowTextW(Handle(), common::Widen(control_.AccessibleText()).c_str());
       break;
     case ui::Prop::Bounds:
       Place();

@@ -127,7 +127,8 @@ class ScrollBarPeer final : public ControlPeer {
 // A window that shows a canvas control's image (picture boxes and custom
 // controls) and reports the mouse over it, the mouse leaving it, and the keys
 // and focus of a control that takes the focus. Its shape leaves out the
-// pixels the control cuts.
+// pixels the control cuts; its text is the control's accessible text, which
+// may change whenever the image does.
 class CanvasPeer final : public ControlPeer {
  public:
   CanvasPeer(Toolkit& toolkit, ui::CanvasControl& control);
@@ -138,9 +139,11 @@ class CanvasPeer final : public ControlPeer {
   DWORD BorderStyle() const;
   void Paint();
   void ApplyShape();
+  void ShowAccessibleText();
 
   ui::CanvasControl& canvas_;
   bool shaped_ = false;
+  std::wstring shownText_;
 };
 
 }  // namespace ui::win32

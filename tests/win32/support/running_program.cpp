@@ -114,7 +114,9 @@ RunningProgram::RunningProgram(const std::wstring& exeName) {
 
 RunningProgram::~RunningProgram() {
   if (!started_) return;
-  if (Running()) {
+  // Ended as at log-off where it can be: a killed program leaves its global
+  // atoms (the names of its controls) behind for the tests that follow.
+  if (Running() && !(main_ && EndSession(main_))) {
     TerminateProcess(process_.hProcess, 1);
     WaitForSingleObject(process_.hProcess, 10000);
   }
@@ -147,11 +149,16 @@ HWND RunningProgram::WaitForMainWindow(bool visible) {
     if (main && !visible && WindowText(FindControl(main, L"StatusLbl(0)")).empty()) main = nullptr;
     return main != nullptr || !Running();
   });
+  if (main) main_ = main;
   return main;
 }
 
 bool RunningProgram::EndSession(HWND main) {
-  if (SendMessageW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) == 0) return false;
+  DWORD_PTR agreed = 0;
+  if (!SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, &agreed) ||
+      agreed == 0) {
+    return false;
+  }
   SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 10000, nullptr);
   return WaitForExit(20000);
 }

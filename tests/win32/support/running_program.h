@@ -45,11 +45,14 @@ class RunningProgram {
   HWND WaitForMainWindow(bool visible = true);
   const std::vector<std::wstring>& Boxes() const { return boxes_; }
   // Ends the session as Windows does at log-off; true when the program ended.
+  // A program still running at the end of a test is ended so, once its main
+  // window was seen; otherwise it is terminated.
   bool EndSession(HWND main);
 
  private:
   PROCESS_INFORMATION process_{};
   bool started_ = false;
+  HWND main_ = nullptr;
   std::vector<std::wstring> boxes_;
 };
 
