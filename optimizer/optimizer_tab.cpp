@@ -95,6 +95,10 @@ void OptimizerTab::Place(int left, int top, int width, int height) {
 
 void OptimizerTab::Wire() {
   for (const NumberField& field : NumberFields()) {
+    // A value typed into a box counts on Enter and on leaving the box; a box
+    // entered selects its value, so typing replaces it.
+    field.box.SetSelectAllOnFocus(true);
+    field.box.OnLostFocus = [this, field] { NumberBoxLeft(field); };
     field.spin.OnChange = [this, field] {
       field.box.SetText(std::to_string(field.spin.Value()));
       if (&field.spin == &VScroll5 && OnAmountChange) OnAmountChange();

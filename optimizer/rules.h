@@ -73,8 +73,6 @@ class PeriodicRule {
   std::int64_t elapsedMs_ = 0;
 };
 
-// The tray entry's tag while automatic optimization is off (empty when on).
-constexpr std::string_view kSwitchOffTag = "xx";
 // The language key of the tray entry that turns the switch the other way.
 constexpr std::string_view SwitchCaptionKey(bool switchOn) { return switchOn ? "34" : "50"; }
 

@@ -25,6 +25,8 @@ class Os {
   virtual std::string WindowsFolder() = 0;
   // The running program's folder, without a trailing backslash.
   virtual std::string AppFolder() = 0;
+  // The program's own file name without its extension ("QuillonManager").
+  virtual std::string ExeName() = 0;
   // The logged-on user's name.
   virtual std::string UserName() = 0;
   // When Windows last shut down, in local time as the user's short date and

@@ -8,16 +8,16 @@
 #include "ui/app.h"
 
 namespace app {
-namespace {
-
-constexpr int kFirstDigit = '1';
-constexpr int kFirstKeypadDigit = 97;  // keypad 1
-
-}  // namespace
 
 void Form5::SwitchActionKeys() {
   if (Options.Check4[4].Value() == 1) {
-    actionKeysActive_ = platform_.keyboard.Hook([this](int virtualKey) { ActionKeyEvent(virtualKey); });
+    // Events arrive as messages of this thread; the hook itself never waits
+    // for them. Should the system drop the hook, its key hints go with it.
+    actionKeysActive_ = platform_.keyboard.Watch([this](const platform::KeyEvent& event) { ActionKeyEvent(event); },
+                                                 [this] {
+                                                   actionKeysActive_ = false;
+                                                   RefreshOptimizerCaptions();
+                                                 });
     RefreshOptimizerCaptions();
     EnableActionKeyControls(true);
   } else if (actionKeysActive_) {
@@ -49,32 +49,20 @@ void Form5::ActionLetterTyped(ui::TextBox& box, int& keyAscii) {
   RefreshOptimizerCaptions();
 }
 
-// Runs inside the hook, which must return quickly (Windows drops a hook that
-// keeps it waiting): the action is posted and runs once the key has gone on
-// to the other programs. Presses and releases both count, so a chord's
-// release (or a key's auto-repeat) finds its action still pending and adds
-// no second one.
-void Form5::ActionKeyEvent(int virtualKey) {
-  if (actionKeyPending_ || !form6_) return;
-  if (!platform_.keyboard.IsDown(platform::vk::LeftControl) || !platform_.keyboard.IsDown(platform::vk::Alt)) return;
-  ui::MenuItem* entry = nullptr;
-  if (virtualKey == settings_.keyHookForRestore) {
-    entry = &form6_->restore_menu;
-  } else if (virtualKey == settings_.keyHookForDefrag) {
-    entry = &form6_->free_up_menu;
-  } else {
-    for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
-      if (virtualKey == kFirstDigit + i || virtualKey == kFirstKeypadDigit + i) {
-        entry = &form6_->Quick_Defrag_Values_Menu[i];
-      }
-    }
+// Each key event of the desktop, delivered on this thread after the key went
+// on to the other programs; a chord acts once.
+void Form5::ActionKeyEvent(const platform::KeyEvent& event) {
+  if (state_.ExitRequested || !form6_) return;
+  const auto action = actionKeys_.OnKey(
+      event, optimizer::ActionLetters{settings_.keyHookForRestore, settings_.keyHookForDefrag});
+  if (!action) return;
+  if (*action == optimizer::ActionKey::Restore) {
+    form6_->restore_menu.RaiseClick();
+  } else if (*action == optimizer::ActionKey::FreeUpNow) {
+    form6_->free_up_menu.RaiseClick();
+  } else if (const auto quick = optimizer::QuickEntryOf(*action)) {
+    form6_->Quick_Defrag_Values_Menu[*quick].RaiseClick();
   }
-  if (!entry) return;
-  actionKeyPending_ = true;
-  ui::CurrentBackend().Post([this, entry] {
-    entry->RaiseClick();
-    actionKeyPending_ = false;
-  });
 }
 
 }  // namespace app

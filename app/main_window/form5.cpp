@@ -33,6 +33,9 @@ Form5::Form5(platform::Platform& platform)
   Options.Combo3.OnClick = [this] { Combo3_Click(); };
   Options.Combo4.OnClick = [this] { Combo4_Click(); };
   Options.Check4[4].OnClick = [this] { SwitchActionKeys(); };
+  Options.Check4[3].OnClick = [this] {
+    Options.EnableSoundFile(optimizationEnabled_ && Options.Check4[3].Value() == 1);
+  };
   for (ui::TextBox* letter : {&Options.Text5, &Options.Text9}) {
     letter->OnKeyPress = [this, letter](int& keyAscii) { ActionLetterTyped(*letter, keyAscii); };
   }
@@ -48,6 +51,9 @@ Form5::Form5(platform::Platform& platform)
 Form5::~Form5() = default;
 
 void Form5::PlaceSectionColumn() {
+  // The normal layout has a fixed page size: the window is maximized or
+  // restored, never dragged to another size.
+  SetStyle({.border = ui::BorderStyle::FixedSingle});
   // The section column: drawn buttons in the gradient look.
   ButtonsLbl.ForEach([](controls::TarvelButton& button) { button.SetButtonStyle(3); });
   ButtonsLbl[5].SetVisible(false);
@@ -187,6 +193,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
   }
   for (ui::Timer* timer : {&Timer1, &Timer2, &Timer5, &Timer4}) timer->SetEnabled(false);
   // No action key may start anything while the settings are written.
+  actionKeys_.Close();
   platform_.keyboard.Unhook();
   actionKeysActive_ = false;
   if (storage_) {

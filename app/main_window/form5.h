@@ -21,6 +21,7 @@
 #include "monitor/live_tray_icons.h"
 #include "monitor/performance/performance_page.h"
 #include "monitor/sampler.h"
+#include "optimizer/action_keys.h"
 #include "optimizer/form2.h"
 #include "optimizer/memory_optimizer.h"
 #include "optimizer/rules.h"
@@ -168,7 +169,6 @@ class Form5 : public ui::Form {
   // The tray menu (on the tray form): loading it, opening it, its captions.
   void LoadTrayForm();
   void OpenTrayMenu();
-  void DefragMemoryOf(const std::string& amountMB);
   void extras_menu_Click();
   std::string ActionKeyHint(const std::string& key) const;
   void RefreshFreeUpCaption();
@@ -179,7 +179,7 @@ class Form5 : public ui::Form {
   void SwitchActionKeys();
   void EnableActionKeyControls(bool enabled);
   void ActionLetterTyped(ui::TextBox& box, int& keyAscii);
-  void ActionKeyEvent(int virtualKey);
+  void ActionKeyEvent(const platform::KeyEvent& event);
   void Label28_Click(int index);
   void ShowMainTrayIcon();
   void DrawTrayIcons(const monitor::Sample& sample);
@@ -254,7 +254,11 @@ class Form5 : public ui::Form {
   // progress window.
   bool optimizationEnabled_ = true;
   bool actionKeysActive_ = false;  // the keyboard hook is installed
-  bool actionKeyPending_ = false;  // an action key's action waits or runs
+  optimizer::ActionKeys actionKeys_;
+  // The tray's quick entries: shares of the memory.
+  std::array<std::int64_t, tray::Form6::kQuickEntries> quickAmountsMB_{};
+  // Frees memory when free memory runs low.
+  optimizer::ThresholdRule thresholdRule_;
   std::string switchEntryCaption_;
   std::string runCountTip_;
   optimizer::PeriodicRule periodicRule_;

@@ -40,6 +40,7 @@ void Form5::Combo1_Click() {
 }
 
 void Form5::LoadLanguage(const std::string& path) {
+  const ui::BusyCursor busy;
   // Both tray icons are drawn again with the new texts.
   TrayIcons.RedrawAll();
   auto texts = i18n::ReadLanguageFile(path, [this](std::string_view bytes) { return platform_.os.AnsiToUtf8(bytes); });

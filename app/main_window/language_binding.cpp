@@ -1,6 +1,10 @@
 #include "app/main_window/language_binding.h"
 
+#include <map>
+
+#include "controls/tarvel_tab.h"
 #include "ui/controls.h"
+#include "ui/list_view.h"
 #include "ui/menu.h"
 
 namespace app {
@@ -22,14 +26,56 @@ void ForEachMatchingMenu(const std::vector<ui::MenuItem*>& items, const i18n::La
 
 // Entries of a refilled list arrive in item order: the first empties it, and
 // the entry chosen before is chosen again once it is back.
-void SetComboItem(ui::ComboBox& combo, int item, std::string text) {
-  const int chosen = combo.ListIndex();
-  if (item == 1) combo.Clear();
-  combo.AddItem(std::move(text));
-  if (chosen == item - 1 && combo.ListIndex() < 0) combo.SetListIndex(chosen);
+class ComboRefill {
+ public:
+  void SetItem(ui::ComboBox& combo, int item, std::string text) {
+    if (item == 1) {
+      chosenBefore_[&combo] = combo.ListIndex();
+      combo.Clear();
+    }
+    combo.AddItem(std::move(text));
+    const auto chosen = chosenBefore_.find(&combo);
+    if (chosen != chosenBefore_.end() && chosen->second == item - 1) combo.SetListIndex(chosen->second);
+  }
+
+ private:
+  std::map<const ui::ComboBox*, int> chosenBefore_;
+};
+
+// Items are numbered from 1 as the language rows number them; an item the
+// control does not have (yet) is skipped.
+void ApplyToControl(ui::Control& control, const i18n::LanguageTarget& row, const std::string& text,
+                    ComboRefill& refill) {
+  using P = i18n::TargetProperty;
+  switch (row.property) {
+    case P::Caption:
+      control.SetCaption(text);
+      return;
+    case P::ToolTip:
+      control.SetToolTipText(text);
+      return;
+    case P::ComboItem:
+      if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) refill.SetItem(*combo, row.item, text);
+      return;
+    case P::TabCaption:
+      if (auto* strip = dynamic_cast<controls::TarvelTab*>(&control); strip && row.item <= strip->TabUBound())
+        strip->SetTabCaption(row.item, text);
+      return;
+    case P::ColumnHeader:
+      if (auto* list = dynamic_cast<ui::ListView*>(&control); list && row.item <= list->ColumnCount())
+        list->SetColumnCaption(row.item, text);
+      return;
+    case P::ListItemText:
+      if (auto* list = dynamic_cast<ui::ListView*>(&control); list && row.item <= list->RowCount())
+        list->SetText(row.item - 1, 1, text);
+      return;
+    default:
+      return;
+  }
 }
 
-void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& text, const TrayTipSink& trayTip) {
+void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& text, const TrayTipSink& trayTip,
+           ComboRefill& refill) {
   using P = i18n::TargetProperty;
   switch (row.property) {
     case P::FormCaption:
@@ -41,25 +87,17 @@ void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& t
     case P::Caption:
     case P::ToolTip:
     case P::ComboItem:
+    case P::TabCaption:
+    case P::ColumnHeader:
+    case P::ListItemText:
       for (ui::Control* control : form.AllControls()) {
-        if (!Matches(*control, row)) continue;
-        if (row.property == P::Caption) {
-          control->SetCaption(text);
-        } else if (row.property == P::ToolTip) {
-          control->SetToolTipText(text);
-        } else if (auto* combo = dynamic_cast<ui::ComboBox*>(control)) {
-          SetComboItem(*combo, row.item, text);
-        }
+        if (Matches(*control, row)) ApplyToControl(*control, row, text, refill);
       }
       return;
     case P::TrayTip:
       if (trayTip) trayTip(std::string(row.control), text);
       return;
     case P::None:
-    case P::ColumnHeader:
-    case P::ListItemText:
-    case P::TabCaption:
-      // Lists and their tab strips take their texts when they exist.
       return;
   }
 }
@@ -68,9 +106,10 @@ void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& t
 
 void ApplyLanguageStep(ui::Form& form, i18n::LanguageStep step, const i18n::LanguageTexts& texts,
                        const TargetValueSource& valueOf, const TrayTipSink& trayTip) {
+  ComboRefill refill;
   for (const i18n::LanguageTarget& row : i18n::LanguageTargets()) {
     if (row.step != step || row.form != form.Name()) continue;
-    Apply(form, row, i18n::ComposeTargetText(row, texts.Text(row.key), valueOf), trayTip);
+    Apply(form, row, i18n::ComposeTargetText(row, texts.Text(row.key), valueOf), trayTip, refill);
   }
 }
 

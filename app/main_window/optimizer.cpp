@@ -11,8 +11,8 @@
 namespace app {
 namespace {
 
-// The periodic rule's timer: a little over a minute, as it always was.
-constexpr int kPeriodicTimerMs = 65535;
+// The periodic rule counts whole minutes.
+constexpr int kPeriodicTimerMs = optimizer::PeriodicRule::kMinuteMs;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void Form5::CheckFreeMemoryThreshold(int cpuUsage, std::int64_t freeMB) {
       .cpuUsage = cpuUsage,
       .freeMB = freeMB,
   };
-  if (const auto amount = optimizer::ThresholdCheck(Options.OptimizerTab.Values(), tick))
+  if (const auto amount = thresholdRule_.Check(Options.OptimizerTab.Values(), tick, platform_.system.TickCount()))
     DefragMemoryNow(*amount, optimizer::RunOrigin::Rule);
 }
 
@@ -104,9 +104,10 @@ void Form5::ToggleOptimization() {
   switchEntryCaption_ = LanguageText(optimizer::SwitchCaptionKey(optimizationEnabled_));
   tab.Check2.SetValue(optimizationEnabled_ ? 1 : 0);
   tab.SetGroupEnabled(optimizationEnabled_);
+  // The run's sound belongs to the switch too.
+  Options.EnableSoundFile(optimizationEnabled_ && Options.Check4[3].Value() == 1);
   if (form6_) {
     form6_->disable_menu.SetCaption(switchEntryCaption_);
-    form6_->disable_menu.Tag = optimizationEnabled_ ? "" : std::string(optimizer::kSwitchOffTag);
   }
 }
 

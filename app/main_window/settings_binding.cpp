@@ -22,10 +22,15 @@ SettingsEnvironment Form5::SettingsEnvironmentNow() {
   SettingsEnvironment environment;
   environment.totalMemoryMB = state_.TotalMemoryMB;
   environment.appFolder = platform_.os.AppFolder();
-  environment.exeName = "QuillonManager";
-  ui::Backend& backend = ui::CurrentBackend();
-  environment.screens.push_back(
-      ScreenRect{0, 0, static_cast<double>(backend.ScreenWidth()), static_cast<double>(backend.ScreenHeight())});
+  environment.exeName = platform_.os.ExeName();
+  environment.separators = platform_.os.UserNumberSeparators();
+  // A window saved on any monitor comes back there; the primary comes first.
+  for (const ui::Monitor& monitor : ui::Monitors()) {
+    environment.screens.push_back(ScreenRect{static_cast<double>(monitor.workArea.left),
+                                             static_cast<double>(monitor.workArea.top),
+                                             static_cast<double>(monitor.workArea.right),
+                                             static_cast<double>(monitor.workArea.bottom)});
+  }
   environment.mainWindow = WindowSize{static_cast<double>(Width()), static_cast<double>(Height())};
   return environment;
 }

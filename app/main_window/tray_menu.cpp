@@ -25,15 +25,18 @@ void Form5::LoadTrayForm() {
   tray.Picture521.OnButtonDown = [this](ui::MouseButton) { OpenTrayMenu(); };
   tray.restore_menu.OnClick = [this] { RestoreWindow(); };
   tray.disable_menu.OnClick = [this] { ToggleOptimization(); };
-  tray.free_up_menu.OnClick = [this] { DefragMemoryOf(Options.OptimizerTab.Text2[4].Text()); };
-  for (ui::MenuItem& entry : tray.Quick_Defrag_Values_Menu) entry.OnClick = [this, &entry] { DefragMemoryOf(entry.Tag); };
+  // The amount box may hold anything typed: only an amount within its range runs.
+  tray.free_up_menu.OnClick = [this] {
+    DefragMemoryNow(optimizer::RunAmountFromText(Options.OptimizerTab.Text2[4].Text(), state_.TotalMemoryMB),
+                    optimizer::RunOrigin::User);
+  };
+  for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
+    tray.Quick_Defrag_Values_Menu[i].OnClick = [this, i] {
+      DefragMemoryNow(quickAmountsMB_[static_cast<std::size_t>(i)], optimizer::RunOrigin::User);
+    };
+  }
   tray.about_menu.OnClick = [this] { about_menu_Click(); };
   tray.exit_menu.OnClick = [this] { ExitProgram(); };
-}
-
-// An unreadable amount frees nothing, and the run says so.
-void Form5::DefragMemoryOf(const std::string& amountMB) {
-  DefragMemoryNow(static_cast<std::int64_t>(common::ParseNumber(amountMB).value_or(0)), optimizer::RunOrigin::User);
 }
 
 void Form5::OpenTrayMenu() {
@@ -58,11 +61,10 @@ void Form5::RefreshOptimizerCaptions() {
   if (!form6_) return;
   form6_->restore_menu.SetCaption(LanguageText("33") + ActionKeyHint(Options.Text5.Text()));
   RefreshFreeUpCaption();
-  const auto amounts = optimizer::QuickAmountsMB(state_.TotalMemoryMB);
+  quickAmountsMB_ = optimizer::QuickAmountsMB(state_.TotalMemoryMB);
   for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
-    ui::MenuItem& entry = form6_->Quick_Defrag_Values_Menu[i];
-    entry.Tag = std::to_string(amounts[static_cast<std::size_t>(i)]);
-    entry.SetCaption(entry.Tag + kQuickShares[i] + ActionKeyHint(std::to_string(i + 1)));
+    form6_->Quick_Defrag_Values_Menu[i].SetCaption(std::to_string(quickAmountsMB_[static_cast<std::size_t>(i)]) +
+                                                   kQuickShares[i] + ActionKeyHint(std::to_string(i + 1)));
   }
 }
 

@@ -102,14 +102,16 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
     prefix->SetCaption("Ctrl+Alt+");
     prefix->Move(5500, top, 700, kCaptionHeight);
     box->SetMaxLength(1);
+    box->SetSelectAllOnFocus(true);
     box->Move(6240, top - 30, 300, 285);
     top += 330;
   }
+  // The sound file comes from the open dialog; it is not typed.
+  Text6.SetLocked(true);
   Text6.Move(3000, top + 60, 3240, 285);
   Command2.SetCaption("...");
   Command2.Move(6300, top + 60, 300, 285);
   Command2.OnClick = [this] { Command2_Click(); };
-  Check4[3].OnClick = [this] { EnableSoundFile(Check4[3].Value() == 1); };
   TarvelTab4.OnTabClick = [this](int tab) { ShowTab(static_cast<Tab>(tab)); };
 }
 

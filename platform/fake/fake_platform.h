@@ -83,6 +83,7 @@ class FakeOs final : public Os {
   std::string systemFolder = "C:\\windows\\system32\\";
   std::string windowsFolder = "C:\\windows\\";
   std::string appFolder = "C:\\Program Files\\Quillon Manager";
+  std::string exeName = "QuillonManager";
   bool runSucceeds = true;
   std::vector<std::string> runs;  // "path arguments" of every program run
   std::vector<std::chrono::milliseconds> runLimits;  // how long each run was waited for at most
@@ -97,6 +98,7 @@ class FakeOs final : public Os {
   std::string SystemFolder() override { return systemFolder; }
   std::string WindowsFolder() override { return windowsFolder; }
   std::string AppFolder() override { return appFolder; }
+  std::string ExeName() override { return exeName; }
   common::NumberSeparators separators;  // the user's number format
   common::NumberSeparators UserNumberSeparators() override { return separators; }
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments,

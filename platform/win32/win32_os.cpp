@@ -5,6 +5,8 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/utf.h"
@@ -70,14 +72,36 @@ std::string Win32Os::WindowsFolder() {
       [](wchar_t* buffer, DWORD capacity) { return ::GetWindowsDirectoryW(buffer, capacity); }));
 }
 
-std::string Win32Os::AppFolder() {
+namespace {
+
+// The program file's full path, split at its last backslash.
+struct ModulePath {
+  std::wstring folder;
+  std::wstring file;
+};
+
+std::optional<ModulePath> ReadModulePath() {
   const auto path = ReadWideString([](wchar_t* buffer, DWORD capacity) {
     return ::GetModuleFileNameW(nullptr, buffer, capacity);
   });
-  if (!path) return {};
+  if (!path) return std::nullopt;
   const std::size_t lastBackslash = path->rfind(L'\\');
-  if (lastBackslash == std::wstring::npos) return {};
-  return common::Narrow(std::wstring_view(*path).substr(0, lastBackslash));
+  if (lastBackslash == std::wstring::npos) return std::nullopt;
+  return ModulePath{path->substr(0, lastBackslash), path->substr(lastBackslash + 1)};
+}
+
+}  // namespace
+
+std::string Win32Os::AppFolder() {
+  const auto path = ReadModulePath();
+  return path ? common::Narrow(path->folder) : std::string();
+}
+
+std::string Win32Os::ExeName() {
+  const auto path = ReadModulePath();
+  if (!path) return {};
+  const std::size_t dot = path->file.rfind(L'.');
+  return common::Narrow(dot == std::wstring::npos ? path->file : path->file.substr(0, dot));
 }
 
 std::string Win32Os::UserName() {
@@ -115,8 +139,9 @@ bool Win32Os::ShellOpen(std::string_view path) {
 
 bool Win32Os::PlaySoundSync(std::string_view wavPath) {
   const std::wstring file = common::Widen(wavPath);
-  // No default beep in place of a missing file: silence is the answer.
-  return ::sndPlaySoundW(file.c_str(), SND_SYNC | SND_NODEFAULT) != FALSE;
+  // Only a file: a name that is none is not looked up as a system sound, and
+  // a missing file gives silence rather than the default beep.
+  return ::PlaySoundW(file.c_str(), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT) != FALSE;
 }
 
 namespace {

@@ -18,6 +18,7 @@ class Win32Os final : public Os {
   std::string SystemFolder() override;
   std::string WindowsFolder() override;
   std::string AppFolder() override;
+  std::string ExeName() override;
   std::string AnsiToUtf8(std::string_view bytes) override;
   bool ShellOpen(std::string_view path) override;
   std::string UserName() override;

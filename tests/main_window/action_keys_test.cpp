@@ -34,14 +34,16 @@ TEST_F(Form5ActionKeysTest, LeftCtrlAndAltWithTheLettersAndDigitsActOnlyThen) {
   app::Form5& f = Start();
   ASSERT_TRUE(machine.keyboard.Hooked()) << "on for a fresh user";
   f.Hide();
-  Chord({vk::RightControl, vk::Alt}, 'R');
+  Chord({vk::RightControl, vk::LeftAlt}, 'R');
   EXPECT_FALSE(f.Visible()) << "the right Ctrl key never acts";
   Chord({vk::LeftControl}, 'R');
   EXPECT_FALSE(f.Visible());
-  Chord({vk::LeftControl, vk::Alt}, 'R');
+  Chord({vk::LeftControl, vk::LeftAlt}, 'R');
   EXPECT_TRUE(f.Visible());
 
-  Chord({vk::LeftControl, vk::Alt}, 99);  // keypad 3: the 50 % run
+  Chord({vk::LeftControl, vk::RightAlt}, '2');  // AltGr+2 types "@" on many keyboards
+  EXPECT_EQ(f.Optimizer().RunCount(), 0);
+  Chord({vk::LeftControl, vk::LeftAlt}, 99);  // keypad 3: the 50 % run
   EXPECT_EQ(f.Optimizer().RunCount(), 1);
   EXPECT_EQ(machine.memory.peakBytes, 4096 * kMB);
 }
@@ -56,7 +58,7 @@ TEST_F(Form5ActionKeysTest, TheBoxesTakeOneLetterThatTheOtherBoxDoesNotHave) {
   EXPECT_EQ(f.Options.Text5.Text(), "Q");
   EXPECT_EQ(f.TrayForm()->restore_menu.Caption(), "Restore\tCtrl+Alt+Q");
   f.Hide();
-  Chord({vk::LeftControl, vk::Alt}, 'Q');
+  Chord({vk::LeftControl, vk::LeftAlt}, 'Q');
   EXPECT_TRUE(f.Visible());
 
   backend.Choose(f.exit_menu);
@@ -72,7 +74,7 @@ TEST_F(Form5ActionKeysTest, SwitchedOffNoKeyActsNoHintShowsAndTheBoxesRest) {
   EXPECT_FALSE(f.Options.Text5.Enabled());
   EXPECT_FALSE(f.Options.Label350[1].Enabled());
   f.Hide();
-  Chord({vk::LeftControl, vk::Alt}, 'R');
+  Chord({vk::LeftControl, vk::LeftAlt}, 'R');
   EXPECT_FALSE(f.Visible());
 }
 

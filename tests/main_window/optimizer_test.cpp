@@ -130,18 +130,18 @@ TEST_F(Form5OptimizerTest, ThePeriodicRuleRunsOnTimer5WhenTheIntervalIsComplete)
   Enter(f.Options.OptimizerTab.Text4, "2");
   backend.Click(f.Options.OptimizerTab.Label24[1]);  // "Enable periodical free up memory."
   ASSERT_TRUE(f.Timer5.Running());
-  EXPECT_EQ(f.Timer5.Interval(), 65535);
+  EXPECT_EQ(f.Timer5.Interval(), 60000) << "a real minute";
   SetFreeMB(kAmountMB);  // equal to the periodic amount: the rule's own test passes
 
-  backend.Advance(65535);
+  backend.Advance(60000);
   EXPECT_EQ(f.Optimizer().RunCount(), 0) << "one minute of two";
-  backend.Advance(65535);
+  backend.Advance(60000);
   EXPECT_EQ(f.Optimizer().RunCount(), 0) << "a free amount reached is the run's own nothing-to-do";
   EXPECT_TRUE(backend.ShownBoxes().empty());
 
   SetFreeMB(1000);
-  backend.Advance(2 * 65535);
-  EXPECT_EQ(f.Optimizer().RunCount(), 1);
+  backend.Advance(2 * 60000);
+  EXPECT_EQ(f.Optimizer().RunCount(), 1) << "every two minutes, not every 131 seconds";
 }
 
 TEST_F(Form5OptimizerTest, ThePeriodicRuleWantsTheCpuStrictlyBelowTheLimit) {
@@ -151,11 +151,11 @@ TEST_F(Form5OptimizerTest, ThePeriodicRuleWantsTheCpuStrictlyBelowTheLimit) {
   SetFreeMB(1000);
   machine.system.Advance(1000, 5);  // the next reading is 5 %, the limit
 
-  backend.Advance(65535);
+  backend.Advance(60000);
   EXPECT_EQ(f.Optimizer().RunCount(), 0);
 
   machine.system.Advance(1000, 4);
-  backend.Advance(65535);
+  backend.Advance(60000);
   EXPECT_EQ(f.Optimizer().RunCount(), 1);
 }
 

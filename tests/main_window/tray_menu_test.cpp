@@ -44,7 +44,6 @@ TEST_F(Form5TrayMenuTest, CaptionsCarryTheAmountsAndTheActionKeysWhileTheyAreOn)
   EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [2048 MB]\tCtrl+Alt+D");
   EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[0].Caption(), "1024 MB  [ 12.5% ]\tCtrl+Alt+1");
   EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[3].Caption(), "6144 MB  [ 75.0% ]\tCtrl+Alt+4");
-  EXPECT_EQ(Tray().Quick_Defrag_Values_Menu[3].Tag, "6144");
 
   backend.Type(f.Options.Text9, "\bF");
   EXPECT_EQ(Tray().free_up_menu.Caption(), "Free up memory &Now  [2048 MB]\tCtrl+Alt+F");
@@ -86,5 +85,23 @@ TEST_F(Form5TrayMenuTest, EntriesFreeMemorySwitchTheOptimizerRestoreAndExit) {
   EXPECT_TRUE(backend.QuitRequested());
   EXPECT_TRUE(backend.TrayArea().empty());
 }
+
+// Whatever the amount box holds, "Free up memory Now" takes no more than the
+// memory there is, and never lets an exception end the program.
+class Form5FreeUpAmountTest : public Form5TrayMenuTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Form5FreeUpAmountTest, TheTypedAmountIsKeptWithinTheMemory) {
+  app::Form5& f = Start();
+  SetMemoryMB(8192, 600);
+  f.Timer1_Timer();
+  f.Options.OptimizerTab.Text2[4].SetText(GetParam());
+  backend.Choose(Tray().free_up_menu);
+  EXPECT_LE(machine.memory.peakBytes, 8192 * kMB) << GetParam();
+  EXPECT_FALSE(f.State().ExitRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedTexts, Form5FreeUpAmountTest,
+                         testing::Values("0", "1", "8192", "8193", "20000000", "1e13", "abc", "-5",
+                                         "99999999999999999999"));
 
 }  // namespace
