@@ -39,6 +39,11 @@ Form5::Form5(platform::Platform& platform)
   for (ui::TextBox* letter : {&Options.Text5, &Options.Text9}) {
     letter->OnKeyPress = [this, letter](int& keyAscii) { ActionLetterTyped(*letter, keyAscii); };
   }
+  // The startup page's add-ons and drivers views are sections of their own.
+  Startup.OnTabChosen = [this](int tab) {
+    constexpr Section kViews[] = {Section::Startup, Section::AddOns, Section::Drivers};
+    if (tab >= 1 && tab <= 3) ShowSection(static_cast<int>(kViews[tab - 1]));
+  };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
   about_menu.OnClick = [this] { about_menu_Click(); };
@@ -108,6 +113,7 @@ void Form5::Form_Load() {
   HiddenMenuTaskManager.SetVisible(false);
   LoadTrayForm();
   Options.AddTabs();
+  for (TabbedPage* page : {&TaskManager, &Startup, &Connections}) page->AddTabs();
   // One sample every 30 twips of graph width. The network graph comes with
   // its page; until then its buffers follow the performance graphs.
   Histories.Dimension(Performance.Picture2[0].Width(), Performance.Picture2[0].Width());

@@ -13,6 +13,7 @@
 #include "app/options/options_page.h"
 #include "app/page.h"
 #include "app/run_state.h"
+#include "app/tabbed_page.h"
 #include "app/settings.h"
 #include "controls/tarvel_button.h"
 #include "i18n/language_targets.h"
@@ -119,6 +120,10 @@ class Form5 : public ui::Form {
   // --- the pages ---
   monitor::PerformancePage Performance{Frame1[0], state_, languageTexts_, Histories};
   OptionsPage Options;
+  // The list pages' frames with their tab strips; their lists come with them.
+  TabbedPage TaskManager{Frame1[2], "TarvelTab1", {"Processes", "Applications", "Modules", "Registry Keys"}};
+  TabbedPage Startup{Frame1[5], "TarvelTab2", {"StartUp Programs", "IE AddOns", "Drivers"}};
+  TabbedPage Connections{Frame1[8], "TarvelTab3", {"Processes", "Modules", "Registry Keys"}};
 
   // --- the status bar and the tray icon pictures ---
   ui::PictureBox Picture5{*this, "Picture5"};

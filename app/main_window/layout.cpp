@@ -4,6 +4,7 @@
 // own controls.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/main_window/form5.h"
 
@@ -81,8 +82,8 @@ void Form5::SetControls(int pageWidth, int pageHeight) {
 }
 
 void Form5::PlacePages() {
-  Performance.ApplyLayout(pageArea_);
-  Options.ApplyLayout(pageArea_);
+  for (Page* page : std::initializer_list<Page*>{&Performance, &Options, &TaskManager, &Startup, &Connections})
+    page->ApplyLayout(pageArea_);
 }
 
 }  // namespace app

@@ -42,9 +42,20 @@ int PageOfSection(int section) {
 }  // namespace
 
 Page* Form5::PageOf(int page) {
-  if (page == kOptionsPage) return &Options;
-  if (page == 0) return &Performance;
-  return nullptr;
+  switch (page) {
+    case kOptionsPage:
+      return &Options;
+    case 0:
+      return &Performance;
+    case 2:
+      return &TaskManager;
+    case 5:
+      return &Startup;
+    case 8:
+      return &Connections;
+    default:
+      return nullptr;
+  }
 }
 
 void Form5::ShowOnlyPage(int page) {

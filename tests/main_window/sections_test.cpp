@@ -120,3 +120,23 @@ TEST_F(Form5SectionsTest, TheButtonsStandInTheirOrderWithTheLockButtonApart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Form5SectionsTest, TheListPagesHaveTheirTabStripsAndTheStartupTabsSwitchItsViews) {
+  ShipEnglish();
+  app::Form5& f = Start();
+  EXPECT_EQ(f.TaskManager.Strip.TabUBound(), 4);
+  EXPECT_EQ(f.Connections.Strip.TabUBound(), 3);
+  ASSERT_EQ(f.Startup.Strip.TabUBound(), 3);
+  EXPECT_EQ(f.Startup.Strip.Width(), f.PageArea().width) << "as wide as the page";
+  EXPECT_EQ(f.Options.TarvelTab4.TabCaption(2), "Options-2") << "named by the language file";
+
+  backend.Click(f.ButtonsLbl[7]);
+  const int markerTop = f.Image3.Top();
+  ClickTab(f.Startup.Strip, 3);
+  EXPECT_TRUE(f.Frame1[5].Visible());
+  EXPECT_EQ(f.Image3.Top(), markerTop);
+}
+
+}  // namespace

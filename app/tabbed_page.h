@@ -1,0 +1,34 @@
+#pragma once
+// A list page's frame with the tab strip that switches its views: the task
+// manager's, the startup page's and the connections page's strips stand
+// across the page above the row of action buttons, and the lists of each
+// view fill the page above them as their features arrive.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/page.h"
+#include "controls/tarvel_tab.h"
+#include "ui/controls.h"
+
+namespace app {
+
+class TabbedPage : public Page {
+ public:
+  // `captions` are the tabs' texts until a language file names them.
+  TabbedPage(ui::Frame& page, std::string stripName, std::vector<std::string> captions);
+
+  // Adds the tabs (once, at start).
+  void AddTabs();
+  void ApplyLayout(const PageLayout& layout) override;
+
+  // A tab was chosen (1 for the first).
+  std::function<void(int tab)> OnTabChosen;
+
+  controls::TarvelTab Strip;
+
+ private:
+  std::vector<std::string> captions_;
+};
+
+}  // namespace app
