@@ -249,8 +249,8 @@ TEST(QuillonManager, CtrlAltRRestoresTheHiddenWindow) {
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     return input;
   };
-  INPUT chord[] = {key(VK_LCONTROL, false), key(VK_MENU, false), key('R', false),
-                   key('R', true),          key(VK_MENU, true),  key(VK_LCONTROL, true)};
+  INPUT chord[] = {key(VK_LCONTROL, false), key(VK_LMENU, false), key('R', false),
+                   key('R', true),          key(VK_LMENU, true), key(VK_LCONTROL, true)};
   ASSERT_EQ(SendInput(static_cast<UINT>(std::size(chord)), chord, sizeof(INPUT)), std::size(chord));
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != 0; }, 10s)) << "the window is not back";
   EXPECT_TRUE(program.EndSession(main));

@@ -1,0 +1,124 @@
+// QuillonManager.exe driven through the real message loop: values typed into
+// the options commit as the user leaves them, and the processor bars move
+// even where the performance counters lack the processors.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/running_program.h"
+
+namespace {
+
+using namespace quillon_test;
+
+const wchar_t kSettingsKey[] = L"Software\\VB and VBA Program Settings\\Tarvel\\Quillon Manager";
+
+std::optional<std::wstring> ReadSetting(const wchar_t* name) {
+  wchar_t data[256] = {};
+  DWORD size = sizeof data;
+  if (RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, name, RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+    return std::nullopt;
+  return std::wstring(data);
+}
+
+// Presses and releases each key in turn, as the keyboard delivers them.
+void TypeKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) {
+    for (bool up : {false, true}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = key;
+      input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+      inputs.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// Opens the memory optimizer's tab and gives "Limit Free Memory" the focus.
+HWND FocusLimitBox(HWND main) {
+  ClickAt(FindControl(main, L"ButtonsLbl(6)"));
+  HWND strip = FindControl(main, L"TarvelTab4");
+  HWND optimizer = FindControl(main, L"Frame4");
+  if (!strip || !optimizer || !WaitFor([&] { return IsWindowVisible(strip) != 0; }, 10s)) return nullptr;
+  RECT area{};
+  GetClientRect(strip, &area);
+  ClickAt(strip, area.right / 4, area.bottom / 2);
+  if (!WaitFor([&] { return IsWindowVisible(optimizer) != 0; }, 10s)) return nullptr;
+  HWND box = FindControl(main, L"Text2(3)");
+  SetForegroundWindow(main);
+  ClickAt(box);
+  return WaitFor([&] { return FocusOf(main) == box; }, 10s) ? box : nullptr;
+}
+
+class QuillonManagerInput : public testing::TestWithParam<WORD> {
+ protected:
+  ~QuillonManagerInput() override { RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"LimitFreeMemory"); }
+};
+
+// Typed, then committed with Enter or by leaving with Tab, the value is the
+// one the rules use and the one stored at exit.
+TEST_P(QuillonManagerInput, ATypedLimitIsTakenAndStoredAtExit) {
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND box = FocusLimitBox(main);
+  ASSERT_NE(box, nullptr) << "the box did not take the focus";
+  // Entering the box selected its value: typing replaces it.
+  TypeKeys({'1', '2', '3', '4', GetParam()});
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(main) != nullptr && WindowText(box) == L"1234"; }, 10s))
+      << "box reads " << std::string(WindowText(box).begin(), WindowText(box).end());
+  if (GetParam() == VK_TAB) {
+    EXPECT_NE(FocusOf(main), box) << "Tab moves on";
+  }
+  ASSERT_TRUE(program.EndSession(main));
+  EXPECT_EQ(ReadSetting(L"LimitFreeMemory"), std::optional<std::wstring>(L"1234"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterAndTab, QuillonManagerInput, testing::Values(WORD{VK_RETURN}, WORD{VK_TAB}));
+
+// Wine's counters have no processors: the program reads the processors' own
+// times instead, starts without a box, and its first bar follows a busy
+// processor.
+TEST(QuillonManagerProcessors, TheBarsMoveWithoutAnyStartUpBox) {
+  std::atomic<bool> busy{true};
+  std::vector<std::thread> spinners;
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+    spinners.emplace_back([&busy] {
+      while (busy.load()) {
+      }
+    });
+  }
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(program.Boxes().empty()) << "a box appeared at start";
+  HWND bar = FindControl(main, L"vkBar1(0)");
+  ASSERT_NE(bar, nullptr);
+  const bool moved = WaitFor(
+      [&] {
+        const std::wstring text = WindowText(bar);
+        return !text.empty() && text != L"0 %";
+      },
+      20s);
+  busy = false;
+  for (std::thread& spinner : spinners) spinner.join();
+  EXPECT_TRUE(moved) << "the first processor's bar reads " << std::string(WindowText(bar).begin(), WindowText(bar).end());
+  EXPECT_TRUE(program.EndSession(main));
+}
+
+}  // namespace
