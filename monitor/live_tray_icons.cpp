@@ -80,7 +80,7 @@ void LiveTrayIcons::Draw(const TrayFigures& figures) {
 
 void LiveTrayIcons::DrawNumbers(const TrayFigures& figures) {
   if (ramOn_) {
-    DrawIconText(myoP2, FreeMemoryIconText(figures.freeMB));
+    DrawIconText(myoP2, FreeMemoryIconText(figures.freeMB, figures.separators));
     ShowPicture(RamTrayIcon, myoP2, figures.ramTip);
   }
   // An icon the system refused is drawn again until it shows.

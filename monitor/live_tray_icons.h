@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "monitor/history.h"
 #include "ui/controls.h"
 #include "ui/tray_icon.h"
@@ -27,6 +28,7 @@ struct TrayFigures {
   std::int64_t totalMB = 0;
   const Histories* histories = nullptr;
   bool graphBars = true;  // the graphs' style: bars or lines
+  common::NumberSeparators separators;  // the user's, for "1.5" GB
   std::string cpuTip;
   std::string ramTip;
 };

@@ -138,6 +138,7 @@ void Form5::Form_Load() {
   for (int seconds = 1; seconds <= 60; ++seconds) Options.Combo3.AddItem(std::to_string(seconds));
   Hide();
   FillLanguageList();
+  separators_ = platform_.os.UserNumberSeparators();
   // The skin list comes with the skins; the name is kept for saving.
   storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
   settings_ = storage_->Defaults();

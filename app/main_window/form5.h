@@ -247,6 +247,8 @@ class Form5 : public ui::Form {
   bool startRefused_ = false;
   std::optional<SettingsStorage> storage_;  // made once the memory size is known
   Settings settings_;
+  // The user's decimal and thousands separators, read at start.
+  common::NumberSeparators separators_;
   std::unique_ptr<Form1> form1_;  // the about box, made on first use
   std::unique_ptr<tray::Form6> form6_;
 

@@ -23,7 +23,7 @@ SettingsEnvironment Form5::SettingsEnvironmentNow() {
   environment.totalMemoryMB = state_.TotalMemoryMB;
   environment.appFolder = platform_.os.AppFolder();
   environment.exeName = platform_.os.ExeName();
-  environment.separators = platform_.os.UserNumberSeparators();
+  environment.separators = separators_;
   // A window saved on any monitor comes back there; the primary comes first.
   for (const ui::Monitor& monitor : ui::Monitors()) {
     environment.screens.push_back(ScreenRect{static_cast<double>(monitor.workArea.left),

@@ -70,6 +70,7 @@ void Form5::DrawTrayIcons(const monitor::Sample& sample) {
       .totalMB = sample.totalMB,
       .histories = &Histories,
       .graphBars = Performance.GraphStyleBars(),
+      .separators = separators_,
       .cpuTip = LanguageText(kCpuCaptionKey) + std::to_string(sample.cpuTotal) + "%",
       .ramTip = LanguageText(kFreeMemoryCaptionKey) + std::to_string(sample.freeMB) + " MB",
   });
