@@ -3,6 +3,7 @@
 // the options tab that edits their values.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/main_window/form5.h"
 #include "common/product.h"
@@ -10,6 +11,11 @@
 
 namespace app {
 namespace {
+
+// Language keys of the run's texts.
+constexpr std::string_view kProgressCaptionKey = "98";
+constexpr std::string_view kNothingToDoKey = "0";
+constexpr std::string_view kRunCountKey = "100";
 
 // The periodic rule counts whole minutes.
 constexpr int kPeriodicTimerMs = optimizer::PeriodicRule::kMinuteMs;
@@ -32,7 +38,7 @@ bool Form5::OptimizerHost::SoundWanted() { return form_.Options.Check4[3].Value(
 
 void Form5::OptimizerHost::ShowProgress(std::int64_t blockCount) {
   if (!form_.form2_) form_.form2_ = std::make_unique<optimizer::Form2>();
-  form_.form2_->ShowRun(ui::AppTitle(), form_.LanguageText("98"), form_.BackColor(), form_.Performance.Label3.ForeColor(),
+  form_.form2_->ShowRun(ui::AppTitle(), form_.LanguageText(kProgressCaptionKey), form_.BackColor(), form_.Performance.Label3.ForeColor(),
                         form_.Performance.vkBar1[0], blockCount);
 }
 
@@ -49,13 +55,14 @@ void Form5::OptimizerHost::PlaySound() { form_.platform_.os.PlaySoundSync(form_.
 void Form5::OptimizerHost::DoEvents() { ui::DoEvents(); }
 
 void Form5::OptimizerHost::ShowNothingToDo(std::int64_t amountMB) {
-  ui::MsgBox(optimizer::NothingToDoText(form_.LanguageText("0"), amountMB), ui::mb::Ok | ui::mb::Information,
+  ui::MsgBox(optimizer::NothingToDoText(form_.LanguageText(kNothingToDoKey), amountMB), ui::mb::Ok | ui::mb::Information,
              common::kProductName);
 }
 
 void Form5::OptimizerHost::ShowRunCount(std::int32_t runs) {
-  form_.runCountTip_ = optimizer::RunCountText(form_.LanguageText("100"), runs);
-  form_.SetTrayTip("Picture521", form_.runCountTip_);
+  form_.runCountTip_ = optimizer::RunCountText(form_.LanguageText(kRunCountKey), runs);
+  if (form_.form6_ && form_.form6_->Picture521.Shown())
+    form_.form6_->Picture521.Modify(form_.form6_->Picture521.Picture(), monitor::TrayTipText(form_.runCountTip_));
 }
 
 // --- the rules ---

@@ -3,14 +3,18 @@
 // each entry does.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/main_window/form5.h"
-#include "common/numbers.h"
 #include "optimizer/rules.h"
 #include "ui/app.h"
 
 namespace app {
 namespace {
+
+// Language keys of the captions that carry amounts and key hints.
+constexpr std::string_view kRestoreKey = "33";
+constexpr std::string_view kFreeUpKey = "35";
 
 // The quick amounts' shares of the memory, as their captions name them.
 constexpr const char* kQuickShares[tray::Form6::kQuickEntries] = {" MB  [ 12.5% ]", " MB  [ 25.0% ]", " MB  [ 50.0% ]",
@@ -54,12 +58,12 @@ std::string Form5::ActionKeyHint(const std::string& key) const {
 
 void Form5::RefreshFreeUpCaption() {
   if (!form6_) return;
-  form6_->free_up_menu.SetCaption(LanguageText("35") + "  [" + Options.OptimizerTab.Text2[4].Text() + " MB]" + ActionKeyHint(Options.Text9.Text()));
+  form6_->free_up_menu.SetCaption(LanguageText(kFreeUpKey) + "  [" + Options.OptimizerTab.Text2[4].Text() + " MB]" + ActionKeyHint(Options.Text9.Text()));
 }
 
 void Form5::RefreshOptimizerCaptions() {
   if (!form6_) return;
-  form6_->restore_menu.SetCaption(LanguageText("33") + ActionKeyHint(Options.Text5.Text()));
+  form6_->restore_menu.SetCaption(LanguageText(kRestoreKey) + ActionKeyHint(Options.Text5.Text()));
   RefreshFreeUpCaption();
   quickAmountsMB_ = optimizer::QuickAmountsMB(state_.TotalMemoryMB);
   for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
