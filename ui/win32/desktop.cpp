@@ -3,15 +3,16 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/win32/handles.h"
 #include "ui/app.h"
+#include "ui/win32/dib_section.h"
 
 namespace ui::win32 {
 namespace {
 
 using platform::win32::ScopedSelectObject;
-using platform::win32::UniqueBitmap;
 using platform::win32::UniqueCreatedDc;
 using platform::win32::UniqueIcon;
 
@@ -57,21 +58,13 @@ ui::Canvas DrawProgramIcon(int pixels, ui::Color background) {
   const HICON icon = own ? own.get() : LoadIconW(nullptr, IDI_APPLICATION);
   UniqueCreatedDc dc(CreateCompatibleDC(nullptr));
   if (!icon || !dc || pixels <= 0) return canvas;
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = pixels;
-  format.bmiHeader.biHeight = -pixels;  // top-down, like the canvas
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  UniqueBitmap section(CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!section) return canvas;
-  auto* surface = static_cast<std::uint32_t*>(bits);
+  std::optional<DibSection> dib = CreateDibSection(dc.get(), pixels, pixels);
+  if (!dib) return canvas;
+  std::uint32_t* surface = dib->pixels;
   const std::size_t count = static_cast<std::size_t>(pixels) * static_cast<std::size_t>(pixels);
   std::copy(canvas.Pixels(), canvas.Pixels() + count, surface);
   {
-    ScopedSelectObject select(dc.get(), section.get());
+    ScopedSelectObject select(dc.get(), dib->bitmap.get());
     DrawIconEx(dc.get(), 0, 0, icon, pixels, pixels, 0, nullptr, DI_NORMAL);
     GdiFlush();
   }

@@ -1,18 +1,19 @@
 #include "ui/win32/gdi_text_renderer.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <string>
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
 #include "ui/app.h"
+#include "ui/win32/dib_section.h"
 
 namespace ui::win32 {
 namespace {
 
 using platform::win32::ScopedSelectObject;
-using platform::win32::UniqueBitmap;
 using platform::win32::UniqueCreatedDc;
 
 SIZE TextExtent(HDC dc, const std::wstring& text) {
@@ -40,17 +41,9 @@ void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view te
   const int width = right - left;
   const int height = bottom - top;
 
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -height;  // top-down, like the canvas
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  UniqueBitmap section(CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!section) return;
-  auto* box = static_cast<std::uint32_t*>(bits);
+  std::optional<DibSection> dib = CreateDibSection(dc.get(), width, height);
+  if (!dib) return;
+  std::uint32_t* box = dib->pixels;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
   const auto canvasRow = [&](int row) {
     return static_cast<std::size_t>(top + row) * static_cast<std::size_t>(canvas.Width()) +
@@ -60,7 +53,7 @@ void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view te
     std::memcpy(box + static_cast<std::size_t>(row) * width, canvas.Pixels() + canvasRow(row), rowBytes);
   }
   {
-    ScopedSelectObject selectSection(dc.get(), section.get());
+    ScopedSelectObject selectSection(dc.get(), dib->bitmap.get());
     SetBkMode(dc.get(), TRANSPARENT);
     SetTextColor(dc.get(), ui::ResolveColor(color));
     TextOutW(dc.get(), x - left, y - top, wide.c_str(), static_cast<int>(wide.size()));
