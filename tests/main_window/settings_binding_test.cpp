@@ -144,3 +144,18 @@ TEST_F(Form5SettingsTest, TheSoundFileButtonAsksForAWaveFileAndACancelKeepsTheOl
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Form5SettingsTest, AWindowLeftOnTheSecondMonitorComesBackThere) {
+  // A second monitor to the left of the primary one.
+  backend.monitors = {ui::Monitor{{0, 0, 19200, 14400}, {0, 0, 19200, 13950}, true},
+                      ui::Monitor{{-28800, 0, 0, 16200}, {-28800, 0, 0, 15750}, false}};
+  Store("Left", "-20000");
+  Store("Top", "1500");
+  app::Form5& f = Start();
+  EXPECT_EQ(f.Left(), -20000);
+  EXPECT_EQ(f.Top(), 1500);
+}
+
+}  // namespace
