@@ -434,3 +434,32 @@ TEST_F(Win32FormKit, AFormLoadsAgainAfterItsWindowsAreGone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog without a task-bar button, which closes itself a moment after it
+// is shown, as a user's OK would.
+class SelfClosingDialog final : public ui::Form {
+ public:
+  SelfClosingDialog() : ui::Form("SelfClosingDialog") {
+    SetCaption("Dialog under test");
+    SetStyle({.border = ui::BorderStyle::FixedDialog, .minButton = false, .maxButton = false, .showInTaskbar = false});
+    Timer1.OnTimer = [this] {
+      Timer1.SetEnabled(false);
+      Hide();
+    };
+  }
+  ui::Timer Timer1{*this, "Timer1", 200, true};
+};
+
+TEST_F(Win32FormKit, AModalDialogGivesTheKeyboardBackToTheWindowThatOpenedIt) {
+  SetForegroundWindow(window);
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window; }));
+  SelfClosingDialog dialog;
+  dialog.ShowModal();
+  EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window; })) << "the form stays inactive";
+  EXPECT_TRUE(IsWindowEnabled(window));
+  dialog.Unload();
+}
+
+}  // namespace

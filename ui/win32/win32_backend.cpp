@@ -114,6 +114,9 @@ std::optional<ui::Color> Win32Backend::ShowColorDialog(ui::Form& owner, ui::Colo
 void Win32Backend::Post(std::function<void()> work) { toolkit_->Timers().Post(std::move(work)); }
 
 void Win32Backend::RunModal(ui::Form& form) {
+  // The window the user worked in gets the keyboard back afterwards: the
+  // dialog has no owner that Windows would return it to.
+  const HWND active = GetActiveWindow();
   // The program's other windows wait while the dialog is open.
   std::vector<HWND> waiting;
   EnumThreadWindows(
@@ -138,6 +141,7 @@ void Win32Backend::RunModal(ui::Form& form) {
   for (HWND window : waiting) {
     if (IsWindow(window)) EnableWindow(window, TRUE);
   }
+  if (active && IsWindow(active) && IsWindowVisible(active)) SetForegroundWindow(active);
 }
 
 void Win32Backend::DoEvents() {
