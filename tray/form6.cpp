@@ -1,6 +1,17 @@
 #include "tray/form6.h"
 
 namespace tray {
+namespace {
+
+// The quick amounts' shares of the memory, as their captions name them.
+constexpr const char* kQuickShares[Form6::kQuickEntries] = {" MB  [ 12.5% ]", " MB  [ 25.0% ]", " MB  [ 50.0% ]",
+                                                           " MB  [ 75.0% ]"};
+
+std::string KeyHint(bool shown, std::string_view key) {
+  return shown ? "\tCtrl+Alt+" + std::string(key) : std::string();
+}
+
+}  // namespace
 
 Form6::Form6() : ui::Form("Form6") {
   // Never shown: it only owns the tray icon and its menu.
@@ -11,6 +22,23 @@ Form6::Form6() : ui::Form("Form6") {
             .showInTaskbar = false,
             .moveable = false});
   file_menu.SetVisible(false);
+}
+
+void Form6::ShowRestoreCaption(std::string_view restoreText, const std::optional<ActionLetters>& actionKeys) {
+  restore_menu.SetCaption(std::string(restoreText) + KeyHint(actionKeys.has_value(), actionKeys ? actionKeys->restore : ""));
+}
+
+void Form6::ShowFreeUpCaption(std::string_view freeUpText, std::string_view amountMB,
+                              const std::optional<ActionLetters>& actionKeys) {
+  free_up_menu.SetCaption(std::string(freeUpText) + "  [" + std::string(amountMB) + " MB]" +
+                          KeyHint(actionKeys.has_value(), actionKeys ? actionKeys->freeUp : ""));
+}
+
+void Form6::ShowQuickCaptions(const std::array<std::int64_t, kQuickEntries>& amountsMB, bool actionKeys) {
+  for (int i = 0; i < kQuickEntries; ++i) {
+    Quick_Defrag_Values_Menu[i].SetCaption(std::to_string(amountsMB[static_cast<std::size_t>(i)]) + kQuickShares[i] +
+                                           KeyHint(actionKeys, std::to_string(i + 1)));
+  }
 }
 
 }  // namespace tray

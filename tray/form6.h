@@ -4,6 +4,12 @@
 // icon (or the main window's "Extras") opens. The menu's entries for the
 // Windows extras, control-panel items, shortcuts, monitor and screen lock
 // join it with those features.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/tray_icon.h"
@@ -15,6 +21,18 @@ class Form6 : public ui::Form {
   static constexpr int kQuickEntries = 4;
 
   Form6();
+
+  // The captions that carry amounts and action keys. `actionKeys` is empty
+  // while the action keys are off; otherwise the letters of restore and
+  // free-up, whose hints stand right-aligned after a tab.
+  struct ActionLetters {
+    std::string restore;
+    std::string freeUp;
+  };
+  void ShowRestoreCaption(std::string_view restoreText, const std::optional<ActionLetters>& actionKeys);
+  void ShowFreeUpCaption(std::string_view freeUpText, std::string_view amountMB,
+                         const std::optional<ActionLetters>& actionKeys);
+  void ShowQuickCaptions(const std::array<std::int64_t, kQuickEntries>& amountsMB, bool actionKeys);
 
   ui::TrayIcon Picture521{"Picture521"};
 

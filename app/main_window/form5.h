@@ -175,7 +175,8 @@ class Form5 : public ui::Form {
   void LoadTrayForm();
   void OpenTrayMenu();
   void extras_menu_Click();
-  std::string ActionKeyHint(const std::string& key) const;
+  // The action keys' letters while the keys are on, for the menu's hints.
+  std::optional<tray::Form6::ActionLetters> ActionKeyLetters() const;
   void RefreshFreeUpCaption();
   void RefreshOptimizerCaptions();
   void RestoreWindow();

@@ -16,10 +16,6 @@ namespace {
 constexpr std::string_view kRestoreKey = "33";
 constexpr std::string_view kFreeUpKey = "35";
 
-// The quick amounts' shares of the memory, as their captions name them.
-constexpr const char* kQuickShares[tray::Form6::kQuickEntries] = {" MB  [ 12.5% ]", " MB  [ 25.0% ]", " MB  [ 50.0% ]",
-                                                            " MB  [ 75.0% ]"};
-
 }  // namespace
 
 void Form5::LoadTrayForm() {
@@ -52,24 +48,22 @@ void Form5::OpenTrayMenu() {
 
 void Form5::extras_menu_Click() { ui::CurrentBackend().PopupMenu(*form6_, form6_->file_menu, nullptr); }
 
-std::string Form5::ActionKeyHint(const std::string& key) const {
-  return actionKeysActive_ ? "\tCtrl+Alt+" + key : std::string();
+std::optional<tray::Form6::ActionLetters> Form5::ActionKeyLetters() const {
+  if (!actionKeysActive_) return std::nullopt;
+  return tray::Form6::ActionLetters{Options.Text5.Text(), Options.Text9.Text()};
 }
 
 void Form5::RefreshFreeUpCaption() {
-  if (!form6_) return;
-  form6_->free_up_menu.SetCaption(LanguageText(kFreeUpKey) + "  [" + Options.OptimizerTab.Text2[4].Text() + " MB]" + ActionKeyHint(Options.Text9.Text()));
+  if (form6_)
+    form6_->ShowFreeUpCaption(LanguageText(kFreeUpKey), Options.OptimizerTab.Text2[4].Text(), ActionKeyLetters());
 }
 
 void Form5::RefreshOptimizerCaptions() {
   if (!form6_) return;
-  form6_->restore_menu.SetCaption(LanguageText(kRestoreKey) + ActionKeyHint(Options.Text5.Text()));
+  form6_->ShowRestoreCaption(LanguageText(kRestoreKey), ActionKeyLetters());
   RefreshFreeUpCaption();
   quickAmountsMB_ = optimizer::QuickAmountsMB(state_.TotalMemoryMB);
-  for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
-    form6_->Quick_Defrag_Values_Menu[i].SetCaption(std::to_string(quickAmountsMB_[static_cast<std::size_t>(i)]) +
-                                                   kQuickShares[i] + ActionKeyHint(std::to_string(i + 1)));
-  }
+  form6_->ShowQuickCaptions(quickAmountsMB_, actionKeysActive_);
 }
 
 void Form5::RestoreWindow() {
