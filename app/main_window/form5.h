@@ -13,8 +13,8 @@
 #include "app/options/options_page.h"
 #include "app/page.h"
 #include "app/run_state.h"
-#include "app/tabbed_page.h"
 #include "app/settings.h"
+#include "app/tabbed_page.h"
 #include "controls/tarvel_button.h"
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
@@ -33,7 +33,6 @@
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/timer.h"
-#include "ui/tray_icon.h"
 
 namespace app {
 
