@@ -22,6 +22,10 @@ constexpr std::array kDeclarations = {
                        "0"},
     SettingDeclaration{"Cur_Index_Adapter", P::LoadSettings, P::SaveSettings, F::WholeNumber,
                        &Settings::curIndexAdapter, "1", ComputedDefault::None, NumberRange{{1}}},
+    // The chosen interface by what names it, so that interfaces that come or
+    // go before it do not move the choice; the index stays for older files.
+    SettingDeclaration{"Cur_Adapter_Identity", P::LoadSettings, P::SaveSettings, F::Text,
+                       &Settings::curAdapterIdentity, ""},
     SettingDeclaration{"ShowCPUIcon", P::LoadSettings, P::SaveSettings, F::CheckBox, &Settings::showCpuIcon, "1"},
     SettingDeclaration{"ShowRAMIcon", P::LoadSettings, P::SaveSettings, F::CheckBox, &Settings::showRamIcon, "1"},
     SettingDeclaration{"ShowCPUIcon_FORE", P::LoadSettings, P::SaveSettings, F::Colour, &Settings::cpuIconFore,

@@ -56,6 +56,7 @@ struct Settings {
   // widths, which are the defaults.
   std::vector<ListColumnWidths> columnWidths;
   int curIndexAdapter = 0;
+  std::string curAdapterIdentity;  // "Cur_Adapter_Identity"
   bool checkForUpdates = false;
   bool enableRam = false;
   std::string lockPassword;  // "VesrinPassword": a salted hash, or "" for none

@@ -1,6 +1,7 @@
 #pragma once
 // Logical drives and the disk performance request.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,28 @@ struct DiskPerformanceResult {
   DiskPerformance record;
 };
 
+// What a volume says about itself. A part the system refused stays empty.
+struct VolumeSpace {
+  std::uint64_t totalBytes = 0;
+  std::uint64_t freeBytes = 0;  // the volume's free bytes, not the caller's quota
+};
+struct VolumeLabel {
+  std::string label;
+  std::string fileSystem;
+  std::uint32_t serial = 0;
+};
+struct VolumeClusters {
+  std::uint32_t sectorsPerCluster = 0;
+  std::uint32_t bytesPerSector = 0;
+  std::uint32_t freeClusters = 0;
+  std::uint32_t totalClusters = 0;
+};
+struct VolumeFigures {
+  std::optional<VolumeSpace> space;
+  std::optional<VolumeLabel> volume;
+  std::optional<VolumeClusters> clusters;
+};
+
 class Drives {
  public:
   virtual ~Drives() = default;
@@ -35,6 +58,12 @@ class Drives {
   virtual DriveType DriveTypeOf(std::string_view root) = 0;
   // deviceName is "C:"; the device opened is \\?\C:.
   virtual DiskPerformanceResult QueryDiskPerformance(std::string_view deviceName) = 0;
+  // The volume of a root such as "C:\". Never shows a system error box and
+  // never waits long: a drive that does not answer in time reads as empty.
+  virtual VolumeFigures ReadVolume(std::string_view root) = 0;
+  // Whether the root's files can be listed now (false for an empty card
+  // reader or a network drive that does not answer), with the same care.
+  virtual bool CanListRoot(std::string_view root) = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/file_versions.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
+#include "platform/network.h"
 #include "platform/os.h"
 #include "platform/perf_counters.h"
 #include "platform/settings_store.h"
@@ -25,6 +26,7 @@ struct Platform {
   Memory& memory;
   Keyboard& keyboard;
   FileVersions& files;
+  Network& network;
 };
 
 }  // namespace platform

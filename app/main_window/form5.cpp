@@ -13,15 +13,22 @@ constexpr std::string_view kInstanceName = "Tarvel.QuillonManager";
 }  // namespace
 
 Form5::Form5(platform::Platform& platform)
-    : ui::Form("Form5"), Options(Picture1, platform.os), platform_(platform), sampler_(platform) {
+    : ui::Form("Form5"),
+      Options(Picture1, platform.os),
+      Drives(Frame1[1], languageTexts_, platform.drives, Timer2, separators_),
+      Network(Frame1[6], state_, platform.network, platform.system, Histories, Timer3, separators_),
+      platform_(platform),
+      sampler_(platform) {
   PlaceSectionColumn();
   OnLoad = [this] { Form_Load(); };
   OnResize = [this] { Form_Resize(); };
   OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) { Form_QueryUnload(cancel, mode); };
   OnUnload = [this] { Form_Unload(); };
   Timer1.OnTimer = [this] { Timer1_Timer(); };
-  Timer3.OnTimer = [this] {
-    if (state_.ExitRequested) Timer3.SetEnabled(false);
+  Timer3.OnTimer = [this] { Network.Timer3_Timer(); };
+  Timer2.OnTimer = [this] {
+    Drives.Timer2_Timer();
+    if (state_.ExitRequested) Unload();
   };
   ButtonsLbl.ForEach([this](controls::TarvelButton& button) {
     const int section = button.Index();
@@ -114,9 +121,8 @@ void Form5::Form_Load() {
   LoadTrayForm();
   Options.AddTabs();
   for (TabbedPage* page : {&TaskManager, &Startup, &Connections}) page->AddTabs();
-  // One sample every 30 twips of graph width. The network graph comes with
-  // its page; until then its buffers follow the performance graphs.
-  Histories.Dimension(Performance.Picture2[0].Width(), Performance.Picture2[0].Width());
+  // One sample every 30 twips of graph width.
+  Histories.Dimension(Performance.Picture2[0].Width(), Network.Picture_Net.Width());
   state_.DialogOpen = false;
   state_.CpuCount = sampler_.Open();
   Performance.Open();
@@ -146,6 +152,8 @@ void Form5::Form_Load() {
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
   SelectLanguage(settings_.language);
   LoadSettings();
+  Drives.FillDriveList();
+  Network.FillAdapterList();
   Options.OptimizerTab.SetRanges(state_.TotalMemoryMB);
   LoadOptimizerSettings();
   RefreshOptimizerCaptions();
@@ -179,6 +187,7 @@ void Form5::Combo3_Click() {
 void Form5::Combo4_Click() {
   // The drawing routines pick the pen for the style; the next tick shows it.
   Performance.SetGraphStyleBars(Options.Combo4.ListIndex() != 1);
+  Network.SetGraphStyleBars(Options.Combo4.ListIndex() != 1);
 }
 
 void Form5::ExitProgram() {

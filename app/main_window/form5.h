@@ -18,7 +18,9 @@
 #include "controls/tarvel_button.h"
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
+#include "monitor/drives/drive_page.h"
 #include "monitor/history.h"
+#include "monitor/network/network_page.h"
 #include "monitor/live_tray_icons.h"
 #include "monitor/performance/performance_page.h"
 #include "monitor/sampler.h"
@@ -119,6 +121,8 @@ class Form5 : public ui::Form {
   // --- the pages ---
   monitor::PerformancePage Performance{Frame1[0], state_, languageTexts_, Histories};
   OptionsPage Options;
+  monitor::DrivePage Drives;
+  monitor::NetworkPage Network;
   // The list pages' frames with their tab strips; their lists come with them.
   TabbedPage TaskManager{Frame1[2], "TarvelTab1", {"Processes", "Applications", "Modules", "Registry Keys"}};
   TabbedPage Startup{Frame1[5], "TarvelTab2", {"StartUp Programs", "IE AddOns", "Drivers"}};

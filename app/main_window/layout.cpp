@@ -47,7 +47,7 @@ void Form5::ImgMAX_Click() {
     PlacePages();
     Timer1_Timer();
     // The buffers follow the graphs' new widths and keep their samples.
-    Histories.Dimension(Performance.Picture2[0].Width(), Performance.Picture2[0].Width());
+    Histories.Dimension(Performance.Picture2[0].Width(), Network.Picture_Net.Width());
   }
   state_.LoadComplete = true;
 }
@@ -82,7 +82,8 @@ void Form5::SetControls(int pageWidth, int pageHeight) {
 }
 
 void Form5::PlacePages() {
-  for (Page* page : std::initializer_list<Page*>{&Performance, &Options, &TaskManager, &Startup, &Connections})
+  for (Page* page : std::initializer_list<Page*>{&Performance, &Drives, &Network, &Options, &TaskManager,
+                                                              &Startup, &Connections})
     page->ApplyLayout(pageArea_);
 }
 

@@ -47,10 +47,14 @@ Page* Form5::PageOf(int page) {
       return &Options;
     case 0:
       return &Performance;
+    case 1:
+      return &Drives;
     case 2:
       return &TaskManager;
     case 5:
       return &Startup;
+    case 6:
+      return &Network;
     case 8:
       return &Connections;
     default:

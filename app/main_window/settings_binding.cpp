@@ -50,7 +50,10 @@ void Form5::LoadSettings() {
   // 6, 7. Graph style and update period; the combos' handlers do the rest.
   if (Options.Combo4.ListCount() == 2) Options.Combo4.SetListIndex(settings_.graphStyleBars ? 0 : 1);
   Performance.SetGraphStyleBars(settings_.graphStyleBars);
+  Network.SetGraphStyleBars(settings_.graphStyleBars);
   SetUpdatePeriod(settings_.secondsForUpdate);
+  // 13. The chosen interface; the list is filled after the settings.
+  Network.SetChosen(monitor::ChosenAdapter{settings_.curIndexAdapter, settings_.curAdapterIdentity});
   // 8, 9.
   Options.Text5.SetText(LetterOf(settings_.keyHookForRestore));
   Options.Text9.SetText(LetterOf(settings_.keyHookForDefrag));
@@ -112,6 +115,8 @@ void Form5::SaveSettings() {
   settings_.ramIconFore = TrayIcons.myoP2.ForeColor();
   settings_.graphStyleBars = Performance.GraphStyleBars();
   settings_.secondsForUpdate = SecondsForUpdate;
+  settings_.curIndexAdapter = Network.Chosen().index;
+  settings_.curAdapterIdentity = Network.Chosen().identity;
   bool* checks[] = {&settings_.startOnWindowsStartUp, &settings_.startMinimized, &settings_.showPopUp,
                     &settings_.playSound, &settings_.actionKeys};
   for (int i = 0; i < 5; ++i) *checks[i] = Options.Check4[i].Value() == 1;

@@ -82,6 +82,7 @@ void Form5::RestoreWindow() {
   }
   state_.UiUpdatesEnabled = true;
   Timer1_Timer();
+  Network.UpdateNetworkBandwidth_Labels();
   Show();
   SetWindowState(layout_ == Layout::Maximized ? ui::WindowState::Maximized : ui::WindowState::Normal);
   BringToFront();

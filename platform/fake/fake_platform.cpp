@@ -85,6 +85,17 @@ DiskPerformanceResult FakeDrives::QueryDiskPerformance(std::string_view deviceNa
   return {DiskQueryStatus::Ok, it->second.record};
 }
 
+VolumeFigures FakeDrives::ReadVolume(std::string_view root) {
+  auto it = drives.find(std::string(root));
+  if (it == drives.end() || !it->second.ready) return {};
+  return it->second.figures;
+}
+
+bool FakeDrives::CanListRoot(std::string_view root) {
+  auto it = drives.find(std::string(root));
+  return it != drives.end() && it->second.ready;
+}
+
 bool FakeOs::RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
                               std::chrono::milliseconds limit) {
   runLimits.push_back(limit);

@@ -66,6 +66,9 @@ class FakeDrives final : public Drives {
     DriveType type = DriveType::Fixed;
     DiskQueryStatus status = DiskQueryStatus::Ok;
     DiskPerformance record;
+    bool ready = true;  // a medium is in and answers
+    VolumeFigures figures{VolumeSpace{100ull << 30, 40ull << 30}, VolumeLabel{"SYSTEM", "NTFS", 0x1A2B3C4D},
+                          VolumeClusters{8, 512, 10485760, 26214400}};
   };
   std::map<std::string, Drive> drives{{"C:\\", Drive{}}};  // keyed by root
   int queries = 0;
@@ -73,6 +76,22 @@ class FakeDrives final : public Drives {
   std::vector<std::string> LogicalDriveStrings() override;
   DriveType DriveTypeOf(std::string_view root) override;
   DiskPerformanceResult QueryDiskPerformance(std::string_view deviceName) override;
+  VolumeFigures ReadVolume(std::string_view root) override;
+  bool CanListRoot(std::string_view root) override;
+};
+
+// An interface table and adapter list the test writes.
+class FakeNetwork final : public Network {
+ public:
+  std::optional<std::vector<InterfaceRow>> rows = std::vector<InterfaceRow>{};
+  std::vector<AdapterAddresses> adapters;
+  int tableReads = 0;
+
+  std::optional<std::vector<InterfaceRow>> ReadInterfaceTable() override {
+    ++tableReads;
+    return rows;
+  }
+  std::vector<AdapterAddresses> ReadAdapters() override { return adapters; }
 };
 
 class FakeOs final : public Os {
@@ -199,9 +218,10 @@ struct FakeMachine {
   FakeMemory memory;
   FakeKeyboard keyboard;
   FakeFileVersions files;
+  FakeNetwork network;
 
   Platform AsPlatform() {
-    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files};
+    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files, network};
   }
 };
 

@@ -3,8 +3,12 @@
 #include <windows.h>
 #include <winioctl.h>
 
+#include <chrono>
 #include <cstddef>
+#include <future>
 #include <iterator>
+#include <memory>
+#include <thread>
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
@@ -31,7 +35,81 @@ std::wstring VolumeDevicePath(std::string_view deviceName) {
   return path;
 }
 
+// A drive that takes longer than this reads as not ready; the page asks
+// again at its next refresh.
+constexpr std::chrono::milliseconds kVolumeTimeLimit{1500};
+
+// No "insert a disk" or "drive not ready" box while the calls run.
+class QuietCriticalErrors {
+ public:
+  QuietCriticalErrors() : previous_(::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX)) {}
+  ~QuietCriticalErrors() { ::SetErrorMode(previous_); }
+  QuietCriticalErrors(const QuietCriticalErrors&) = delete;
+  QuietCriticalErrors& operator=(const QuietCriticalErrors&) = delete;
+
+ private:
+  UINT previous_;
+};
+
+// Runs `work` on its own thread and waits at most the time limit; a call
+// that hangs on a vanished network share then finishes (or not) unobserved,
+// and its answer is dropped.
+template <typename Result, typename Work>
+Result WithinTimeLimit(Work work, Result whenLate) {
+  auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+  std::future<Result> answer = task->get_future();
+  std::thread([task] {
+    const QuietCriticalErrors quiet;
+    (*task)();
+  }).detach();
+  if (answer.wait_for(kVolumeTimeLimit) != std::future_status::ready) return whenLate;
+  return answer.get();
+}
+
+VolumeFigures ReadVolumeNow(const std::wstring& root) {
+  VolumeFigures figures;
+  ULARGE_INTEGER callerFree{}, total{}, totalFree{};
+  if (::GetDiskFreeSpaceExW(root.c_str(), &callerFree, &total, &totalFree))
+    figures.space = VolumeSpace{total.QuadPart, totalFree.QuadPart};
+  wchar_t label[MAX_PATH + 1]{}, fileSystem[MAX_PATH + 1]{};
+  DWORD serial = 0;
+  if (::GetVolumeInformationW(root.c_str(), label, MAX_PATH + 1, &serial, nullptr, nullptr, fileSystem,
+                              MAX_PATH + 1))
+    figures.volume = VolumeLabel{common::Narrow(label), common::Narrow(fileSystem), serial};
+  DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
+  if (::GetDiskFreeSpaceW(root.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters, &totalClusters))
+    figures.clusters = VolumeClusters{sectorsPerCluster, bytesPerSector, freeClusters, totalClusters};
+  return figures;
+}
+
+bool CanListNow(const std::wstring& root) {
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW((root + L"*.*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  ::FindClose(search);
+  return true;
+}
+
+// A network drive may keep a call waiting for a long time; local drives
+// answer at once (a missing medium is an error, not a wait).
+template <typename Result, typename Work>
+Result Guarded(DriveType type, Work work, Result whenLate) {
+  if (type == DriveType::Remote) return WithinTimeLimit<Result>(std::move(work), whenLate);
+  const QuietCriticalErrors quiet;
+  return work();
+}
+
 }  // namespace
+
+VolumeFigures Win32Drives::ReadVolume(std::string_view root) {
+  std::wstring path = common::Widen(root);
+  return Guarded<VolumeFigures>(DriveTypeOf(root), [path] { return ReadVolumeNow(path); }, VolumeFigures{});
+}
+
+bool Win32Drives::CanListRoot(std::string_view root) {
+  std::wstring path = common::Widen(root);
+  return Guarded<bool>(DriveTypeOf(root), [path] { return CanListNow(path); }, false);
+}
 
 std::vector<std::string> Win32Drives::LogicalDriveStrings() {
   const auto list = ReadWideString(

@@ -6,6 +6,7 @@
 #include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_keyboard.h"
 #include "platform/win32/win32_memory.h"
+#include "platform/win32/win32_network.h"
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
 #include "platform/win32/win32_system_figures.h"
@@ -24,6 +25,7 @@ struct Win32Platform::Families {
   Win32Memory memory;
   Win32Keyboard keyboard;
   Win32FileVersions files;
+  Win32Network network;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -32,7 +34,7 @@ Win32Platform::~Win32Platform() = default;
 Platform Win32Platform::AsPlatform() {
   return Platform{families_->system, families_->counters, families_->drives, families_->os, families_->wmi,
                   families_->settings, families_->crypto, families_->memory, families_->keyboard,
-                  families_->files};
+                  families_->files, families_->network};
 }
 
 }  // namespace platform::win32

@@ -136,6 +136,7 @@ TEST_F(SettingsTest, FreshUserGetsTheDefaultOfEveryKey) {
       {"ListView20_1", "1200"},
       {"ListView20_2", "1000"},
       {"Cur_Index_Adapter", "1"},
+      {"Cur_Adapter_Identity", ""},
       {"CheckForUpdates", "1"},
       {"EnableRAM", "1"},
       {"VesrinPassword", ""},

@@ -81,7 +81,7 @@ TEST_P(Form5SectionTableTest, TheButtonShowsItsPageAloneWithTheMarkerBesideIt) {
   EXPECT_EQ(f.Options.Frame2.Visible(), c.page == app::kOptionsPage);
   EXPECT_EQ(f.Image3.Left(), f.ButtonsLbl[c.button].Left() + f.ButtonsLbl[c.button].Width());
   EXPECT_EQ(f.Image3.Top(), f.ButtonsLbl[c.button].Top() + 50);
-  EXPECT_FALSE(f.Timer2.Enabled());
+  EXPECT_EQ(f.Timer2.Enabled(), c.button == 1) << "only the drive section starts its refresh again";
   EXPECT_FALSE(f.Timer4.Enabled());
 }
 

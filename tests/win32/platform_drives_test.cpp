@@ -79,3 +79,36 @@ TEST_F(Win32DrivesTest, SystemDriveCountersMoveForward) {
 
 }  // namespace
 }  // namespace platform::win32
+
+namespace platform::win32 {
+namespace {
+
+TEST(Win32VolumeTest, SystemDriveShowsItsFileSystemAndFreeSpace) {
+  Win32Drives drives;
+  const VolumeFigures figures = drives.ReadVolume("C:\\");
+  ASSERT_TRUE(figures.volume.has_value());
+  EXPECT_FALSE(figures.volume->fileSystem.empty());
+  ASSERT_TRUE(figures.space.has_value());
+  ULARGE_INTEGER callerFree{}, total{}, totalFree{};
+  ASSERT_TRUE(GetDiskFreeSpaceExW(L"C:\\", &callerFree, &total, &totalFree));
+  const double mine = static_cast<double>(totalFree.QuadPart);
+  EXPECT_NEAR(static_cast<double>(figures.space->freeBytes), mine, mine * 0.01);
+  EXPECT_EQ(figures.space->totalBytes, total.QuadPart);
+  ASSERT_TRUE(figures.clusters.has_value());
+  EXPECT_GT(figures.clusters->bytesPerSector, 0u);
+  EXPECT_TRUE(drives.CanListRoot("C:\\"));
+}
+
+TEST(Win32VolumeTest, AnUnusedLetterReadsAsEmptyWithoutABox) {
+  Win32Drives drives;
+  const auto letter = UnusedDriveLetter();
+  if (!letter) GTEST_SKIP() << "every drive letter from D: to Z: is in use";
+  const std::string root = std::string(1, *letter) + ":\\";
+  EXPECT_FALSE(drives.CanListRoot(root));
+  const VolumeFigures figures = drives.ReadVolume(root);
+  EXPECT_FALSE(figures.space.has_value());
+  EXPECT_FALSE(figures.volume.has_value());
+}
+
+}  // namespace
+}  // namespace platform::win32

@@ -1,0 +1,120 @@
+#include "monitor/network/interfaces.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "common/numbers.h"
+
+namespace monitor {
+namespace {
+
+constexpr std::string_view kNoDescription = "No Description";
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+CInterface FromRow(const platform::InterfaceRow& row) {
+  CInterface item;
+  item.InterfaceName = row.name;
+  item.Luid = row.luid;
+  item.InterfaceIndex = row.index;
+  item.InterfaceType = row.type;
+  item.MaximumTransmissionUnit = row.mtu;
+  item.Speed = row.speed;
+  item.PhysicalAddress = row.physicalAddress;
+  item.AdapterAddress = AdapterAddressText(row.physicalAddress);
+  item.AdminStatus = row.adminStatus;
+  item.OperationalStatus = row.operationalStatus;
+  item.LastChange = row.lastChange;
+  item.OctetsReceived = row.octetsReceived;
+  item.UnicastPacketsReceived = row.unicastPacketsReceived;
+  item.NonunicastPacketsReceived = row.nonunicastPacketsReceived;
+  item.DiscardedIncomingPackets = row.discardedIncoming;
+  item.IncomingErrors = row.incomingErrors;
+  item.UnknownProtocolPackets = row.unknownProtocols;
+  item.OctetsSent = row.octetsSent;
+  item.UnicastPacketsSent = row.unicastPacketsSent;
+  item.NonunicastPacketsSent = row.nonunicastPacketsSent;
+  item.DiscardedOutgoingPackets = row.discardedOutgoing;
+  item.OutgoingErrors = row.outgoingErrors;
+  item.OutputQueueLength = row.outputQueueLength;
+  const std::string description = Trimmed(row.description);
+  item.InterfaceDescription = description.size() < 2 ? std::string(kNoDescription) : description;
+  return item;
+}
+
+}  // namespace
+
+std::string CInterface::Identity() const {
+  if (Luid != 0) return "LUID " + std::to_string(Luid);
+  return InterfaceDescription;
+}
+
+CInterface& CInterfaces::Add(CInterface item) { return items_.emplace_back(std::move(item)); }
+
+const CInterface* CInterfaces::Item(int index) const {
+  if (index < 1 || index > Count()) return nullptr;
+  return &items_[static_cast<std::size_t>(index - 1)];
+}
+
+void CInterfaces::Remove(int index) {
+  if (index >= 1 && index <= Count()) items_.erase(items_.begin() + (index - 1));
+}
+
+int CInterfaces::Find(const std::string& identity) const {
+  for (int i = 1; i <= Count(); ++i) {
+    if (Item(i)->Identity() == identity) return i;
+  }
+  return 0;
+}
+
+CInterfaces CIpHelper::Interfaces(int chosen) {
+  CInterfaces interfaces;
+  const auto rows = network_.ReadInterfaceTable();
+  if (!rows) return interfaces;
+  for (const platform::InterfaceRow& row : *rows) interfaces.Add(FromRow(row));
+  if (const CInterface* item = interfaces.Item(chosen)) {
+    BytesReceived = static_cast<double>(item->OctetsReceived);
+    BytesSent = static_cast<double>(item->OctetsSent);
+  }
+  return interfaces;
+}
+
+std::string AdapterAddressText(const std::vector<std::uint8_t>& bytes) {
+  std::string text;
+  for (std::uint8_t byte : bytes) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02X", byte);
+    if (!text.empty()) text += '-';
+    text += digits;
+  }
+  return text;
+}
+
+std::string InterfaceTypeName(std::uint32_t type) {
+  switch (type) {
+    case 1: return "Other";
+    case 6: return "Ethernet";
+    case 9: return "TokenRing";
+    case 15: return "FDDI";
+    case 23: return "PPP";
+    case 24: return "Loopback";
+    case 28: return "SLIP";
+    case 71: return "IEEE 802.11 wireless";
+    case 131: return "Tunnel type encapsulation";
+    case 144: return "IEEE 1394 (Firewire) serial bus";
+    default: return "Unknown";
+  }
+}
+
+std::string SpeedText(std::uint64_t bitsPerSecond) {
+  const double speed = static_cast<double>(bitsPerSecond);
+  const double megabits = common::RoundHalfEven(speed / 1e6);
+  if (megabits < 1) return common::FormatNumber(common::RoundHalfEven(speed / 1e3), "0") + " Kbit / s.";
+  return common::FormatNumber(megabits, "0") + " Mbit / s.";
+}
+
+}  // namespace monitor
