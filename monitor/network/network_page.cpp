@@ -19,7 +19,7 @@ constexpr int kButtonWidth = 375, kButtonRightGap = 420, kComboButtonGap = 120;
 constexpr int kRowsTop = 780, kRowStep = 285, kRowHeight = 255;
 constexpr int kCaptionWidth = 2700, kKBpsLeft = 3060, kKBpsWidth = 1800, kKbpsLeft = 5000, kKbpsWidth = 1900;
 constexpr int kGraphLeft = 840, kGraphRightGap = 730, kGraphTopGap = 240, kLegendHeight = 480;
-constexpr int kScaleWidth = 560, kUnitGap = 40, kUnitWidth = 500;
+constexpr int kUnitGap = 40, kUnitWidth = 500;
 constexpr int kSquareSize = 150, kLegendWidth = 1400;
 constexpr int kBarStepTwips = 30, kLineStepTwips = 45;
 constexpr int kShortestBarTwips = 10;
@@ -291,7 +291,9 @@ void NetworkPage::ApplyLayout(const app::PageLayout& layout) {
   const int graphWidth = layout.width - kGraphRightGap - kGraphLeft;
   const int graphHeight = std::max(layout.height - graphTop - kLegendHeight - kMargin, kRowHeight);
   Picture_Net.Move(kGraphLeft, graphTop, graphWidth, graphHeight);
-  Label21[10].Move(kGraphLeft - kScaleWidth - kUnitGap, graphTop, kScaleWidth, kRowHeight);
+  // The scale takes the whole room left of the graph: a peak of gigabytes
+  // per second reads "2,764,689".
+  Label21[10].Move(0, graphTop, kGraphLeft - kUnitGap, kRowHeight);
   Label21[11].Move(kGraphLeft + graphWidth + kUnitGap, graphTop, kUnitWidth, kRowHeight);
   const int legendTop = graphTop + graphHeight + 120;
   Label51[0].Move(kGraphLeft, legendTop + 50, kSquareSize, kSquareSize);
