@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/running_program.h"
@@ -119,6 +120,49 @@ TEST(QuillonManagerProcessors, TheBarsMoveWithoutAnyStartUpBox) {
   for (std::thread& spinner : spinners) spinner.join();
   EXPECT_TRUE(moved) << "the first processor's bar reads " << std::string(WindowText(bar).begin(), WindowText(bar).end());
   EXPECT_TRUE(program.EndSession(main));
+}
+
+}  // namespace
+
+namespace {
+
+// A window the user left on a second monitor comes back there. Wine on one
+// X screen has a single monitor, so the test needs a machine with two.
+TEST(QuillonManagerMonitors, AWindowLeftOnTheSecondMonitorComesBackThere) {
+  struct Search {
+    std::vector<RECT> others;
+  } search;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info) && !(info.dwFlags & MONITORINFOF_PRIMARY))
+          reinterpret_cast<Search*>(data)->others.push_back(info.rcWork);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  if (search.others.empty()) GTEST_SKIP() << "this machine shows a single monitor";
+
+  const RECT area = search.others.front();
+  const HDC screen = GetDC(nullptr);
+  const int twipsX = 1440 / GetDeviceCaps(screen, LOGPIXELSX), twipsY = 1440 / GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  const std::wstring left = std::to_wstring((area.left + 40) * twipsX), top = std::to_wstring((area.top + 40) * twipsY);
+  for (auto [name, value] : {std::pair{L"Left", left}, std::pair{L"Top", top}}) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, name, REG_SZ, value.c_str(),
+                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+  }
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  RECT placed{};
+  GetWindowRect(main, &placed);
+  EXPECT_EQ(placed.left, area.left + 40);
+  EXPECT_EQ(placed.top, area.top + 40);
+  EXPECT_TRUE(program.EndSession(main));
+  RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Left");
+  RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Top");
 }
 
 }  // namespace
