@@ -12,11 +12,7 @@ constexpr int kButtonRowHeight = 430 + 120;
 }  // namespace
 
 TabbedPage::TabbedPage(ui::Frame& page, std::string stripName, std::vector<std::string> captions)
-    : Strip{page, std::move(stripName)}, captions_(std::move(captions)) {
-  Strip.OnTabClick = [this](int tab) {
-    if (OnTabChosen) OnTabChosen(tab);
-  };
-}
+    : Strip{page, std::move(stripName)}, captions_(std::move(captions)) {}
 
 void TabbedPage::AddTabs() {
   Strip.SetFontName("Arial");

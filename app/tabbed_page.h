@@ -3,7 +3,6 @@
 // manager's, the startup page's and the connections page's strips stand
 // across the page above the row of action buttons, and the lists of each
 // view fill the page above them as their features arrive.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +20,6 @@ class TabbedPage : public Page {
   // Adds the tabs (once, at start).
   void AddTabs();
   void ApplyLayout(const PageLayout& layout) override;
-
-  // A tab was chosen (1 for the first).
-  std::function<void(int tab)> OnTabChosen;
 
   controls::TarvelTab Strip;
 

@@ -28,6 +28,10 @@ void ShowTrayIcon(ui::TrayIcon& icon, const ui::Canvas& picture, std::string_vie
   }
 }
 
+void RetipTrayIcon(ui::TrayIcon& icon, std::string_view tip) {
+  if (icon.Shown()) icon.Modify(icon.Picture(), TrayTipText(tip));
+}
+
 LiveTrayIcons::LiveTrayIcons(ui::Container& owner) : myoP{owner, "myoP"}, myoP2{owner, "myoP2"} {
   // The pictures are drawn off screen.
   for (ui::PictureBox* picture : {&myoP, &myoP2}) {

@@ -20,6 +20,8 @@ std::string TrayTipText(std::string_view text);
 // Shows the icon with its picture and tip: adds it when it is not shown (yet,
 // or any more), changes it otherwise.
 void ShowTrayIcon(ui::TrayIcon& icon, const ui::Canvas& picture, std::string_view tip);
+// A new tip for a shown icon; an icon switched off takes its tip when added.
+void RetipTrayIcon(ui::TrayIcon& icon, std::string_view tip);
 
 // What one tick shows in the icons.
 struct TrayFigures {

@@ -3,12 +3,10 @@
 // event of every program (and always passes it on), and the state of a key.
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 namespace platform {
 
 namespace vk {
-constexpr int Alt = 18;  // either Alt key
 constexpr int LeftControl = 162;
 constexpr int RightControl = 163;
 constexpr int LeftAlt = 164;
@@ -48,11 +46,6 @@ class Keyboard {
   virtual void Unhook() = 0;
   // The key is down now, whichever program has the focus.
   virtual bool IsDown(int virtualKey) = 0;
-
-  // The key code alone, for owners that only need that.
-  bool Hook(std::function<void(int virtualKey)> onKey) {
-    return Watch([onKey = std::move(onKey)](const KeyEvent& event) { onKey(event.virtualKey); }, nullptr);
-  }
 };
 
 }  // namespace platform

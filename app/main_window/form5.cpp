@@ -47,7 +47,7 @@ Form5::Form5(platform::Platform& platform)
     letter->OnKeyPress = [this, letter](int& keyAscii) { ActionLetterTyped(*letter, keyAscii); };
   }
   // The startup page's add-ons and drivers views are sections of their own.
-  Startup.OnTabChosen = [this](int tab) {
+  Startup.Strip.OnTabClick = [this](int tab) {
     constexpr Section kViews[] = {Section::Startup, Section::AddOns, Section::Drivers};
     if (tab >= 1 && tab <= 3) ShowSection(static_cast<int>(kViews[tab - 1]));
   };

@@ -61,8 +61,7 @@ void Form5::OptimizerHost::ShowNothingToDo(std::int64_t amountMB) {
 
 void Form5::OptimizerHost::ShowRunCount(std::int32_t runs) {
   form_.runCountTip_ = optimizer::RunCountText(form_.LanguageText(kRunCountKey), runs);
-  if (form_.form6_ && form_.form6_->Picture521.Shown())
-    form_.form6_->Picture521.Modify(form_.form6_->Picture521.Picture(), monitor::TrayTipText(form_.runCountTip_));
+  if (form_.form6_) monitor::RetipTrayIcon(form_.form6_->Picture521, form_.runCountTip_);
 }
 
 // --- the rules ---

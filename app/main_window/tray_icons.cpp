@@ -20,9 +20,7 @@ constexpr std::string_view kFreeMemoryCaptionKey = "9";
 
 void Form5::ShowMainTrayIcon() {
   // An empty picture stands for the program's own icon.
-  if (form6_) monitor::ShowTrayIcon(form6_->Picture521, ui::Canvas(), form6_->Picture521.Shown()
-                                                                         ? form6_->Picture521.Tip()
-                                                                         : "Quillon Manager");
+  if (form6_) monitor::ShowTrayIcon(form6_->Picture521, ui::Canvas(), "Quillon Manager");
 }
 
 void Form5::Check1_Click(int index) {
@@ -79,8 +77,7 @@ void Form5::DrawTrayIcons(const monitor::Sample& sample) {
 void Form5::SetTrayTip(const std::string& icon, const std::string& text) {
   ui::TrayIcon* target = TrayIcons.Find(icon);
   if (!target && form6_ && icon == form6_->Picture521.Name()) target = &form6_->Picture521;
-  // An icon that is switched off takes its tip when it is added.
-  if (target && target->Shown()) target->Modify(target->Picture(), monitor::TrayTipText(text));
+  if (target) monitor::RetipTrayIcon(*target, text);
 }
 
 void Form5::DeleteTrayIcons() {

@@ -129,7 +129,6 @@ void OptionsPage::Shown() {
   OptimizerTab.ShowStoredValues();
   TarvelTab4.SetActiveTab(static_cast<int>(Tab::General));
   ShowTab(Tab::General);
-  Frame2.SetVisible(true);
 }
 
 void OptionsPage::ApplyLayout(const PageLayout& layout) {

@@ -17,39 +17,15 @@ std::string Trimmed(std::string_view text) {
 }
 
 CInterface FromRow(const platform::InterfaceRow& row) {
-  CInterface item;
-  item.InterfaceName = row.name;
-  item.Luid = row.luid;
-  item.InterfaceIndex = row.index;
-  item.InterfaceType = row.type;
-  item.MaximumTransmissionUnit = row.mtu;
-  item.Speed = row.speed;
-  item.PhysicalAddress = row.physicalAddress;
-  item.AdapterAddress = AdapterAddressText(row.physicalAddress);
-  item.AdminStatus = row.adminStatus;
-  item.OperationalStatus = row.operationalStatus;
-  item.LastChange = row.lastChange;
-  item.OctetsReceived = row.octetsReceived;
-  item.UnicastPacketsReceived = row.unicastPacketsReceived;
-  item.NonunicastPacketsReceived = row.nonunicastPacketsReceived;
-  item.DiscardedIncomingPackets = row.discardedIncoming;
-  item.IncomingErrors = row.incomingErrors;
-  item.UnknownProtocolPackets = row.unknownProtocols;
-  item.OctetsSent = row.octetsSent;
-  item.UnicastPacketsSent = row.unicastPacketsSent;
-  item.NonunicastPacketsSent = row.nonunicastPacketsSent;
-  item.DiscardedOutgoingPackets = row.discardedOutgoing;
-  item.OutgoingErrors = row.outgoingErrors;
-  item.OutputQueueLength = row.outputQueueLength;
   const std::string description = Trimmed(row.description);
-  item.InterfaceDescription = description.size() < 2 ? std::string(kNoDescription) : description;
-  return item;
+  return CInterface{row, AdapterAddressText(row.physicalAddress),
+                    description.size() < 2 ? std::string(kNoDescription) : description};
 }
 
 }  // namespace
 
 std::string CInterface::Identity() const {
-  if (Luid != 0) return "LUID " + std::to_string(Luid);
+  if (Row.luid != 0) return "LUID " + std::to_string(Row.luid);
   return InterfaceDescription;
 }
 
@@ -77,8 +53,8 @@ CInterfaces CIpHelper::Interfaces(int chosen) {
   if (!rows) return interfaces;
   for (const platform::InterfaceRow& row : *rows) interfaces.Add(FromRow(row));
   if (const CInterface* item = interfaces.Item(chosen)) {
-    BytesReceived = static_cast<double>(item->OctetsReceived);
-    BytesSent = static_cast<double>(item->OctetsSent);
+    BytesReceived = static_cast<double>(item->Row.octetsReceived);
+    BytesSent = static_cast<double>(item->Row.octetsSent);
   }
   return interfaces;
 }

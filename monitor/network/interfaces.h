@@ -10,31 +10,12 @@
 
 namespace monitor {
 
+// One row of the table: the system's figures as read, and the texts the
+// page shows for it.
 struct CInterface {
-  std::string InterfaceName;
-  std::uint64_t Luid = 0;
-  std::uint32_t InterfaceIndex = 0;
-  std::uint32_t InterfaceType = 0;
-  std::uint32_t MaximumTransmissionUnit = 0;
-  std::uint64_t Speed = 0;  // bits per second
-  std::string AdapterAddress;
-  std::vector<std::uint8_t> PhysicalAddress;
-  std::uint32_t AdminStatus = 0;
-  std::uint32_t OperationalStatus = 0;
-  std::uint64_t LastChange = 0;
-  std::uint64_t OctetsReceived = 0;
-  std::uint64_t UnicastPacketsReceived = 0;
-  std::uint64_t NonunicastPacketsReceived = 0;
-  std::uint64_t DiscardedIncomingPackets = 0;
-  std::uint64_t IncomingErrors = 0;
-  std::uint64_t UnknownProtocolPackets = 0;
-  std::uint64_t OctetsSent = 0;
-  std::uint64_t UnicastPacketsSent = 0;
-  std::uint64_t NonunicastPacketsSent = 0;
-  std::uint64_t DiscardedOutgoingPackets = 0;
-  std::uint64_t OutgoingErrors = 0;
-  std::uint64_t OutputQueueLength = 0;
-  std::string InterfaceDescription;
+  platform::InterfaceRow Row;
+  std::string AdapterAddress;        // the hardware address as text
+  std::string InterfaceDescription;  // trimmed; "No Description" when it has none
 
   // What names this interface while others come and go: its LUID where the
   // system gives one, else its description.

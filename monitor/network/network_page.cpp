@@ -148,7 +148,7 @@ void NetworkPage::Timer3_Timer() {
 
   std::optional<ByteCounters> counters;
   if (item != nullptr)
-    counters = ByteCounters{static_cast<double>(item->OctetsReceived), static_cast<double>(item->OctetsSent)};
+    counters = ByteCounters{static_cast<double>(item->Row.octetsReceived), static_cast<double>(item->Row.octetsSent)};
   const NetworkRates rates = meter_.Tick(counters, clock_.TickCount(), timer3_.Interval(), histories_);
   ticked_ = true;
 
@@ -157,8 +157,8 @@ void NetworkPage::Timer3_Timer() {
       ShowStaticFigures(*item);
       timer3_.Tag.clear();
     }
-    Label46.SetCaption(std::to_string(item->UnicastPacketsReceived + item->NonunicastPacketsReceived));
-    Label44.SetCaption(std::to_string(item->UnicastPacketsSent + item->NonunicastPacketsSent));
+    Label46.SetCaption(std::to_string(item->Row.unicastPacketsReceived + item->Row.nonunicastPacketsReceived));
+    Label44.SetCaption(std::to_string(item->Row.unicastPacketsSent + item->Row.nonunicastPacketsSent));
   }
   Label30[4].SetCaption(Figure(rates.upload) + " KB/s");
   Label30[5].SetCaption(Figure(rates.upload * 1024 * 8 / 1000) + " Kbps");
@@ -180,11 +180,11 @@ void NetworkPage::FollowMovedAdapter(int place) {
 }
 
 void NetworkPage::ShowStaticFigures(const CInterface& item) {
-  Label47.SetCaption(InterfaceTypeName(item.InterfaceType));
-  Label30[2].SetCaption(SpeedText(item.Speed));
+  Label47.SetCaption(InterfaceTypeName(item.Row.type));
+  Label30[2].SetCaption(SpeedText(item.Row.speed));
   platform::AdapterAddresses addresses;
   for (const platform::AdapterAddresses& adapter : network_.ReadAdapters()) {
-    if (!item.PhysicalAddress.empty() && adapter.physicalAddress == item.PhysicalAddress) {
+    if (!item.Row.physicalAddress.empty() && adapter.physicalAddress == item.Row.physicalAddress) {
       addresses = adapter;
       break;
     }
