@@ -33,6 +33,9 @@ class SettingsStore {
   virtual std::optional<std::string> ReadRunValue(std::string_view name) = 0;
   virtual bool WriteRunValue(std::string_view name, std::string_view command) = 0;
   virtual bool DeleteRunValue(std::string_view name) = 0;
+  // False for a store that keeps to itself and leaves the machine's Run
+  // value alone: then starting with Windows is not offered.
+  virtual bool RegistersOnMachine() const { return true; }
 };
 
 // One section of one application, the way the programs address the store.

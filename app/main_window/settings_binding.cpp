@@ -61,6 +61,7 @@ void Form5::LoadSettings() {
   const bool checks[] = {settings_.startOnWindowsStartUp, settings_.startMinimized, settings_.showPopUp,
                          settings_.playSound, settings_.actionKeys};
   for (int i = 0; i < 5; ++i) Options.Check4[i].SetValue(checks[i] ? 1 : 0);
+  Options.OfferStartWithWindows(platform_.settings.RegistersOnMachine());
   // Switched on, the box's click installed the hook; off, nothing ran.
   if (!settings_.actionKeys) EnableActionKeyControls(false);
   Options.EnableSoundFile(settings_.playSound);

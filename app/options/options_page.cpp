@@ -85,7 +85,9 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
     option.label.SetCaption(option.caption);
     option.label.Move(3300, top, 3400, kCaptionHeight);
     ui::CheckBox* box = &option.box;
-    option.label.OnClick = [box] { box->SetValue(box->Value() == 1 ? 0 : 1); };
+    option.label.OnClick = [box] {
+      if (box->Enabled()) box->SetValue(box->Value() == 1 ? 0 : 1);
+    };
     top += 330;
     if (option.firstColorLabel < 0) continue;
     for (int i : {option.firstColorLabel, option.firstColorLabel + 1}) {
@@ -145,6 +147,16 @@ void OptionsPage::ApplyLayout(const PageLayout& layout) {
 void OptionsPage::EnableSoundFile(bool enabled) {
   Text6.SetEnabled(enabled);
   Command2.SetEnabled(enabled);
+}
+
+void OptionsPage::OfferStartWithWindows(bool offered) {
+  const std::string reason =
+      offered ? std::string() : "This copy keeps its settings in portable.ini beside the program and does not "
+                                "start with Windows.";
+  for (ui::Widget* control : std::initializer_list<ui::Widget*>{&Check4[0], &Label25[0]}) {
+    control->SetEnabled(offered);
+    control->SetToolTipText(reason);
+  }
 }
 
 void OptionsPage::Command2_Click() {

@@ -56,6 +56,9 @@ class OptionsPage final : public Page {
 
   // The sound file's box and button follow the sound option.
   void EnableSoundFile(bool enabled);
+  // A copy that keeps its settings beside itself does not register with
+  // Windows; the option then stays off and says why.
+  void OfferStartWithWindows(bool offered);
 
  private:
   void Command2_Click();

@@ -22,6 +22,7 @@ class FakeSettingsStore final : public SettingsStore {
   std::map<std::string, std::string, common::LessIgnoringCase> runValues;
   bool writesFail = false;
   int writes = 0;  // successful writes of settings values
+  bool registersOnMachine = true;
 
   std::optional<std::string> Read(std::string_view application, std::string_view section,
                                   std::string_view key) override;
@@ -33,6 +34,7 @@ class FakeSettingsStore final : public SettingsStore {
   std::optional<std::string> ReadRunValue(std::string_view name) override;
   bool WriteRunValue(std::string_view name, std::string_view command) override;
   bool DeleteRunValue(std::string_view name) override;
+  bool RegistersOnMachine() const override { return registersOnMachine; }
 };
 
 }  // namespace platform::fake

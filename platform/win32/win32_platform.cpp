@@ -1,7 +1,7 @@
 #include "platform/win32/win32_platform.h"
 
 #include "platform/win32/cng_crypto.h"
-#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/settings_store_choice.h"
 #include "platform/win32/win32_drives.h"
 #include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_keyboard.h"
@@ -20,7 +20,7 @@ struct Win32Platform::Families {
   Win32Drives drives;
   Win32Os os;
   Win32Wmi wmi;
-  RegistrySettingsStore settings;
+  std::unique_ptr<SettingsStore> settings = OpenSettingsStore();
   CngCrypto crypto;
   Win32Memory memory;
   Win32Keyboard keyboard;
@@ -33,7 +33,7 @@ Win32Platform::~Win32Platform() = default;
 
 Platform Win32Platform::AsPlatform() {
   return Platform{families_->system, families_->counters, families_->drives, families_->os, families_->wmi,
-                  families_->settings, families_->crypto, families_->memory, families_->keyboard,
+                  *families_->settings, families_->crypto, families_->memory, families_->keyboard,
                   families_->files, families_->network};
 }
 

@@ -8,6 +8,7 @@
 #include "app/settings_password.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/portable_crypto.h"
+#include "platform/ini/ini_settings_store.h"
 
 namespace {
 
@@ -191,6 +192,33 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsFormatTest,
                                          FormatCase{{".", ","}, "0,5", "1234,5"},
                                          // Arabic: the momayyez, neither "." nor ","
                                          FormatCase{{"\u066C", "\u066B"}, "0\u066B5", "1234\u066B5"}));
+
+// A copy that carries its settings in a file beside it keeps the very keys
+// and texts the registry holds, and reads them back from the file alone.
+TEST_F(SettingsTest, APortableFileHoldsEveryKeyAsTheRegistryDoes) {
+  Settings saved = Unusual();
+  saved.lockPassword = app::HashPassword(crypto, "open sesame", 1000).value();
+  SaveAll(saved);
+  std::optional<std::string> file;
+  const auto portableStore = [&file] {
+    return platform::IniSettingsStore([&file] { return file; },
+                                      [&file](std::string_view text) {
+                                        file = std::string(text);
+                                        return true;
+                                      });
+  };
+  platform::IniSettingsStore writer = portableStore();
+  for (auto procedure : app::kSaveProcedures) SettingsStorage(writer, crypto, Environment()).Save(procedure, saved);
+
+  platform::IniSettingsStore reader = portableStore();
+  for (const auto& [key, value] : store.values)
+    EXPECT_EQ(reader.Read(std::get<0>(key), std::get<1>(key), std::get<2>(key)), value) << std::get<2>(key);
+  SettingsStorage readerStorage(reader, crypto, Environment());
+  Settings loaded = readerStorage.Defaults();
+  loaded.columnWidths = DesignColumns();
+  for (auto procedure : app::kLoadProcedures) readerStorage.Load(procedure, loaded);
+  EXPECT_EQ(loaded, saved);
+}
 
 TEST_F(SettingsTest, FractionsWrittenInAnotherFormatStillRead) {
   app::SettingsEnvironment german = Environment();

@@ -57,6 +57,16 @@ TEST_F(Form5SettingsTest, StoredValuesAreAppliedAtTheNextStart) {
   EXPECT_EQ(machine.settings.ReadRunValue("Quillon Manager"), std::nullopt) << "the option off deletes the Run value";
 }
 
+TEST_F(Form5SettingsTest, APortableCopyDoesNotOfferToStartWithWindows) {
+  machine.settings.registersOnMachine = false;
+  app::Form5& f = Start();
+  EXPECT_FALSE(f.Options.Check4[0].Enabled());
+  EXPECT_FALSE(f.Options.Label25[0].Enabled());
+  EXPECT_NE(f.Options.Label25[0].ToolTipText().find("portable.ini"), std::string::npos);
+  backend.Click(f.Options.Label25[0]);
+  EXPECT_EQ(f.Options.Check4[0].Value(), 1) << "a click on the caption of a disabled option changes nothing";
+}
+
 TEST_F(Form5SettingsTest, TheEnglishFileNamesTheWindowAndItsPerTickTexts) {
   ShipEnglish();
   app::Form5& f = Start();
