@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix         # x86_64-w64-mingw32-g++-posix, std::thread included
   wine wine64 fonts-wine             # fonts-wine carries marlett.ttf for the title bars
   xvfb x11-utils xdotool imagemagick # a display, its probe, input and screenshots
-  clang                              # libFuzzer targets
+  clang libclang-rt-dev              # libFuzzer targets (the runtime is only recommended)
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds the native preset and runs
 # its tests, then builds the Windows preset and runs the Wine tests under Xvfb
-# in a fresh prefix. Both halves always run; the exit status is non-zero when
-# any step failed.
+# in a fresh prefix, then runs each fuzz target a fixed number of times. Every
+# part always runs; the exit status is non-zero when any step failed.
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -109,6 +109,12 @@ win64() {
     step "wine tests" run_ctest win64
 }
 
+# Every libFuzzer target for a fixed number of executions from its seeds; a
+# failing input is kept in fuzz/regressions/ for the native tests to replay.
+fuzz() {
+  step "fuzz" "$root/fuzz/run.sh" --runs "${QUILLON_FUZZ_RUNS:-10000}"
+}
+
 # The Wine tests draw on a display of their own, never on the user's.
 quillon_display_ensure_private() {
   unset DISPLAY
@@ -117,6 +123,7 @@ quillon_display_ensure_private() {
 
 native
 win64
+fuzz
 
 # A failed build or set-up step counts as one failure when no test reported it.
 if ((${#failed_steps[@]} > 0 && failed == 0)); then

@@ -1,0 +1,115 @@
+#include "fuzz/seed_corpus.h"
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+
+#include "app/settings.h"
+#include "platform/fake/fake_settings_store.h"
+#include "platform/fake/portable_crypto.h"
+
+namespace fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+using Seeds = std::vector<std::string>;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Every file of that name below `folder` (skins keep one per skin folder).
+std::vector<fs::path> FilesBelow(const fs::path& folder, const std::function<bool(const fs::path&)>& wanted) {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (it->is_regular_file() && wanted(it->path())) found.push_back(it->path());
+  return found;
+}
+
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n' && (out.empty() || out.back() != '\r')) out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// An INI file whole, in its other line ending and with a byte-order mark, and
+// each blank-line-separated block under the section header it belongs to.
+void AddIniSeeds(const std::string& text, Seeds& seeds) {
+  seeds.push_back(text);
+  seeds.push_back(WithCrLf(text));
+  seeds.push_back("\xEF\xBB\xBF" + text);
+  std::string header, block;
+  const auto flush = [&] {
+    if (block.find_first_not_of("\r\n") != std::string::npos) seeds.push_back(header + block);
+    block.clear();
+  };
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end + 1 - start);
+    if (line.starts_with('[')) {
+      flush();
+      header = line;
+    } else if (line.find_first_not_of("\r\n") == std::string::npos) {
+      flush();
+    } else {
+      block += line;
+    }
+    start = end + 1;
+  }
+  flush();
+}
+
+Seeds IniReaderSeeds(const fs::path& source) {
+  Seeds seeds;
+  for (const fs::path& file : FilesBelow(source / "data", [](const fs::path& path) {
+         const std::string extension = path.extension().string();
+         return extension == ".ini" || extension == ".INI";
+       }))
+    AddIniSeeds(ReadFile(file), seeds);
+  return seeds;
+}
+
+// The stored texts of the declared keys, one per line in table order: what a
+// fresh user's exit writes, and the table's own default texts.
+Seeds SettingsValueSeeds(const fs::path&) {
+  platform::fake::FakeSettingsStore store;
+  platform::portable::PortableCrypto crypto;
+  app::SettingsEnvironment environment;
+  environment.totalMemoryMB = 8192;
+  environment.appFolder = "C:\\Quillon";
+  environment.exeName = "QuillonManager";
+  environment.passwordIterations = 2;
+  app::SettingsStorage storage(store, crypto, environment);
+  app::Settings settings = storage.Defaults();
+  settings.lockPassword = "secret";
+  for (auto procedure : app::kSaveProcedures) storage.Save(procedure, settings);
+
+  std::string saved, defaults;
+  for (const app::SettingDeclaration& declaration : app::SettingDeclarations()) {
+    const std::string key = declaration.key.empty() ? "ListView1_1" : std::string(declaration.key);
+    saved += store.Read(app::kSettingsApplication, app::kSettingsSection, key).value_or("") + "\n";
+    defaults += std::string(declaration.defaultText) + "\n";
+  }
+  return {saved, defaults};
+}
+
+const std::map<std::string_view, std::function<Seeds(const fs::path&)>, std::less<>> kGenerators = {
+    {"ini_reader_fuzzer", IniReaderSeeds},
+    {"settings_values_fuzzer", SettingsValueSeeds},
+};
+
+}  // namespace
+
+std::vector<std::string> SeedCorpus(std::string_view target, const fs::path& sourceFolder) {
+  const auto generator = kGenerators.find(target);
+  return generator == kGenerators.end() ? Seeds{} : generator->second(sourceFolder);
+}
+
+}  // namespace fuzz
