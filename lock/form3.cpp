@@ -10,7 +10,7 @@ namespace {
 
 // Twips.
 constexpr int kWidth = 5640, kHeight = 2490;
-constexpr int kBoxLeft = 120, kBoxWidth = 3660, kBoxHeight = 330, kRowHeight = 690;
+constexpr int kBoxLeft = 120, kBoxWidth = 3660, kBoxHeight = 330, kRowHeight = 600;
 constexpr int kButtonLeft = 4020, kButtonWidth = 1335, kButtonHeight = 375;
 
 }  // namespace
@@ -27,7 +27,7 @@ Form3::Form3(platform::Crypto& crypto, std::string storedHash, std::uint32_t ite
   Move(0, 0, kWidth, kHeight);
 
   const ui::Font boxFont{"MS Sans Serif", 9.75, true};
-  int top = 120;
+  int top = 90;
   // Enter in a box moves on to the next one, and from the last to OK.
   for (auto [label, box, caption, next] :
        {std::tuple<ui::Label*, ui::TextBox*, const char*, ui::Control*>{&Label1, &Text1, "Old Password:", &Text2},

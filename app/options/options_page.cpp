@@ -60,8 +60,8 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
   }
   Label11[2].SetCaption("Change Password for Vesrin");
   Label11[2].Move(240, top, 2600, kCaptionHeight);
-  Command7.SetCaption("***");
-  Command7.Move(240, top + 260, 900, 345);
+  Command7.SetCaption("...");
+  Command7.Move(240, top + 260, 600, 315);
   Label23.SetCaption("seconds.");
   Label23.Move(1200, Combo3.Top() + 40, 1200, kCaptionHeight);
   Combo2.SetSorted(true);
