@@ -4,13 +4,18 @@
 #include "platform/crypto.h"
 #include "platform/drives.h"
 #include "platform/file_versions.h"
+#include "platform/key_filter.h"
 #include "platform/keyboard.h"
+#include "platform/local_clock.h"
 #include "platform/memory.h"
 #include "platform/network.h"
 #include "platform/os.h"
 #include "platform/perf_counters.h"
+#include "platform/programs.h"
 #include "platform/settings_store.h"
+#include "platform/shell_windows.h"
 #include "platform/system_figures.h"
+#include "platform/system_policy.h"
 #include "platform/wmi.h"
 
 namespace platform {
@@ -27,6 +32,11 @@ struct Platform {
   Keyboard& keyboard;
   FileVersions& files;
   Network& network;
+  ShellWindows& shell;
+  SystemPolicy& policy;
+  KeyFilter& keyFilter;
+  Programs& programs;
+  LocalClock& clock;
 };
 
 }  // namespace platform

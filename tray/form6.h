@@ -49,6 +49,8 @@ class Form6 : public ui::Form {
                                                        {Quick_Defrag_Menu, "Quick_Defrag_Values_Menu", "", 2},
                                                        {Quick_Defrag_Menu, "Quick_Defrag_Values_Menu", "", 3}};
   ui::MenuItem separator3{file_menu, "separator3", "-"};
+  ui::MenuItem lock_computer_menu{file_menu, "lock_computer_menu", "Lock Computer"};
+  ui::MenuItem separator5{file_menu, "separator5", "-"};
   ui::MenuItem about_menu{file_menu, "about_menu", "About"};
   ui::MenuItem separator4{file_menu, "separator4", "-"};
   ui::MenuItem exit_menu{file_menu, "exit_menu", "&Exit"};

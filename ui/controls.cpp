@@ -188,6 +188,12 @@ void TextBox::SetLocked(bool locked) {
   Changed(Prop::Style);
 }
 
+void TextBox::SetPasswordChar(char mask) {
+  if (mask == passwordChar_) return;
+  passwordChar_ = mask;
+  Changed(Prop::Style);
+}
+
 void TextBox::SelectAll() {
   allSelected_ = true;
   Changed(Prop::Selection);

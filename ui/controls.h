@@ -169,6 +169,10 @@ class TextBox : public Control {
   void SetMaxLength(int length);
   bool Locked() const { return locked_; }
   void SetLocked(bool locked);
+  // Shown as this character, one per character typed; 0 shows the text.
+  // A masked text cannot be copied out of its box.
+  char PasswordChar() const { return passwordChar_; }
+  void SetPasswordChar(char mask);
   // Selects the whole text whenever the box gets the focus, so that what is
   // typed next replaces it.
   bool SelectAllOnFocus() const { return selectAllOnFocus_; }
@@ -197,6 +201,7 @@ class TextBox : public Control {
   std::string text_;
   int maxLength_ = 0;
   bool locked_ = false;
+  char passwordChar_ = 0;
   bool selectAllOnFocus_ = false;
   bool allSelected_ = false;
 };

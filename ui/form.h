@@ -74,6 +74,10 @@ class Form : public Widget, public Container {
   void SetWindowState(ui::WindowState state);
   bool TopMost() const { return topMost_; }
   void SetTopMost(bool topMost);
+  // Puts the shown form above every other window again (above the other
+  // topmost ones too when it is topmost) and gives it the keyboard back when
+  // another window took it.
+  void TakeFront() { Changed(Prop::Front); }
   const ui::WindowStyle& Style() const { return style_; }
   void SetStyle(const ui::WindowStyle& style);
   // The button that Enter presses, or null.

@@ -24,6 +24,7 @@ enum class Prop {
   Style,      // alignment, border, window state and the like
   Pointer,    // the mouse pointer over the window
   Selection,  // the program selected the whole text of a text box
+  Front,      // a form asked to be the front window again
 };
 
 class Peer {

@@ -52,7 +52,8 @@ void Form5::ActionLetterTyped(ui::TextBox& box, int& keyAscii) {
 // Each key event of the desktop, delivered on this thread after the key went
 // on to the other programs; a chord acts once.
 void Form5::ActionKeyEvent(const platform::KeyEvent& event) {
-  if (state_.ExitRequested || !form6_) return;
+  // A key still on its way when the lock came up does nothing.
+  if (state_.ExitRequested || !form6_ || screenLock_.Locked()) return;
   const auto action = actionKeys_.OnKey(
       event, optimizer::ActionLetters{settings_.keyHookForRestore, settings_.keyHookForDefrag});
   if (!action) return;

@@ -56,6 +56,7 @@ Form5::Form5(platform::Platform& platform)
   about_menu.OnClick = [this] { about_menu_Click(); };
   extras_menu.OnClick = [this] { extras_menu_Click(); };
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
+  Options.Command7.OnClick = [this] { ChangeLockPassword(); };
   WireOptimizerControls();
   Form_Initialize();
 }
@@ -152,6 +153,8 @@ void Form5::Form_Load() {
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
   SelectLanguage(settings_.language);
   LoadSettings();
+  // A lock that ended without unlocking gives the desktop back now.
+  screenLock_.RestoreLeftovers(settings_.lockPassword);
   Drives.FillDriveList();
   Network.FillAdapterList();
   Options.OptimizerTab.SetRanges(state_.TotalMemoryMB);

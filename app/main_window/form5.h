@@ -18,6 +18,8 @@
 #include "controls/tarvel_button.h"
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
+#include "lock/form3.h"
+#include "lock/screen_lock.h"
 #include "monitor/drives/drive_page.h"
 #include "monitor/history.h"
 #include "monitor/network/network_page.h"
@@ -81,6 +83,16 @@ class Form5 : public ui::Form {
   void Timer1_Timer();
   // The exit commands of the File menu and the tray menu.
   void ExitProgram();
+
+  // "Lock Computer": hands the lock password over and starts the screen lock.
+  void LockComputer();
+  // The screen lock came up (true) or went (false).
+  void LockStateChanged(bool locked);
+  const lock::ScreenLock& ScreenLock() const { return screenLock_; }
+  // The lock password's dialog, from its first opening on.
+  lock::Form3* PasswordDialog() const { return form3_.get(); }
+  // How slow the hash of a new lock password is made.
+  std::uint32_t PasswordIterations = kPasswordIterations;
 
   // Frees `amountMB` of physical memory now (see optimizer::MemoryOptimizer).
   optimizer::RunOutcome DefragMemoryNow(std::int64_t amountMB, optimizer::RunOrigin origin);
@@ -195,6 +207,8 @@ class Form5 : public ui::Form {
   void SetTrayTip(const std::string& icon, const std::string& text);
   void DeleteTrayIcons();
   void hide_menu_Click() { Hide(); }
+  // The options page's password dialog.
+  void ChangeLockPassword();
   void about_menu_Click();
   void translate_kalvoro_menu_Click();
 
@@ -276,6 +290,8 @@ class Form5 : public ui::Form {
   OptimizerHost optimizerHost_{*this};
   optimizer::MemoryOptimizer optimizer_{platform_.memory, optimizerHost_};
   std::unique_ptr<optimizer::Form2> form2_;  // made on first use
+  std::unique_ptr<lock::Form3> form3_;
+  lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};
 };
 
 }  // namespace app

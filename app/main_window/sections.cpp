@@ -70,8 +70,9 @@ void Form5::ShowOnlyPage(int page) {
 }
 
 void Form5::ShowSection(int index) {
-  const int page = PageOfSection(index);
   // The screen lock starts from its button; no page changes.
+  if (static_cast<Section>(index) == Section::Lock) LockComputer();
+  const int page = PageOfSection(index);
   if (page == kNoPage) return;
   // Only the pages that are shown keep refreshing.
   Timer2.SetEnabled(false);

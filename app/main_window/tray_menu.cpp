@@ -35,6 +35,7 @@ void Form5::LoadTrayForm() {
       DefragMemoryNow(quickAmountsMB_[static_cast<std::size_t>(i)], optimizer::RunOrigin::User);
     };
   }
+  tray.lock_computer_menu.OnClick = [this] { LockComputer(); };
   tray.about_menu.OnClick = [this] { about_menu_Click(); };
   tray.exit_menu.OnClick = [this] { ExitProgram(); };
 }

@@ -38,6 +38,8 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
       Text9{Frame3, "Text9"},
       Text6{Frame3, "Text6"},
       Command2{Frame3, "Command2"},
+      Label11{Frame3, "Label11", {2}},
+      Command7{Frame3, "Command7"},
       TarvelTab4{Frame2, "TarvelTab4"},
       OptimizerTab{Frame2},
       os_(os) {
@@ -56,6 +58,10 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
     combo->Move(240, top + 260, label == &Label20 ? 900 : 2400, 315);
     top += 700;
   }
+  Label11[2].SetCaption("Change Password for Vesrin");
+  Label11[2].Move(240, top, 2600, kCaptionHeight);
+  Command7.SetCaption("...");
+  Command7.Move(240, top + 260, 600, 315);
   Label23.SetCaption("seconds.");
   Label23.Move(1200, Combo3.Top() + 40, 1200, kCaptionHeight);
   Combo2.SetSorted(true);

@@ -51,6 +51,9 @@ class OptionsPage final : public Page {
   ui::TextBox Text9;
   ui::TextBox Text6;
   ui::CommandButton Command2;
+  // The lock password's change dialog opens from the button beside its label.
+  ui::ControlArray<ui::Label> Label11;
+  ui::CommandButton Command7;
   controls::TarvelTab TarvelTab4;
   optimizer::OptimizerTab OptimizerTab;
 

@@ -103,6 +103,25 @@ bool FakeOs::RunHiddenAndWait(std::string_view exePath, std::string_view argumen
   return runSucceeds;
 }
 
+namespace {
+
+class FakeStartedProgram final : public StartedProgram {
+ public:
+  explicit FakeStartedProgram(std::shared_ptr<bool> ended) : ended_(std::move(ended)) {}
+  bool HasEnded() override { return *ended_; }
+
+ private:
+  std::shared_ptr<bool> ended_;
+};
+
+}  // namespace
+
+std::unique_ptr<StartedProgram> FakePrograms::Start(std::string_view exePath, std::string_view arguments) {
+  if (refuse) return nullptr;
+  runs.push_back(Run{std::string(exePath), std::string(arguments)});
+  return std::make_unique<FakeStartedProgram>(runs.back().ended);
+}
+
 std::string FakeOs::AnsiToUtf8(std::string_view bytes) {
   std::wstring wide(bytes.begin(), bytes.end());
   for (wchar_t& c : wide) c = static_cast<wchar_t>(static_cast<unsigned char>(c));

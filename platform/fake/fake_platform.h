@@ -206,6 +206,97 @@ class FakeFileVersions final : public FileVersions {
   std::map<std::string, FileInfo> files;
 };
 
+// The task bar, its Start button and the desktop as plain fields.
+class FakeShellWindows final : public ShellWindows {
+ public:
+  struct Window {
+    bool exists = true;
+    bool visible = true;
+    bool enabled = true;
+  };
+  std::map<ShellWindow, Window> windows{
+      {ShellWindow::TaskBar, {}}, {ShellWindow::StartButton, {}}, {ShellWindow::Desktop, {}}};
+
+  bool Exists(ShellWindow window) override { return windows[window].exists; }
+  bool IsVisible(ShellWindow window) override { return Found(window) && windows[window].visible; }
+  bool IsEnabled(ShellWindow window) override { return Found(window) && windows[window].enabled; }
+  void SetVisible(ShellWindow window, bool visible) override {
+    if (Found(window)) windows[window].visible = visible;
+  }
+  void SetEnabled(ShellWindow window, bool enabled) override {
+    if (Found(window)) windows[window].enabled = enabled;
+  }
+
+ private:
+  bool Found(ShellWindow window) { return windows[window].exists; }
+};
+
+// The policy values by name; `refuseWrites` makes every change fail.
+class FakeSystemPolicy final : public SystemPolicy {
+ public:
+  std::map<std::string, std::uint32_t, std::less<>> values;
+  bool refuseWrites = false;
+
+  std::optional<std::uint32_t> Read(std::string_view name) override {
+    const auto it = values.find(name);
+    return it == values.end() ? std::nullopt : std::optional(it->second);
+  }
+  bool Write(std::string_view name, std::uint32_t value) override {
+    if (refuseWrites) return false;
+    values[std::string(name)] = value;
+    return true;
+  }
+  bool Remove(std::string_view name) override {
+    if (refuseWrites) return false;
+    if (const auto it = values.find(name); it != values.end()) values.erase(it);
+    return true;
+  }
+};
+
+// The hook's rule, kept so a test can ask it about any key.
+class FakeKeyFilter final : public KeyFilter {
+ public:
+  bool refuse = false;
+  KeyRule rule = nullptr;
+
+  bool Install(KeyRule newRule) override {
+    if (refuse) return false;
+    rule = newRule;
+    return true;
+  }
+  void Remove() override { rule = nullptr; }
+  bool Installed() const override { return rule != nullptr; }
+  // What the desktop would get: true when the key went on to the programs.
+  bool Passes(const FilteredKey& key) const { return !rule || !rule(key); }
+};
+
+// Programs that "run" until the test ends them.
+class FakePrograms final : public Programs {
+ public:
+  struct Run {
+    std::string exePath;
+    std::string arguments;
+    std::shared_ptr<bool> ended = std::make_shared<bool>(false);
+  };
+  std::vector<Run> runs;
+  bool refuse = false;
+
+  std::unique_ptr<StartedProgram> Start(std::string_view exePath, std::string_view arguments) override;
+  // The last program started ends (exits, crashes or is killed).
+  void EndLast() {
+    if (!runs.empty()) *runs.back().ended = true;
+  }
+};
+
+// A clock that shows what the test sets.
+class FakeLocalClock final : public LocalClock {
+ public:
+  std::string date = "Tuesday, 3 March 2026";
+  std::string time = "21:57:03";
+  std::string LongDateNow() override { return date; }
+  std::string LongTimeNow() override { return time; }
+};
+
 // One scripted machine with every family, ready to hand out as a Platform.
 struct FakeMachine {
   FakeSystemFigures system;
@@ -219,9 +310,15 @@ struct FakeMachine {
   FakeKeyboard keyboard;
   FakeFileVersions files;
   FakeNetwork network;
+  FakeShellWindows shell;
+  FakeSystemPolicy policy;
+  FakeKeyFilter keyFilter;
+  FakePrograms programs;
+  FakeLocalClock clock;
 
   Platform AsPlatform() {
-    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files, network};
+    return Platform{system, counters, drives, os,    wmi,    settings,  crypto,   memory,
+                    keyboard, files,  network, shell, policy, keyFilter, programs, clock};
   }
 };
 

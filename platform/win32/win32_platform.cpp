@@ -4,12 +4,17 @@
 #include "platform/win32/settings_store_choice.h"
 #include "platform/win32/win32_drives.h"
 #include "platform/win32/win32_file_versions.h"
+#include "platform/win32/win32_key_filter.h"
 #include "platform/win32/win32_keyboard.h"
+#include "platform/win32/win32_local_clock.h"
 #include "platform/win32/win32_memory.h"
 #include "platform/win32/win32_network.h"
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
+#include "platform/win32/win32_programs.h"
+#include "platform/win32/win32_shell_windows.h"
 #include "platform/win32/win32_system_figures.h"
+#include "platform/win32/win32_system_policy.h"
 #include "platform/win32/win32_wmi.h"
 
 namespace platform::win32 {
@@ -26,6 +31,11 @@ struct Win32Platform::Families {
   Win32Keyboard keyboard;
   Win32FileVersions files;
   Win32Network network;
+  Win32ShellWindows shell;
+  Win32SystemPolicy policy;
+  Win32KeyFilter keyFilter;
+  Win32Programs programs;
+  Win32LocalClock clock;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -34,7 +44,8 @@ Win32Platform::~Win32Platform() = default;
 Platform Win32Platform::AsPlatform() {
   return Platform{families_->system, families_->counters, families_->drives, families_->os, families_->wmi,
                   *families_->settings, families_->crypto, families_->memory, families_->keyboard,
-                  families_->files, families_->network};
+                  families_->files, families_->network, families_->shell, families_->policy,
+                  families_->keyFilter, families_->programs, families_->clock};
 }
 
 }  // namespace platform::win32

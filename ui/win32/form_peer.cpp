@@ -145,6 +145,12 @@ void FormPeer::Sync(ui::Prop changed) {
     case ui::Prop::Enabled:
       EnableWindow(Handle(), form_.Enabled());
       break;
+    case ui::Prop::Front:
+      if (!IsWindowVisible(Handle())) break;
+      SetWindowPos(Handle(), form_.TopMost() ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      if (GetForegroundWindow() != Handle()) SetForegroundWindow(Handle());
+      break;
     case ui::Prop::Colors:
       InvalidateRect(Handle(), nullptr, TRUE);
       break;

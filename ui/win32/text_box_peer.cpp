@@ -67,6 +67,13 @@ void TextBoxPeer::ApplyStyle() {
   SendMessageW(Handle(), EM_SETREADONLY, box_.Locked() ? TRUE : FALSE, 0);
   // 0 restores the edit window's own limit.
   SendMessageW(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(box_.MaxLength()), 0);
+  // The edit window masks its text (and refuses to copy it) while it has a
+  // password character.
+  const auto mask = static_cast<WPARAM>(static_cast<unsigned char>(box_.PasswordChar()));
+  if (static_cast<WPARAM>(SendMessageW(Handle(), EM_GETPASSWORDCHAR, 0, 0)) != mask) {
+    SendMessageW(Handle(), EM_SETPASSWORDCHAR, mask, 0);
+    InvalidateRect(Handle(), nullptr, TRUE);
+  }
 }
 
 bool TextBoxPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {

@@ -1,0 +1,53 @@
+// The screen lock from the main window: "Lock Computer" starts Vesrin,
+// the options page changes its password, and the program stands back while
+// the lock is up.
+#include <string>
+
+#include "app/main_window/form5.h"
+#include "app/main_window/language_binding.h"
+#include "ui/app.h"
+
+namespace app {
+namespace {
+
+// Language keys of the texts handed to the lock.
+constexpr std::string_view kPromptKey = "405", kWrongPasswordKey = "406", kLockedAtKey = "407",
+                           kLockedForKey = "408";
+
+}  // namespace
+
+void Form5::LockComputer() {
+  screenLock_.Launch(lock::HandOverTexts{LanguageText(kPromptKey), LanguageText(kWrongPasswordKey),
+                                         LanguageText(kLockedAtKey), LanguageText(kLockedForKey)},
+                     settings_.lockPassword);
+}
+
+// While the lock is up no action key of ours may open a window over it; they
+// come back with the desktop.
+void Form5::LockStateChanged(bool locked) {
+  if (locked) {
+    if (!actionKeysActive_) return;
+    platform_.keyboard.Unhook();
+    actionKeysActive_ = false;
+    RefreshOptimizerCaptions();
+  } else if (Options.Check4[4].Value() == 1) {
+    SwitchActionKeys();
+  }
+}
+
+void Form5::ChangeLockPassword() {
+  // Made anew at every opening: empty boxes, the password as it is now.
+  form3_ = std::make_unique<lock::Form3>(platform_.crypto, settings_.lockPassword, PasswordIterations,
+                                         [this](const std::string& hash) {
+    settings_.lockPassword = hash;
+    // Kept at once: a crash before exit must not bring the old password back.
+    platform::SettingsSection(platform_.settings, std::string(kSettingsApplication), std::string(kSettingsSection))
+        .Write("VesrinPassword", hash);
+  });
+  form3_->SetCaption(Options.Label11[2].Caption());
+  ApplyLanguageStep(*form3_, i18n::LanguageStep::LoadLanguage, languageTexts_);
+  form3_->ShowModal();
+  ui::DoEvents();
+}
+
+}  // namespace app

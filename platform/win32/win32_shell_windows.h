@@ -1,0 +1,18 @@
+#pragma once
+// The task bar ("Shell_TrayWnd"), its Start button (the bar's "Button"
+// child) and the desktop ("Progman"), found afresh at every call: Explorer
+// makes them anew when it restarts.
+#include "platform/shell_windows.h"
+
+namespace platform::win32 {
+
+class Win32ShellWindows final : public ShellWindows {
+ public:
+  bool Exists(ShellWindow window) override;
+  bool IsVisible(ShellWindow window) override;
+  bool IsEnabled(ShellWindow window) override;
+  void SetVisible(ShellWindow window, bool visible) override;
+  void SetEnabled(ShellWindow window, bool enabled) override;
+};
+
+}  // namespace platform::win32
