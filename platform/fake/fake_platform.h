@@ -12,6 +12,7 @@
 
 #include "platform/fake/fake_memory.h"
 #include "platform/fake/fake_settings_store.h"
+#include "platform/fake/fake_shell.h"
 #include "platform/fake/portable_crypto.h"
 #include "platform/platform.h"
 
@@ -219,9 +220,14 @@ struct FakeMachine {
   FakeKeyboard keyboard;
   FakeFileVersions files;
   FakeNetwork network;
+  FakeShellWindows shell;
+  FakeShellExtras extras;
+  FakeDisplayModes display;
+  FakePower power;
 
   Platform AsPlatform() {
-    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files, network};
+    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files, network,
+                    shell,  extras,   display, power};
   }
 };
 
