@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/image_list.h"
 #include "ui/menu.h"
 #include "ui/tray_icon.h"
 
@@ -36,6 +37,8 @@ class Form6 : public ui::Form {
   void ShowQuickCaptions(const std::array<std::int64_t, kQuickEntries>& amountsMB, bool actionKeys);
 
   ui::TrayIcon Picture521{"Picture521"};
+  // The entries' pictures, by the numbers the entries name.
+  ui::ImageList ilsMenu;
 
   // The popup; never in a menu bar.
   ui::MenuItem file_menu{*this, "file_menu", "File"};
@@ -106,6 +109,10 @@ class Form6 : public ui::Form {
   std::vector<std::unique_ptr<ui::MenuItem>> screen_res1;
   std::vector<std::unique_ptr<ui::MenuItem>> screen_res2;
   std::vector<std::unique_ptr<ui::MenuItem>> install_screen_savers;
+
+ private:
+  // Gives the popup's entries their pictures from ilsMenu.
+  void SetItemPictures();
 };
 
 }  // namespace tray

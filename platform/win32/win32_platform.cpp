@@ -2,6 +2,7 @@
 
 #include "platform/win32/cng_crypto.h"
 #include "platform/win32/registry_settings_store.h"
+#include "platform/win32/win32_display_modes.h"
 #include "platform/win32/win32_drives.h"
 #include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_keyboard.h"
@@ -9,6 +10,9 @@
 #include "platform/win32/win32_network.h"
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
+#include "platform/win32/win32_power.h"
+#include "platform/win32/win32_shell_extras.h"
+#include "platform/win32/win32_shell_windows.h"
 #include "platform/win32/win32_system_figures.h"
 #include "platform/win32/win32_wmi.h"
 
@@ -26,6 +30,10 @@ struct Win32Platform::Families {
   Win32Keyboard keyboard;
   Win32FileVersions files;
   Win32Network network;
+  Win32ShellWindows shell;
+  Win32ShellExtras extras;
+  Win32DisplayModes display;
+  Win32Power power;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -34,7 +42,8 @@ Win32Platform::~Win32Platform() = default;
 Platform Win32Platform::AsPlatform() {
   return Platform{families_->system, families_->counters, families_->drives, families_->os, families_->wmi,
                   families_->settings, families_->crypto, families_->memory, families_->keyboard,
-                  families_->files, families_->network};
+                  families_->files, families_->network, families_->shell,
+                  families_->extras, families_->display, families_->power};
 }
 
 }  // namespace platform::win32
