@@ -2,6 +2,7 @@
 // Every operating-system family the programs use, handed to them as one bundle
 // so that tests can pass the in-memory fakes instead of the real calls.
 #include "platform/crypto.h"
+#include "platform/display_modes.h"
 #include "platform/drives.h"
 #include "platform/file_versions.h"
 #include "platform/key_filter.h"
@@ -11,8 +12,10 @@
 #include "platform/network.h"
 #include "platform/os.h"
 #include "platform/perf_counters.h"
+#include "platform/power.h"
 #include "platform/programs.h"
 #include "platform/settings_store.h"
+#include "platform/shell_extras.h"
 #include "platform/shell_windows.h"
 #include "platform/system_figures.h"
 #include "platform/system_policy.h"
@@ -37,6 +40,9 @@ struct Platform {
   KeyFilter& keyFilter;
   Programs& programs;
   LocalClock& clock;
+  ShellExtras& extras;
+  DisplayModes& display;
+  Power& power;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "tray/form6.h"
 
+#include "tray/menu_pictures.h"
+
 namespace tray {
 namespace {
 
@@ -22,6 +24,16 @@ Form6::Form6() : ui::Form("Form6") {
             .showInTaskbar = false,
             .moveable = false});
   file_menu.SetVisible(false);
+  DrawMenuPictures(ilsMenu);
+  SetItemPictures();
+}
+
+void Form6::SetItemPictures() {
+  const std::pair<ui::MenuItem*, int> pictures[] = {
+      {&extras_menu, 2},         {&screen_menu, 3},   {&screen_savers_menu, 4}, {&close_windows_menu, 8},
+      {&restore_menu, 9},        {&disable_menu, 19}, {&free_up_menu, 11},      {&Quick_Defrag_Menu, 18},
+      {&show_monitor_menu, 12},  {&lock_computer_menu, 14}, {&about_menu, 15},   {&exit_menu, 16},         {&cancel_menu, 17}};
+  for (auto [item, number] : pictures) item->SetPicture(&ilsMenu.Picture(number));
 }
 
 void Form6::ShowRestoreCaption(std::string_view restoreText, const std::optional<ActionLetters>& actionKeys) {

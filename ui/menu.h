@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/widget.h"
 
 namespace ui {
@@ -24,6 +25,10 @@ class MenuItem : public Widget {
 
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
+  // The small picture beside the caption, or null. Not owned: an image list
+  // that lives as long as the menu holds it.
+  const Canvas* Picture() const { return picture_; }
+  void SetPicture(const Canvas* picture) { picture_ = picture; }
 
   std::function<void()> OnClick;
   void RaiseClick() { Raise(OnClick); }
@@ -33,6 +38,7 @@ class MenuItem : public Widget {
   MenuItem* parent_ = nullptr;
   std::vector<MenuItem*> items_;
   bool checked_ = false;
+  const Canvas* picture_ = nullptr;
 };
 
 }  // namespace ui

@@ -223,6 +223,10 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
   }
   if (form1_) form1_->Unload();
   if (form2_) form2_->Unload();
+  // "SHOW_MONITOR" is saved above: a monitor open now opens at the next start.
+  if (monitor_) monitor_->Close();
+  // Nobody is left without a task bar or a Start button.
+  if (extras_) extras_->Close();
 }
 
 void Form5::Form_Unload() {

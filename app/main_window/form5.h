@@ -16,6 +16,7 @@
 #include "app/settings.h"
 #include "app/tabbed_page.h"
 #include "controls/tarvel_button.h"
+#include "extras/extras_menu.h"
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
 #include "lock/form3.h"
@@ -26,6 +27,7 @@
 #include "monitor/live_tray_icons.h"
 #include "monitor/performance/performance_page.h"
 #include "monitor/sampler.h"
+#include "monitor_window/monitor_window.h"
 #include "optimizer/action_keys.h"
 #include "optimizer/form2.h"
 #include "optimizer/memory_optimizer.h"
@@ -147,6 +149,10 @@ class Form5 : public ui::Form {
   monitor::LiveTrayIcons TrayIcons{*this};
   // The hidden tray form with the main icon; there from the settings' load on.
   tray::Form6* TrayForm() const { return form6_.get(); }
+  // The tray menu's Windows extras; there with the tray form.
+  extras::ExtrasMenu* Extras() const { return extras_.get(); }
+  // The monitor window and its tray entry; there with the tray form.
+  monitor_window::MonitorWindow* Monitor() const { return monitor_.get(); }
 
   // --- timers ---
   ui::Timer Timer1{*this, "Timer1", 1000, true};
@@ -269,6 +275,37 @@ class Form5 : public ui::Form {
   common::NumberSeparators separators_;
   std::unique_ptr<Form1> form1_;  // the about box, made on first use
   std::unique_ptr<tray::Form6> form6_;
+  // What the Windows extras ask of this window.
+  class ExtrasHost final : public extras::ExtrasHost {
+   public:
+    explicit ExtrasHost(Form5& form) : form_(form) {}
+    void HideForSessionEnd() override;
+    void ScreenModeChanged() override;
+    std::string Text(std::string_view key) override { return form_.LanguageText(key); }
+
+   private:
+    Form5& form_;
+  };
+  ExtrasHost extrasHost_{*this};
+  std::unique_ptr<extras::ExtrasMenu> extras_;
+  // What the monitor window asks of this window.
+  class MonitorHost final : public monitor_window::MonitorHost {
+   public:
+    explicit MonitorHost(Form5& form) : form_(form) {}
+    monitor_window::MonitorPlace LoadPlace() override;
+    void SavePlace(const monitor_window::MonitorPlace& place) override;
+    monitor_window::MonitorLook Look() override;
+    std::string AppTitle() override;
+    void MonitorSwitched(bool open) override;
+    void Tick() override { form_.Timer1_Timer(); }
+
+   private:
+    Form5& form_;
+  };
+  MonitorHost monitorHost_{*this};
+  std::unique_ptr<monitor_window::MonitorWindow> monitor_;
+  // Shows the tick's figures, scales and graphs on the monitor while it is open.
+  void ShowOnMonitor(const monitor::Sample& sample);
 
   // The page shown now and the layout applied.
   int shownPage_ = 0;

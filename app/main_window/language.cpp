@@ -83,6 +83,7 @@ void Form5::ApplyLanguageTexts() {
     }
   }
   RefreshOptimizerCaptions();
+  if (monitor_) monitor_->RefreshCaption();
   // Every per-tick text shows the new language at once.
   Timer1_Timer();
 }

@@ -22,8 +22,11 @@ void Form5::Timer1_Timer() {
 
   const monitor::Sample sample = sampler_.Take(state_.CpuCount, state_.TotalMemoryMB, Histories);
   CpuUsage = sample.cpuTotal;
+  // An open monitor keeps the figures and graphs coming while the window hides.
+  if (monitor_ && monitor_->IsOpen()) state_.UiUpdatesEnabled = true;
   if (state_.UiUpdatesEnabled) {
     Performance.ShowSample(sample);
+    ShowOnMonitor(sample);
     StatusLbl[0].SetCaption(" " + LanguageText(kUptimeKey) + " " + monitor::UptimeText(platform_.system.TickCount()));
   }
   DrawTrayIcons(sample);

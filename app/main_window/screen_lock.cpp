@@ -25,6 +25,13 @@ void Form5::LockComputer() {
 // While the lock is up no action key of ours may open a window over it; they
 // come back with the desktop.
 void Form5::LockStateChanged(bool locked) {
+  // No window of ours stays on top of the lock.
+  if (monitor_window::Form13* monitor = monitor_ ? monitor_->Window() : nullptr) {
+    if (locked)
+      monitor->Hide();
+    else
+      monitor->Show();
+  }
   if (locked) {
     if (!actionKeysActive_) return;
     platform_.keyboard.Unhook();

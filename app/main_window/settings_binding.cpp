@@ -32,6 +32,7 @@ SettingsEnvironment Form5::SettingsEnvironmentNow() {
                                              static_cast<double>(monitor.workArea.bottom)});
   }
   environment.mainWindow = WindowSize{static_cast<double>(Width()), static_cast<double>(Height())};
+  environment.monitorWindow = WindowSize{monitor_window::Form13::kWidth, monitor_window::Form13::kHeight};
   return environment;
 }
 
@@ -47,6 +48,8 @@ void Form5::LoadSettings() {
   // 3. Switching a box on adds its icon.
   Options.Check1[0].SetValue(settings_.showCpuIcon ? 1 : 0);
   Options.Check1[1].SetValue(settings_.showRamIcon ? 1 : 0);
+  // The monitor window open at the last exit opens again.
+  if (settings_.showMonitor && monitor_ && !monitor_->IsOpen()) monitor_->show_monitor_menu_Click();
   // 6, 7. Graph style and update period; the combos' handlers do the rest.
   if (Options.Combo4.ListCount() == 2) Options.Combo4.SetListIndex(settings_.graphStyleBars ? 0 : 1);
   Performance.SetGraphStyleBars(settings_.graphStyleBars);
@@ -115,6 +118,7 @@ void Form5::SaveSettings() {
   settings_.ramIconBack = TrayIcons.myoP2.BackColor();
   settings_.ramIconFore = TrayIcons.myoP2.ForeColor();
   settings_.graphStyleBars = Performance.GraphStyleBars();
+  settings_.showMonitor = monitor_ && monitor_->IsOpen();
   settings_.secondsForUpdate = SecondsForUpdate;
   settings_.curIndexAdapter = Network.Chosen().index;
   settings_.curAdapterIdentity = Network.Chosen().identity;

@@ -38,6 +38,22 @@ void Form5::LoadTrayForm() {
   tray.lock_computer_menu.OnClick = [this] { LockComputer(); };
   tray.about_menu.OnClick = [this] { about_menu_Click(); };
   tray.exit_menu.OnClick = [this] { ExitProgram(); };
+  monitor_ = std::make_unique<monitor_window::MonitorWindow>(tray.show_monitor_menu, monitorHost_);
+  tray.show_monitor_menu.OnClick = [this] { monitor_->show_monitor_menu_Click(); };
+  extras_ = std::make_unique<extras::ExtrasMenu>(tray, platform_, extrasHost_);
+  extras_->FillLists();
+}
+
+void Form5::ExtrasHost::HideForSessionEnd() {
+  form_.Hide();
+  ui::DoEvents();
+}
+
+void Form5::ExtrasHost::ScreenModeChanged() {
+  // The maximized layout is built again for the new screen size.
+  if (form_.layout_ != Layout::Maximized) return;
+  form_.layout_ = Layout::None;
+  form_.ImgMAX_Click();
 }
 
 void Form5::OpenTrayMenu() {

@@ -235,6 +235,7 @@ void PerformancePage::ShowSample(const Sample& sample) {
 void PerformancePage::DrawGraphs(const Sample& sample) {
   GraphPictures pictures;
   for (int i = 0; i < 4; ++i) pictures.performance[static_cast<std::size_t>(i)] = &Picture2[i];
+  pictures.monitor = monitorGraphs_;
   const GraphScales scales{sample.totalMB, sample.totalSwapMB};
   if (graphStyleBars_) {
     DrawGraphsBars(pictures, GridColor, histories_, scales);

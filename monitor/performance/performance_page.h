@@ -2,6 +2,7 @@
 // The performance page, Frame1(0): the processor, disk, memory and swap bars
 // with their figures, the four history graphs with their scales, and the
 // free-resources score.
+#include <array>
 #include <cstdint>
 
 #include "app/page.h"
@@ -33,6 +34,9 @@ class PerformancePage final : public app::Page {
   // The memory size and the swap size beside their captions and scales.
   void ShowTotals(std::int64_t totalMemoryMB, std::int64_t totalSwapMB);
   void SetGraphStyleBars(bool bars) { graphStyleBars_ = bars; }
+  // The monitor window's CPU and memory graphs while it is open (null when
+  // closed): drawn with the page's own graphs.
+  void SetMonitorGraphs(ui::PictureBox* cpu, ui::PictureBox* memory) { monitorGraphs_ = {cpu, memory}; }
   bool GraphStyleBars() const { return graphStyleBars_; }
   // The graphs' grid; a skin may change it.
   ui::Color GridColor = 0x008000;
@@ -65,6 +69,7 @@ class PerformancePage final : public app::Page {
   const i18n::LanguageTexts& texts_;
   const Histories& histories_;
   bool graphStyleBars_ = true;
+  std::array<ui::PictureBox*, 2> monitorGraphs_{};
 };
 
 }  // namespace monitor

@@ -12,6 +12,7 @@
 
 #include "platform/fake/fake_memory.h"
 #include "platform/fake/fake_settings_store.h"
+#include "platform/fake/fake_shell.h"
 #include "platform/fake/portable_crypto.h"
 #include "platform/platform.h"
 
@@ -206,31 +207,6 @@ class FakeFileVersions final : public FileVersions {
   std::map<std::string, FileInfo> files;
 };
 
-// The task bar, its Start button and the desktop as plain fields.
-class FakeShellWindows final : public ShellWindows {
- public:
-  struct Window {
-    bool exists = true;
-    bool visible = true;
-    bool enabled = true;
-  };
-  std::map<ShellWindow, Window> windows{
-      {ShellWindow::TaskBar, {}}, {ShellWindow::StartButton, {}}, {ShellWindow::Desktop, {}}};
-
-  bool Exists(ShellWindow window) override { return windows[window].exists; }
-  bool IsVisible(ShellWindow window) override { return Found(window) && windows[window].visible; }
-  bool IsEnabled(ShellWindow window) override { return Found(window) && windows[window].enabled; }
-  void SetVisible(ShellWindow window, bool visible) override {
-    if (Found(window)) windows[window].visible = visible;
-  }
-  void SetEnabled(ShellWindow window, bool enabled) override {
-    if (Found(window)) windows[window].enabled = enabled;
-  }
-
- private:
-  bool Found(ShellWindow window) { return windows[window].exists; }
-};
-
 // The policy values by name; `refuseWrites` makes every change fail.
 class FakeSystemPolicy final : public SystemPolicy {
  public:
@@ -315,10 +291,13 @@ struct FakeMachine {
   FakeKeyFilter keyFilter;
   FakePrograms programs;
   FakeLocalClock clock;
+  FakeShellExtras extras;
+  FakeDisplayModes display;
+  FakePower power;
 
   Platform AsPlatform() {
-    return Platform{system, counters, drives, os,    wmi,    settings,  crypto,   memory,
-                    keyboard, files,  network, shell, policy, keyFilter, programs, clock};
+    return Platform{system, counters, drives, os,    wmi,    settings,  crypto,   memory, keyboard, files, network,
+                    shell,  policy,   keyFilter, programs, clock, extras, display, power};
   }
 };
 

@@ -67,6 +67,22 @@ struct FileHandleTraits {
 };
 using UniqueFileHandle = UniqueResource<FileHandleTraits>;
 
+// A directory search of FindFirstFile.
+struct FindHandleTraits {
+  using Value = HANDLE;
+  static Value Empty() noexcept { return INVALID_HANDLE_VALUE; }
+  static void Close(Value value) noexcept { ::FindClose(value); }
+};
+using UniqueFindHandle = UniqueResource<FindHandleTraits>;
+
+// A module loaded with LoadLibrary(Ex).
+struct ModuleTraits {
+  using Value = HMODULE;
+  static Value Empty() noexcept { return nullptr; }
+  static void Close(Value value) noexcept { ::FreeLibrary(value); }
+};
+using UniqueModule = UniqueResource<ModuleTraits>;
+
 struct RegistryKeyTraits {
   using Value = HKEY;
   static Value Empty() noexcept { return nullptr; }

@@ -2,6 +2,7 @@
 
 #include "platform/win32/cng_crypto.h"
 #include "platform/win32/settings_store_choice.h"
+#include "platform/win32/win32_display_modes.h"
 #include "platform/win32/win32_drives.h"
 #include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_key_filter.h"
@@ -12,6 +13,8 @@
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
 #include "platform/win32/win32_programs.h"
+#include "platform/win32/win32_power.h"
+#include "platform/win32/win32_shell_extras.h"
 #include "platform/win32/win32_shell_windows.h"
 #include "platform/win32/win32_system_figures.h"
 #include "platform/win32/win32_system_policy.h"
@@ -36,6 +39,9 @@ struct Win32Platform::Families {
   Win32KeyFilter keyFilter;
   Win32Programs programs;
   Win32LocalClock clock;
+  Win32ShellExtras extras;
+  Win32DisplayModes display;
+  Win32Power power;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -45,7 +51,8 @@ Platform Win32Platform::AsPlatform() {
   return Platform{families_->system, families_->counters, families_->drives, families_->os, families_->wmi,
                   *families_->settings, families_->crypto, families_->memory, families_->keyboard,
                   families_->files, families_->network, families_->shell, families_->policy,
-                  families_->keyFilter, families_->programs, families_->clock};
+                  families_->keyFilter, families_->programs, families_->clock, families_->extras,
+                  families_->display, families_->power};
 }
 
 }  // namespace platform::win32

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ui/headless/headless_backend.h"
 
 namespace {
@@ -29,6 +31,24 @@ TEST_F(Form6Test, KeyHintsStandAfterATabOnlyWhileTheKeysAreOn) {
   EXPECT_EQ(form.restore_menu.Caption(), "Restore");
   EXPECT_EQ(form.free_up_menu.Caption(), "Free up memory &Now  [512 MB]");
   EXPECT_EQ(form.Quick_Defrag_Values_Menu[1].Caption(), "2048 MB  [ 25.0% ]");
+}
+
+TEST_F(Form6Test, EveryEntryOfThePopupButTheSeparatorsHasAPictureOfItsOwn) {
+  std::set<const ui::Canvas*> seen;
+  for (const ui::MenuItem* item : form.file_menu.Items()) {
+    if (item->Caption() == "-") {
+      EXPECT_EQ(item->Picture(), nullptr) << item->Name();
+      continue;
+    }
+    const ui::Canvas* picture = item->Picture();
+    ASSERT_NE(picture, nullptr) << item->Name();
+    EXPECT_EQ(picture->Width(), 16);
+    int drawn = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) drawn += picture->GetPixel(x, y) != ui::Rgb(255, 255, 255);
+    EXPECT_GT(drawn, 20) << item->Name() << " has an empty picture";
+    EXPECT_TRUE(seen.insert(picture).second) << item->Name() << " shares its picture";
+  }
 }
 
 }  // namespace

@@ -128,27 +128,6 @@ TEST(QuillonManager, TheOptionsButtonAndTabStripSwitchThePages) {
   EXPECT_TRUE(program.EndSession(main));
 }
 
-// Each icon has a hidden window of its own; the notification area knows an
-// icon when a change that changes nothing is accepted for it.
-std::vector<HWND> TrayIconWindows(DWORD pid) {
-  struct Search {
-    DWORD pid;
-    std::vector<HWND> found;
-  } search{pid, {}};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t name[64] = {};
-        GetClassNameW(window, name, 64);
-        if (owner == s.pid && std::wstring(name) == L"QuillonTrayIcon") s.found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 bool InNotificationArea(HWND window) {
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
@@ -203,7 +182,7 @@ TEST(QuillonManager, AColourLabelOpensTheColourDialog) {
 }
 
 // The way back from the tray: a right click on the main icon opens the menu,
-// whose first entry, "Restore", shows the hidden window again.
+// whose entry "Restore" shows the hidden window again.
 TEST(QuillonManager, TheTrayMenuRestoresTheHiddenWindow) {
   RunningProgram program;
   HWND main = program.WaitForMainWindow();
@@ -224,7 +203,8 @@ TEST(QuillonManager, TheTrayMenuRestoresTheHiddenWindow) {
       continue;  // a live icon: it ignores the mouse
     }
     opened = true;
-    PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    // "Restore" follows the four sub-menus of the Windows extras and a separator.
+    for (int entry = 0; entry < 5; ++entry) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     break;
   }

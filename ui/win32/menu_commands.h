@@ -26,7 +26,10 @@ class MenuCommands {
 
   // Appends the visible entries of `items` to `menu`.
   void Fill(HMENU menu, const std::vector<ui::MenuItem*>& items);
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    pictures_.clear();
+  }
 
   ui::MenuItem* Find(UINT id) const;
   // 0 when the entry is not in the menu.
@@ -37,7 +40,11 @@ class MenuCommands {
   static MENUITEMINFOW Describe(const ui::MenuItem& item, std::wstring& text);
 
  private:
+  // The entries' pictures as bitmaps, kept while the menu shows them.
+  HBITMAP PictureBitmap(const ui::Canvas& picture);
+
   std::vector<ui::MenuItem*> items_;
+  std::vector<platform::win32::UniqueBitmap> pictures_;
 };
 
 }  // namespace ui::win32

@@ -163,4 +163,34 @@ bool RunningProgram::EndSession(HWND main) {
   return WaitForExit(20000);
 }
 
+std::vector<HWND> TrayIconWindows(DWORD pid) {
+  struct Search {
+    DWORD pid;
+    std::vector<HWND> found;
+  } search{pid, {}};
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (owner == s.pid && std::wstring(name) == L"QuillonTrayIcon") s.found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND OpenTrayMenu(DWORD pid) {
+  for (HWND icon : TrayIconWindows(pid)) {
+    PostMessageW(icon, WM_APP + 1, 1, WM_RBUTTONDOWN);
+    HWND menu = nullptr;
+    if (WaitFor([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); }, 2s))
+      return menu;
+    // A live icon: it ignores the mouse.
+  }
+  return nullptr;
+}
+
 }  // namespace quillon_test

@@ -26,6 +26,12 @@ HWND FindControl(HWND parent, const std::wstring& name);
 // (its centre by default), as the mouse delivers them.
 void ClickAt(HWND window, int x = -1, int y = -1);
 
+// The hidden windows of a program's notification-area icons.
+std::vector<HWND> TrayIconWindows(DWORD pid);
+// Right-clicks the program's icons until one opens its menu; the menu's
+// window, or null.
+HWND OpenTrayMenu(DWORD pid);
+
 class RunningProgram {
  public:
   explicit RunningProgram(const std::wstring& exeName = L"QuillonManager.exe");
