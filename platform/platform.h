@@ -3,14 +3,17 @@
 // so that tests can pass the in-memory fakes instead of the real calls.
 #include "platform/crypto.h"
 #include "platform/drives.h"
+#include "platform/file_icons.h"
 #include "platform/file_versions.h"
 #include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/network.h"
 #include "platform/os.h"
 #include "platform/perf_counters.h"
+#include "platform/processes.h"
 #include "platform/settings_store.h"
 #include "platform/system_figures.h"
+#include "platform/user_registry.h"
 #include "platform/wmi.h"
 
 namespace platform {
@@ -27,6 +30,9 @@ struct Platform {
   Keyboard& keyboard;
   FileVersions& files;
   Network& network;
+  Processes& processes;
+  FileIcons& icons;
+  UserRegistry& registry;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/fake/fake_memory.h"
+#include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/portable_crypto.h"
 #include "platform/platform.h"
@@ -219,9 +220,13 @@ struct FakeMachine {
   FakeKeyboard keyboard;
   FakeFileVersions files;
   FakeNetwork network;
+  FakeProcesses processes;
+  FakeFileIcons icons;
+  FakeUserRegistry registry;
 
   Platform AsPlatform() {
-    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files, network};
+    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files, network,
+                    processes, icons, registry};
   }
 };
 
