@@ -200,7 +200,7 @@ bool ProcessList::UpdateRow(int row, const platform::ProcessEntry& entry, Refres
 
 void ProcessList::RemoveRow(int row) {
   const std::string key = list_.Key(row);
-  if (const auto id = IdOf(list_.Text(row, kIdColumn))) tracked_.erase(*id);
+  if (const auto id = RowProcessId(row)) tracked_.erase(*id);
   list_.RemoveRow(row);
   if (OnRowRemoved) OnRowRemoved(key);
 }
@@ -245,7 +245,7 @@ RefreshOutcome ProcessList::RefreshProcessList() {
 void ProcessList::GetProcessIcon() {
   for (int row = 0; row < list_.RowCount(); ++row) {
     if (!list_.Text(row, kUserColumn).empty()) continue;
-    const auto id = IdOf(list_.Text(row, kIdColumn));
+    const auto id = RowProcessId(row);
     if (!id) continue;
     const std::string owner = owners_.GetProcessOwner(*id);
     if (!owner.empty()) list_.SetText(row, kUserColumn, owner);
@@ -270,8 +270,12 @@ std::string ProcessList::DetailsLine(int row) const {
   return line;
 }
 
+std::optional<platform::ProcessId> ProcessList::RowProcessId(int row) const {
+  return IdOf(list_.Text(row, kIdColumn));
+}
+
 std::uint64_t ProcessList::CreationTime(int row) const {
-  const auto id = IdOf(list_.Text(row, kIdColumn));
+  const auto id = RowProcessId(row);
   if (!id) return 0;
   const auto it = tracked_.find(*id);
   return it == tracked_.end() ? 0 : it->second.creation;

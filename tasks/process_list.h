@@ -76,6 +76,8 @@ class ProcessList {
   std::string DetailsLine(int row) const;
   // The creation time a row's process had when the row was made; 0 unknown.
   std::uint64_t CreationTime(int row) const;
+  // The process ID in a row's ID column; empty when it is not a number.
+  std::optional<platform::ProcessId> RowProcessId(int row) const;
 
   OwnerNames& Owners() { return owners_; }
   // A row is leaving the list (for the views that mirror it).

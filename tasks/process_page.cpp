@@ -1,5 +1,7 @@
 #include "tasks/process_page.h"
 
+#include <algorithm>
+
 #include "tasks/process_actions.h"
 #include "ui/app.h"
 #include "ui/form.h"
@@ -131,11 +133,9 @@ void ProcessPage::Command1_Click() {
     ui::DoEvents();
     // The row may have moved or gone while the question was open.
     const int chosen = ListView1.SelectedRow();
-    if (chosen >= 0) {
-      const std::string& idText = ListView1.Text(chosen, kIdColumn);
-      const auto id = static_cast<platform::ProcessId>(std::strtoul(idText.c_str(), nullptr, 10));
-      KillProcess(platform_.processes, id, 0, processes_.CreationTime(chosen));
-    }
+    if (chosen >= 0)
+      KillProcess(platform_.processes, processes_.RowProcessId(chosen).value_or(0), 0,
+                  processes_.CreationTime(chosen));
     ui::DoEvents();
     Timer4_Timer();
     ui::DoEvents();
@@ -147,7 +147,8 @@ void ProcessPage::Command1_Click() {
 void ProcessPage::SetPriority(int index) {
   const int row = ListView1.SelectedRow();
   if (row < 0) return;
-  const auto id = static_cast<platform::ProcessId>(std::strtoul(ListView1.Text(row, kIdColumn).c_str(), nullptr, 10));
+  // An unreadable ID counts as 0, which no process has.
+  const platform::ProcessId id = processes_.RowProcessId(row).value_or(0);
   const std::string name = SetProcessPriority(platform_.processes, id, PriorityClassOfEntry(index));
   ListView1.SetText(row, kPriorityColumn, name);
 }
