@@ -4,7 +4,6 @@
 // button, and the tab strip of the page's views. Timer4 refreshes the list
 // while the page is in use.
 #include <functional>
-#include <memory>
 
 #include "app/run_state.h"
 #include "app/tabbed_page.h"
@@ -39,7 +38,6 @@ class ProcessPage final : public app::TabbedPage {
   void ListView1_ItemClick(int row);
 
   ProcessList& Processes() { return processes_; }
-  bool TickBusy() const { return busy_; }
 
   // F5 on the list builds the section again.
   std::function<void()> OnRebuildSection;

@@ -106,7 +106,7 @@ TEST_F(ProcessPageTest, RightButtonOpensTheListMenuWithTheProcessEntries) {
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
 }
 
-TEST_F(ProcessPageTest, TickNeverOverlapsItselfAndStopsOnExit) {
+TEST_F(ProcessPageTest, TickReadsOnlyWhileTheWindowShows) {
   app::Form5& f = ShowTasks();
   const int snapshots = machine.processes.snapshots;
   f.TaskManager.Timer4_Timer();
