@@ -4,6 +4,7 @@
 #include "platform/crypto.h"
 #include "platform/display_modes.h"
 #include "platform/drives.h"
+#include "platform/file_icons.h"
 #include "platform/file_versions.h"
 #include "platform/key_filter.h"
 #include "platform/keyboard.h"
@@ -13,12 +14,14 @@
 #include "platform/os.h"
 #include "platform/perf_counters.h"
 #include "platform/power.h"
+#include "platform/processes.h"
 #include "platform/programs.h"
 #include "platform/settings_store.h"
 #include "platform/shell_extras.h"
 #include "platform/shell_windows.h"
 #include "platform/system_figures.h"
 #include "platform/system_policy.h"
+#include "platform/user_registry.h"
 #include "platform/wmi.h"
 
 namespace platform {
@@ -43,6 +46,9 @@ struct Platform {
   ShellExtras& extras;
   DisplayModes& display;
   Power& power;
+  Processes& processes;
+  FileIcons& icons;
+  UserRegistry& registry;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "app/main_window/form5.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "common/product.h"
@@ -17,6 +18,8 @@ Form5::Form5(platform::Platform& platform)
       Options(Picture1, platform.os),
       Drives(Frame1[1], languageTexts_, platform.drives, Timer2, separators_),
       Network(Frame1[6], state_, platform.network, platform.system, Histories, Timer3, separators_),
+      IconCache(platform.icons),
+      TaskManager(Frame1[2], state_, languageTexts_, platform, IconCache, TaskMenu, Timer4, Timer1, separators_),
       platform_(platform),
       sampler_(platform) {
   PlaceSectionColumn();
@@ -58,6 +61,7 @@ Form5::Form5(platform::Platform& platform)
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
   Options.Command7.OnClick = [this] { ChangeLockPassword(); };
   WireOptimizerControls();
+  WireTaskManager();
   Form_Initialize();
 }
 
@@ -121,7 +125,7 @@ void Form5::Form_Load() {
   HiddenMenuTaskManager.SetVisible(false);
   LoadTrayForm();
   Options.AddTabs();
-  for (TabbedPage* page : {&TaskManager, &Startup, &Connections}) page->AddTabs();
+  for (TabbedPage* page : std::initializer_list<TabbedPage*>{&TaskManager, &Startup, &Connections}) page->AddTabs();
   // One sample every 30 twips of graph width.
   Histories.Dimension(Performance.Picture2[0].Width(), Network.Picture_Net.Width());
   state_.DialogOpen = false;

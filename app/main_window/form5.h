@@ -34,6 +34,9 @@
 #include "optimizer/rules.h"
 #include "platform/platform.h"
 #include "platform/wmi.h"
+#include "tasks/icon_cache.h"
+#include "tasks/process_page.h"
+#include "tasks/task_menu.h"
 #include "tray/form6.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -138,7 +141,9 @@ class Form5 : public ui::Form {
   monitor::DrivePage Drives;
   monitor::NetworkPage Network;
   // The list pages' frames with their tab strips; their lists come with them.
-  TabbedPage TaskManager{Frame1[2], "TarvelTab1", {"Processes", "Applications", "Modules", "Registry Keys"}};
+  // The small icons every list shares.
+  tasks::IconCache IconCache;
+  tasks::ProcessPage TaskManager;
   TabbedPage Startup{Frame1[5], "TarvelTab2", {"StartUp Programs", "IE AddOns", "Drivers"}};
   TabbedPage Connections{Frame1[8], "TarvelTab3", {"Processes", "Modules", "Registry Keys"}};
 
@@ -170,6 +175,8 @@ class Form5 : public ui::Form {
   ui::MenuItem translate_kalvoro_menu{help_menu, "translate_kalvoro_menu", "Translate Kalvoro"};
   ui::MenuItem about_menu{help_menu, "about_menu", "About"};
   ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
+  // The list context menu's entries.
+  tasks::TaskManagerMenu TaskMenu{HiddenMenuTaskManager};
 
  private:
   // The page area of the normal layout, in twips.
@@ -189,6 +196,10 @@ class Form5 : public ui::Form {
   void PlacePages();
   void ShowOnlyPage(int page);
   Page* PageOf(int page);
+  // The task manager page's timer, keys and list menu.
+  void WireTaskManager();
+  // The list menu's entries that fit a section.
+  void ShowMenuEntriesFor(int section);
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
   void Check1_Click(int index);

@@ -84,6 +84,7 @@ void Form5::ShowSection(int index) {
     Image3.Move(pressed.Left() + pressed.Width(), pressed.Top() + 50, Image3.Width(), Image3.Height());
   }
   ShowOnlyPage(page);
+  ShowMenuEntriesFor(index);
   if (Page* shown = PageOf(page)) shown->Shown();
   if (section == Section::Performance) Timer1_Timer();
   ui::DoEvents();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/fake/fake_memory.h"
+#include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/portable_crypto.h"
@@ -294,10 +295,14 @@ struct FakeMachine {
   FakeShellExtras extras;
   FakeDisplayModes display;
   FakePower power;
+  FakeProcesses processes;
+  FakeFileIcons icons;
+  FakeUserRegistry registry;
 
   Platform AsPlatform() {
-    return Platform{system, counters, drives, os,    wmi,    settings,  crypto,   memory, keyboard, files, network,
-                    shell,  policy,   keyFilter, programs, clock, extras, display, power};
+    return Platform{system,   counters,  drives,   os,    wmi,    settings, crypto,  memory,    keyboard, files,
+                    network,  shell,     policy,   keyFilter, programs, clock, extras, display, power,
+                    processes, icons,    registry};
   }
 };
 

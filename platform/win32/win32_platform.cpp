@@ -4,6 +4,7 @@
 #include "platform/win32/settings_store_choice.h"
 #include "platform/win32/win32_display_modes.h"
 #include "platform/win32/win32_drives.h"
+#include "platform/win32/win32_file_icons.h"
 #include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_key_filter.h"
 #include "platform/win32/win32_keyboard.h"
@@ -12,12 +13,14 @@
 #include "platform/win32/win32_network.h"
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
-#include "platform/win32/win32_programs.h"
 #include "platform/win32/win32_power.h"
+#include "platform/win32/win32_processes.h"
+#include "platform/win32/win32_programs.h"
 #include "platform/win32/win32_shell_extras.h"
 #include "platform/win32/win32_shell_windows.h"
 #include "platform/win32/win32_system_figures.h"
 #include "platform/win32/win32_system_policy.h"
+#include "platform/win32/win32_user_registry.h"
 #include "platform/win32/win32_wmi.h"
 
 namespace platform::win32 {
@@ -42,6 +45,9 @@ struct Win32Platform::Families {
   Win32ShellExtras extras;
   Win32DisplayModes display;
   Win32Power power;
+  Win32Processes processes;
+  Win32FileIcons icons;
+  Win32UserRegistry registry;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -52,7 +58,8 @@ Platform Win32Platform::AsPlatform() {
                   *families_->settings, families_->crypto, families_->memory, families_->keyboard,
                   families_->files, families_->network, families_->shell, families_->policy,
                   families_->keyFilter, families_->programs, families_->clock, families_->extras,
-                  families_->display, families_->power};
+                  families_->display, families_->power, families_->processes,
+                  families_->icons, families_->registry};
 }
 
 }  // namespace platform::win32

@@ -1,0 +1,81 @@
+// One refresh of a 500-process list in which five figures changed, and a full
+// build of 2,000 processes, on the fake process table. The refresh reports
+// how many cells and rows it touched, which must be the five that changed.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/fake/fake_platform.h"
+#include "tasks/icon_cache.h"
+#include "tasks/process_list.h"
+#include "ui/form.h"
+#include "ui/headless/headless_backend.h"
+
+namespace {
+
+class ListForm : public ui::Form {
+ public:
+  ListForm() : ui::Form("Form5") {}
+  ui::ListView ListView1{*this, "ListView1"};
+};
+
+struct Machine {
+  explicit Machine(int processes) {
+    table.processes.Add(0, "[System Process]");
+    for (int i = 1; i <= processes; ++i) {
+      const auto id = static_cast<platform::ProcessId>(i * 4);
+      table.processes.Add(id, "process" + std::to_string(i % 97) + ".exe", 4,
+                          "C:\\Programs\\process" + std::to_string(i % 97) + ".exe");
+    }
+    form.Load();
+    list.AddColumns();
+  }
+  ui::headless::HeadlessBackend backend;
+  platform::fake::FakeMachine table;
+  common::NumberSeparators separators;
+  tasks::IconCache icons{table.icons};
+  ListForm form;
+  tasks::ProcessList list{form.ListView1,
+                          tasks::ProcessSources{table.processes, table.files, icons, "C:\\windows\\", 4, separators}};
+};
+
+void BM_ProcessRefresh(benchmark::State& state) {
+  constexpr int kChanges = 5;
+  Machine machine(500);
+  machine.list.BuildProcessList();
+  machine.list.GetProcessIcon();
+  machine.list.RefreshProcessList();
+  int round = 0;
+  tasks::RefreshOutcome outcome;
+  std::size_t repaints = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ++round;
+    for (int i = 0; i < kChanges; ++i)
+      machine.table.processes.table[static_cast<std::size_t>(1 + i * 97)].memory.workingSet += 1 << 20;
+    machine.table.processes.Advance(20'000'000);
+    machine.backend.ClearRepaintedRows();
+    state.ResumeTiming();
+    outcome = machine.list.RefreshProcessList();
+    state.PauseTiming();
+    repaints = machine.backend.RepaintedRows(machine.form.ListView1).size();
+    state.ResumeTiming();
+  }
+  state.counters["cells_changed"] = outcome.cellsChanged;
+  state.counters["rows_repainted"] = static_cast<double>(repaints);
+  state.counters["changes"] = kChanges;
+  if (outcome.cellsChanged != kChanges) state.SkipWithError("the refresh touched cells that did not change");
+}
+BENCHMARK(BM_ProcessRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_ProcessListBuild(benchmark::State& state) {
+  Machine machine(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    machine.list.BuildProcessList();
+    machine.list.GetProcessIcon();
+  }
+  state.counters["rows"] = machine.form.ListView1.RowCount();
+}
+BENCHMARK(BM_ProcessListBuild)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

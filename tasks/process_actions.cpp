@@ -1,0 +1,70 @@
+#include "tasks/process_actions.h"
+
+#include "common/ascii.h"
+#include "tasks/process_row.h"
+#include "ui/app.h"
+
+namespace tasks {
+namespace {
+
+constexpr std::string_view kRegeditName = "regedit.exe";
+constexpr std::string_view kRegeditKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit";
+constexpr std::string_view kLastKeyValue = "LastKey";
+
+}  // namespace
+
+bool KillProcess(platform::Processes& processes, platform::ProcessId id, std::uintptr_t window,
+                 std::uint64_t creation) {
+  if (window != 0) id = processes.WindowProcess(window).value_or(0);
+  if (id == 0) return false;
+  processes.EnableDebugPrivilege();
+  return processes.Terminate(id, creation);
+}
+
+std::string SetProcessPriority(platform::Processes& processes, platform::ProcessId id,
+                               std::uint32_t priorityClass) {
+  processes.SetPriorityClass(id, priorityClass);
+  const auto now = processes.PriorityClass(id);
+  return now ? std::string(PriorityName(*now)) : std::string();
+}
+
+std::uint32_t PriorityClassOfEntry(int index) {
+  constexpr std::uint32_t kClasses[] = {platform::priority::Idle, platform::priority::Normal,
+                                        platform::priority::High, platform::priority::RealTime};
+  return index >= 0 && index < 4 ? kClasses[index] : platform::priority::Normal;
+}
+
+void EndProcessesByName(platform::Processes& processes, std::string_view name) {
+  const auto snapshot = processes.Snapshot();
+  if (!snapshot) return;
+  const std::string user = processes.CurrentUserSid();
+  const std::uint32_t session = processes.CurrentSessionId();
+  for (std::size_t i = 1; i < snapshot->size(); ++i) {
+    const platform::ProcessEntry& entry = (*snapshot)[i];
+    if (!common::EqualsIgnoringCase(entry.name, name)) continue;
+    if (processes.OwnerSid(entry.id) != user || processes.SessionId(entry.id) != session) continue;
+    const auto times = processes.Times(entry.id);
+    KillProcess(processes, entry.id, 0, times ? times->creation : 0);
+  }
+}
+
+std::string EndProcessQuestion(std::string_view text, std::string_view processName) {
+  std::string question(text);
+  question += processName;
+  question += "';";
+  return question;
+}
+
+bool ShowInRegistry(platform::Processes& processes, platform::UserRegistry& registry, platform::Os& os,
+                    std::string_view registryKey) {
+  std::string_view key = registryKey.substr(0, registryKey.find('\t'));
+  if (key.find_first_not_of(' ') == std::string_view::npos) return false;
+  EndProcessesByName(processes, kRegeditName);
+  ui::DoEvents();
+  // The leading "\" is the editor's root node, whatever its localized name.
+  registry.WriteStringToExistingKey(kRegeditKey, kLastKeyValue, "\\" + std::string(key));
+  os.ShellOpen(os.WindowsFolder() + std::string(kRegeditName));
+  return true;
+}
+
+}  // namespace tasks

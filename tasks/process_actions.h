@@ -1,0 +1,47 @@
+#pragma once
+// What the user can do to a process: end it, change its priority, and open
+// the registry editor at a key.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/os.h"
+#include "platform/processes.h"
+#include "platform/user_registry.h"
+
+namespace tasks {
+
+// Ends a process with exit code 0, with the debug privilege so that other
+// users' processes can be ended. A window (non-zero) names the process by its
+// thread instead of `id`. `creation` (non-zero) is the creation time the
+// caller saw: a process that ended since and whose ID went to another is
+// left alone. True only when the process was ended.
+bool KillProcess(platform::Processes& processes, platform::ProcessId id, std::uintptr_t window = 0,
+                 std::uint64_t creation = 0);
+
+// Asks for the class, then answers the name of the class the process really
+// has afterwards: a refused change shows the class it kept.
+std::string SetProcessPriority(platform::Processes& processes, platform::ProcessId id,
+                               std::uint32_t priorityClass);
+
+// The priority class of entry `index` of the priority sub-menu (0 Idle,
+// 1 Normal, 2 High, 3 RealTime); Normal for any other index.
+std::uint32_t PriorityClassOfEntry(int index);
+
+// Ends every process with that file name (letter case aside) that runs as
+// the program's own user in its own session; other users' programs of the
+// same name are none of this program's business.
+void EndProcessesByName(platform::Processes& processes, std::string_view name);
+
+// The confirmation before a process is ended: the language text, the name
+// and "';".
+std::string EndProcessQuestion(std::string_view text, std::string_view processName);
+
+// Opens the registry editor at `registryKey` (the part before a TAB counts):
+// ends the user's open editors, since the editor reads the key it opens at
+// only when it starts, hands it the key and starts it from the Windows
+// folder. False when the key is blank.
+bool ShowInRegistry(platform::Processes& processes, platform::UserRegistry& registry, platform::Os& os,
+                    std::string_view registryKey);
+
+}  // namespace tasks

@@ -1,0 +1,284 @@
+#include "tasks/process_list.h"
+
+#include <array>
+#include <utility>
+
+#include "common/ascii.h"
+
+namespace tasks {
+namespace {
+
+constexpr std::string_view kKilobyteFormat = "##,##0";
+constexpr char kCr = '\r';
+
+// The captions until a language file names them, and how each column stands.
+struct ColumnLook {
+  const char* caption;
+  ui::Alignment alignment;
+  int width;  // twips
+};
+constexpr std::array<ColumnLook, kProcessColumnCount> kColumns = {{
+    {"Name", ui::Alignment::Left, 1800},
+    {"CPU", ui::Alignment::Center, 600},
+    {"CPU Time", ui::Alignment::Right, 1100},
+    {"Working Set (KB)", ui::Alignment::Right, 1300},
+    {"Peak Working Set (KB)", ui::Alignment::Right, 1300},
+    {"Page File (KB)", ui::Alignment::Right, 1200},
+    {"Peak Page File (KB)", ui::Alignment::Right, 1200},
+    {"Priority", ui::Alignment::Center, 900},
+    {"User", ui::Alignment::Left, 1200},
+    {"Threads", ui::Alignment::Left, 800},
+    {"Page Faults", ui::Alignment::Left, 1100},
+    {"Type", ui::Alignment::Center, 1100},
+    {"PID", ui::Alignment::Left, 700},
+    {"Path", ui::Alignment::Left, 3600},
+    {"Parent PID", ui::Alignment::Right, 1000},
+}};
+
+constexpr int kMemoryColumns[4] = {kWorkingSetColumn, kPeakWorkingSetColumn, kPagefileColumn, kPeakPagefileColumn};
+
+std::int64_t KilobytesOf(std::uint64_t bytes) {
+  return static_cast<std::int64_t>(common::RoundHalfEven(static_cast<double>(bytes) / 1024.0));
+}
+
+std::array<std::int64_t, 4> KilobyteFigures(const platform::ProcessMemory& memory) {
+  return {KilobytesOf(memory.workingSet), KilobytesOf(memory.peakWorkingSet), KilobytesOf(memory.pagefileUsage),
+          KilobytesOf(memory.peakPagefileUsage)};
+}
+
+std::uint64_t CpuUnits(const platform::ProcessTimes& times) { return times.kernel + times.user; }
+
+std::optional<platform::ProcessId> IdOf(std::string_view text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (value > 0xFFFFFFFFu) return std::nullopt;
+  return static_cast<platform::ProcessId>(value);
+}
+
+}  // namespace
+
+ProcessList::ProcessList(ui::ListView& list, ProcessSources sources)
+    : list_(list), sources_(std::move(sources)), owners_(sources_.processes) {}
+
+void ProcessList::AddColumns() {
+  if (list_.ColumnCount() != 0) return;
+  for (const ColumnLook& column : kColumns) list_.AddColumn(column.caption, column.width, column.alignment);
+}
+
+void ProcessList::Clear() {
+  list_.Clear();
+  tracked_.clear();
+}
+
+ProcessFacts ProcessList::ReadProcess(const platform::ProcessEntry& entry, const MainWindows& windows) {
+  platform::Processes& processes = sources_.processes;
+  ProcessFacts facts;
+  facts.entry = entry;
+  facts.times = processes.Times(entry.id);
+  facts.priorityClass = processes.PriorityClass(entry.id);
+  facts.memory = processes.Memory(entry.id).value_or(platform::ProcessMemory{});
+  facts.imagePath = TranslateImagePath(processes.ImagePath(entry.id), sources_.windowsFolder);
+  facts.hasVisibleMainWindow = windows.HasVisibleMainWindow(entry.id);
+  facts.mainWindowTitle = windows.GetMainWindowTitle(entry.id, facts.imagePath);
+  return facts;
+}
+
+int ProcessList::WriteCell(int row, int column, const std::string& text) {
+  if (list_.Text(row, column) == text) return row;
+  ++cellsChanged_;
+  if (!list_.Sorted()) {
+    list_.SetText(row, column, text);
+    return row;
+  }
+  const std::string key = list_.Key(row);
+  list_.SetText(row, column, text);
+  return list_.FindKey(key);
+}
+
+std::string ProcessList::Kilobytes(std::int64_t kb) const {
+  return common::FormatNumber(static_cast<double>(kb), kKilobyteFormat, sources_.separators);
+}
+
+void ProcessList::ShowMemory(int& row, Tracked& tracked, const platform::ProcessMemory& memory) {
+  const std::array<std::int64_t, 4> figures = KilobyteFigures(memory);
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    if (figures[i] == tracked.kb[i]) continue;
+    tracked.kb[i] = figures[i];
+    row = WriteCell(row, kMemoryColumns[i], Kilobytes(figures[i]));
+    list_.SetCellTag(row, kMemoryColumns[i], std::to_string(figures[i]));
+  }
+}
+
+void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText) {
+  const platform::ProcessEntry& entry = facts.entry;
+  int row = list_.AddRow(ProcessKey(entry.id), entry.name);
+  if (row < 0) return;
+  ++cellsChanged_;
+  Tracked& tracked = tracked_[entry.id];
+  tracked = Tracked{};
+  if (facts.times) {
+    tracked.creation = facts.times->creation;
+    tracked.cpuUnits = CpuUnits(*facts.times);
+  }
+  tracked.sampledAt = sources_.processes.SystemTimeNow();
+
+  const platform::FileInfo info = sources_.files.GetFileInfo(facts.imagePath);
+  row = WriteCell(row, kCpuColumn, std::string(cpuText));
+  row = WriteCell(row, kCpuTimeColumn, facts.times ? FormatCpuTime(CpuUnits(*facts.times)) : std::string());
+  ShowMemory(row, tracked, facts.memory);
+  row = WriteCell(row, kPriorityColumn,
+                  facts.priorityClass ? std::string(PriorityName(*facts.priorityClass)) : std::string());
+  row = WriteCell(row, kThreadsColumn, std::to_string(entry.threads));
+  row = WriteCell(row, kPageFaultsColumn, std::to_string(facts.memory.pageFaults));
+  row = WriteCell(row, kTypeColumn, type.empty() ? std::string("Other") : std::string(type));
+  row = WriteCell(row, kIdColumn, std::to_string(entry.id));
+  row = WriteCell(row, kPathColumn, facts.imagePath);
+  row = WriteCell(row, kParentColumn, std::to_string(entry.parentId));
+
+  list_.SetCellTag(row, kCpuColumn, std::to_string(tracked.creation));
+  list_.SetCellTag(row, kCpuTimeColumn, generationMark_);
+  list_.SetCellTag(row, kPriorityColumn, facts.mainWindowTitle);
+  list_.SetCellTag(row, kUserColumn, facts.hasVisibleMainWindow ? "-1" : "0");
+  list_.SetCellTag(row, kThreadsColumn, info.company);
+  list_.SetCellTag(row, kTypeColumn, info.description);
+}
+
+void ProcessList::BuildProcessList() {
+  sources_.processes.EnableDebugPrivilege();
+  generationMark_ = "$";
+  Clear();
+  const auto snapshot = sources_.processes.Snapshot();
+  if (!snapshot || snapshot->empty()) return;
+  const MainWindows windows(sources_.processes.TopWindows());
+  ProcessClassifier classifier;
+  // The first entry is the idle pseudo-process, never listed.
+  for (std::size_t i = 1; i < snapshot->size(); ++i) {
+    const platform::ProcessEntry& entry = (*snapshot)[i];
+    classifier.Record(entry);
+    AddProcessRow(ReadProcess(entry, windows), classifier.Classify(entry.parentId), "0");
+  }
+}
+
+bool ProcessList::UpdateRow(int row, const platform::ProcessEntry& entry, RefreshOutcome& outcome) {
+  if (list_.Text(row, kNameColumn).empty() || list_.Text(row, kNameColumn) != entry.name) return false;
+  Tracked& tracked = tracked_[entry.id];
+  const auto times = sources_.processes.Times(entry.id);
+  if (times && tracked.creation != 0 && times->creation != tracked.creation) return false;
+
+  list_.SetCellTag(row, kCpuTimeColumn, generationMark_);
+  if (times) {
+    const std::uint64_t now = sources_.processes.SystemTimeNow();
+    const std::uint64_t units = CpuUnits(*times);
+    const auto percent = CpuPercent(tracked.cpuUnits, units, now - tracked.sampledAt, sources_.processorCount);
+    if (percent) row = WriteCell(row, kCpuColumn, std::to_string(*percent));
+    tracked.cpuUnits = units;
+    tracked.sampledAt = now;
+  }
+  ShowMemory(row, tracked, sources_.processes.Memory(entry.id).value_or(platform::ProcessMemory{}));
+
+  if (list_.Text(row, kPathColumn).empty() && entry.id > 4) {
+    if (common::EqualsIgnoringCase(list_.Text(row, kTypeColumn), "APPLICATION")) {
+      // Its main window may be the only way it shows its path: drop it now
+      // and let the next refresh list it afresh.
+      list_.SetCellTag(row, kCpuTimeColumn, {});
+    } else if (!common::EqualsIgnoringCase(entry.name, "audiodg.exe")) {
+      // The audio engine never gives its path; asking again only costs.
+      const std::string path =
+          TranslateImagePath(sources_.processes.ImagePath(entry.id), sources_.windowsFolder);
+      if (!path.empty()) {
+        WriteCell(row, kPathColumn, path);
+        outcome.iconsReloaded = true;
+      }
+    }
+  }
+  return true;
+}
+
+void ProcessList::RemoveRow(int row) {
+  const std::string key = list_.Key(row);
+  if (const auto id = RowProcessId(row)) tracked_.erase(*id);
+  list_.RemoveRow(row);
+  if (OnRowRemoved) OnRowRemoved(key);
+}
+
+RefreshOutcome ProcessList::RefreshProcessList() {
+  RefreshOutcome outcome;
+  cellsChanged_ = 0;
+  generationMark_ = std::string(NextGenerationMark(generationMark_));
+  const auto snapshot = sources_.processes.Snapshot();
+  std::optional<MainWindows> windows;  // walked only when a process is new
+  ProcessClassifier classifier;
+  if (snapshot) {
+    for (std::size_t i = 1; i < snapshot->size(); ++i) {
+      const platform::ProcessEntry& entry = (*snapshot)[i];
+      classifier.Record(entry);
+      const std::string key = ProcessKey(entry.id);
+      int row = list_.FindKey(key);
+      if (row >= 0 && UpdateRow(row, entry, outcome)) continue;
+      if (row >= 0) {
+        // The ID belongs to another process now.
+        RemoveRow(row);
+        ++outcome.removed;
+      }
+      if (!windows) windows.emplace(sources_.processes.TopWindows());
+      const ProcessFacts facts = ReadProcess(entry, *windows);
+      AddProcessRow(facts, classifier.Classify(entry.parentId), "0");
+      ++outcome.added;
+      outcome.iconsReloaded = true;
+      if (facts.hasVisibleMainWindow) outcome.applicationsChanged = true;
+    }
+  }
+  for (int row = list_.RowCount() - 1; row >= 0; --row) {
+    if (list_.CellTag(row, kCpuTimeColumn) == generationMark_) continue;
+    RemoveRow(row);
+    ++outcome.removed;
+  }
+  if (outcome.iconsReloaded) GetProcessIcon();
+  outcome.cellsChanged = cellsChanged_;
+  return outcome;
+}
+
+void ProcessList::GetProcessIcon() {
+  for (int row = 0; row < list_.RowCount(); ++row) {
+    if (!list_.Text(row, kUserColumn).empty()) continue;
+    const auto id = RowProcessId(row);
+    if (!id) continue;
+    const std::string owner = owners_.GetProcessOwner(*id);
+    if (!owner.empty()) list_.SetText(row, kUserColumn, owner);
+  }
+  sources_.icons.ApplyTo(list_, kPathColumn, default_image::Program);
+}
+
+std::string ProcessList::GetParentProcessName(const std::string& parentId) const {
+  for (int row = 0; row < list_.RowCount(); ++row)
+    if (list_.Text(row, kIdColumn) == parentId) return list_.Text(row, kNameColumn);
+  return {};
+}
+
+std::string ProcessList::DetailsLine(int row) const {
+  std::string line = "Title: " + list_.CellTag(row, kPriorityColumn);
+  line += kCr;
+  line += "Company: " + list_.CellTag(row, kThreadsColumn);
+  line += kCr;
+  line += "Description : " + list_.CellTag(row, kTypeColumn);
+  line += kCr;
+  line += "Parent Process: " + GetParentProcessName(list_.Text(row, kParentColumn));
+  return line;
+}
+
+std::optional<platform::ProcessId> ProcessList::RowProcessId(int row) const {
+  return IdOf(list_.Text(row, kIdColumn));
+}
+
+std::uint64_t ProcessList::CreationTime(int row) const {
+  const auto id = RowProcessId(row);
+  if (!id) return 0;
+  const auto it = tracked_.find(*id);
+  return it == tracked_.end() ? 0 : it->second.creation;
+}
+
+}  // namespace tasks

@@ -1,0 +1,114 @@
+#pragma once
+// The live process list: one row per running process, built from a
+// snapshot and then kept up to date in place. A refresh rewrites only the
+// cells whose figures changed, adds the processes that started and drops
+// those that ended, so the window repaints what changed and nothing else.
+//
+// A process is its ID and its creation time: an ID that the system gave to a
+// new process is a new row, never an old row with a stranger's figures.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "common/numbers.h"
+#include "platform/file_versions.h"
+#include "platform/processes.h"
+#include "tasks/icon_cache.h"
+#include "tasks/main_windows.h"
+#include "tasks/owner_names.h"
+#include "tasks/process_row.h"
+#include "ui/list_view.h"
+
+namespace tasks {
+
+// What the list needs from the machine.
+struct ProcessSources {
+  platform::Processes& processes;
+  platform::FileVersions& files;
+  IconCache& icons;
+  std::string windowsFolder;    // with a trailing "\"
+  unsigned processorCount = 1;  // every processor, for the CPU share of the machine
+  const common::NumberSeparators& separators;  // the user's, read at start
+};
+
+// What one refresh did.
+struct RefreshOutcome {
+  int cellsChanged = 0;  // texts rewritten
+  int added = 0;
+  int removed = 0;
+  bool iconsReloaded = false;
+  bool applicationsChanged = false;  // a process with a visible main window started
+};
+
+// What is read of a process when its row is made.
+struct ProcessFacts {
+  platform::ProcessEntry entry;
+  std::optional<platform::ProcessTimes> times;
+  std::optional<std::uint32_t> priorityClass;
+  platform::ProcessMemory memory;
+  std::string imagePath;
+  bool hasVisibleMainWindow = false;
+  std::string mainWindowTitle;
+};
+
+class ProcessList {
+ public:
+  ProcessList(ui::ListView& list, ProcessSources sources);
+
+  // Adds the 15 columns (once).
+  void AddColumns();
+  // Empties the list and fills it from a new snapshot.
+  void BuildProcessList();
+  // One refresh pass; see the file comment.
+  RefreshOutcome RefreshProcessList();
+  // Icons of every row from the path column, and the user of rows that lack one.
+  void GetProcessIcon();
+  // Empties the list (and what is kept about its rows).
+  void Clear();
+
+  const std::string& GenerationMark() const { return generationMark_; }
+  // The name of the first row whose ID is `parentId`, else "".
+  std::string GetParentProcessName(const std::string& parentId) const;
+  // The four lines under the list for a row: title, company, description
+  // and parent, separated by CR.
+  std::string DetailsLine(int row) const;
+  // The creation time a row's process had when the row was made; 0 unknown.
+  std::uint64_t CreationTime(int row) const;
+  // The process ID in a row's ID column; empty when it is not a number.
+  std::optional<platform::ProcessId> RowProcessId(int row) const;
+
+  OwnerNames& Owners() { return owners_; }
+  // A row is leaving the list (for the views that mirror it).
+  std::function<void(const std::string& key)> OnRowRemoved;
+
+ private:
+  // What the list keeps of a process to compute its next figures.
+  struct Tracked {
+    std::uint64_t creation = 0;
+    std::uint64_t cpuUnits = 0;  // kernel + user time at the last reading
+    std::uint64_t sampledAt = 0;
+    std::int64_t kb[4] = {-1, -1, -1, -1};  // working set, peak, page file, peak
+  };
+
+  ProcessFacts ReadProcess(const platform::ProcessEntry& entry, const MainWindows& windows);
+  void AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText);
+  // Figures of an existing row; false when the row is another process now.
+  bool UpdateRow(int row, const platform::ProcessEntry& entry, RefreshOutcome& outcome);
+  void RemoveRow(int row);
+  // Writes a cell's text when it differs; answers the row's place after it
+  // (it moves while the list is sorted by that column).
+  int WriteCell(int row, int column, const std::string& text);
+  std::string Kilobytes(std::int64_t kb) const;
+  void ShowMemory(int& row, Tracked& tracked, const platform::ProcessMemory& memory);
+
+  ui::ListView& list_;
+  ProcessSources sources_;
+  OwnerNames owners_;
+  std::string generationMark_ = "$";
+  std::unordered_map<platform::ProcessId, Tracked> tracked_;
+  int cellsChanged_ = 0;
+};
+
+}  // namespace tasks

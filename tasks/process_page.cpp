@@ -1,0 +1,161 @@
+#include "tasks/process_page.h"
+
+#include <algorithm>
+
+#include "tasks/process_actions.h"
+#include "ui/app.h"
+#include "ui/form.h"
+
+namespace tasks {
+namespace {
+
+constexpr std::string_view kEndQuestionKey = "16";
+constexpr int kKeyF5 = 0x74;
+
+// Twips. The list fills the page above the details and the tab strip; the
+// end button stands at the right of the button row, left of the place of
+// the export button.
+constexpr int kMargin = 120;
+constexpr int kListTop = 240;
+constexpr int kStripHeight = 345, kButtonRowHeight = 550;
+constexpr int kNameWidth = 2400, kNameHeight = 315;
+constexpr int kDetailsHeight = 840, kDetailsGap = 60;
+constexpr int kButtonSize = 375, kButtonGap = 60, kExportRight = 360;
+
+}  // namespace
+
+ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
+                         platform::Platform& platform, IconCache& icons, TaskManagerMenu& menu, ui::Timer& Timer4,
+                         const ui::Timer& Timer1, const common::NumberSeparators& separators)
+    : app::TabbedPage(page, "TarvelTab1", {"Processes", "Applications", "Modules", "Registry Keys"}),
+      ListView1{page, "ListView1"},
+      Text1{page, "Text1"},
+      Label55{page, "Label55", {0}},
+      Command1{page, "Command1"},
+      page_(page),
+      state_(state),
+      texts_(texts),
+      platform_(platform),
+      menu_(menu),
+      timer4_(Timer4),
+      timer1_(Timer1),
+      processes_(ListView1, ProcessSources{platform.processes, platform.files, icons, platform.os.WindowsFolder(),
+                                           platform.system.ProcessorCount(), separators}) {
+  processes_.AddColumns();
+  ListView1.SetFullRowSelect(true);
+  ListView1.SetGridLines(true);
+  ListView1.SetSmallIcons(&icons.Images());
+  ListView1.OnItemClick = [this](int row) { ListView1_ItemClick(row); };
+  ListView1.OnKeyDown = [this](int keyCode, int) {
+    if (keyCode == kKeyF5 && OnRebuildSection) OnRebuildSection();
+  };
+  ListView1.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right) OpenContextMenu();
+  };
+  Text1.SetLocked(true);
+  Label55[0].SetTransparent(true);
+  Command1.SetCaption("End Process");
+  Command1.SetToolTipText("Kill Process");
+  Command1.SetEnabled(false);
+  Command1.OnClick = [this] { Command1_Click(); };
+}
+
+void ProcessPage::Shown() {
+  Strip.Tag.clear();
+  Strip.SetActiveTab(1);
+  const bool sorted = ListView1.Sorted();
+  ListView1.SetSorted(false);
+  {
+    ui::BusyCursor hourglass;
+    processes_.BuildProcessList();
+    processes_.GetProcessIcon();
+  }
+  ListView1.SetSorted(sorted);
+  ListView1.SetVisible(true);
+  timer4_.SetInterval(timer1_.Interval());
+  busy_ = false;
+  timer4_.SetEnabled(true);
+  if (ListView1.RowCount() > 0) {
+    ListView1.SetSelectedRow(0);
+    ListView1_ItemClick(0);
+  }
+  ListView1.SetFocus();
+}
+
+void ProcessPage::Hidden() {
+  timer4_.SetEnabled(false);
+  processes_.Clear();
+  Text1.SetText({});
+  Label55[0].SetCaption({});
+  Command1.SetEnabled(false);
+}
+
+void ProcessPage::ApplyLayout(const app::PageLayout& layout) {
+  app::TabbedPage::ApplyLayout(layout);
+  const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
+  const int detailsTop = stripTop - kDetailsGap - kDetailsHeight;
+  const int width = layout.width - 2 * kMargin;
+  ListView1.Move(kMargin, kListTop, width, std::max(detailsTop - kDetailsGap - kListTop, 600));
+  Text1.Move(kMargin, detailsTop, kNameWidth, kNameHeight);
+  const int detailsLeft = kMargin + kNameWidth + kMargin;
+  Label55[0].Move(detailsLeft, detailsTop, std::max(layout.width - kMargin - detailsLeft, 600), kDetailsHeight);
+  const int buttonTop = layout.height - kButtonRowHeight + (kButtonRowHeight - 120 - kButtonSize) / 2;
+  const int exportLeft = layout.width - kExportRight - kButtonSize;
+  const int endWidth = 1500;
+  Command1.Move(exportLeft - kButtonGap - endWidth, buttonTop, endWidth, kButtonSize);
+}
+
+void ProcessPage::Timer4_Timer() {
+  if (busy_) return;
+  timer4_.SetEnabled(false);
+  busy_ = true;
+  if (page_.OwnerForm().Visible()) processes_.RefreshProcessList();
+  busy_ = false;
+  if (state_.ExitRequested) {
+    page_.OwnerForm().Unload();
+    return;
+  }
+  timer4_.SetEnabled(true);
+}
+
+void ProcessPage::ListView1_ItemClick(int row) {
+  if (row < 0 || row >= ListView1.RowCount()) return;
+  Text1.SetText(ListView1.Text(row, kNameColumn));
+  Label55[0].SetCaption(processes_.DetailsLine(row));
+  Command1.SetEnabled(true);
+}
+
+void ProcessPage::Command1_Click() {
+  const int row = ListView1.SelectedRow();
+  const std::string question = EndProcessQuestion(texts_.Text(kEndQuestionKey), Text1.Text());
+  if (row >= 0 && ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
+    timer4_.SetEnabled(false);
+    ui::DoEvents();
+    // The row may have moved or gone while the question was open.
+    const int chosen = ListView1.SelectedRow();
+    if (chosen >= 0)
+      KillProcess(platform_.processes, processes_.RowProcessId(chosen).value_or(0), 0,
+                  processes_.CreationTime(chosen));
+    ui::DoEvents();
+    Timer4_Timer();
+    ui::DoEvents();
+    timer4_.SetEnabled(true);
+  }
+  ListView1.SetFocus();
+}
+
+void ProcessPage::SetPriority(int index) {
+  const int row = ListView1.SelectedRow();
+  if (row < 0) return;
+  // An unreadable ID counts as 0, which no process has.
+  const platform::ProcessId id = processes_.RowProcessId(row).value_or(0);
+  const std::string name = SetProcessPriority(platform_.processes, id, PriorityClassOfEntry(index));
+  ListView1.SetText(row, kPriorityColumn, name);
+}
+
+void ProcessPage::OpenContextMenu() {
+  if (!page_.Visible()) return;
+  ui::CurrentBackend().PopupMenu(page_.OwnerForm(), menu_.Root(), nullptr);
+}
+
+}  // namespace tasks

@@ -1,0 +1,78 @@
+#pragma once
+// A process row of the lists: its columns, and the small rules that turn
+// what the system says about a process into the row's texts.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/processes.h"
+
+namespace tasks {
+
+// Column numbers of a process row (1 is the row's own text). The comment
+// names the hidden value each column carries.
+enum ProcessColumn : int {
+  kNameColumn = 1,
+  kCpuColumn = 2,          // the process's creation time: with the ID, who the row is
+  kCpuTimeColumn = 3,      // GenerationMark of the last refresh that saw the process
+  kWorkingSetColumn = 4,   // the KB figure shown, as a number
+  kPeakWorkingSetColumn = 5,
+  kPagefileColumn = 6,
+  kPeakPagefileColumn = 7,
+  kPriorityColumn = 8,     // the main window's title
+  kUserColumn = 9,         // "-1" when the process has a visible main window, else "0"
+  kThreadsColumn = 10,     // company name from the file's version data
+  kPageFaultsColumn = 11,
+  kTypeColumn = 12,        // file description from the version data
+  kIdColumn = 13,
+  kPathColumn = 14,
+  kParentColumn = 15,
+};
+inline constexpr int kProcessColumnCount = 15;
+
+// The key of a process row.
+std::string ProcessKey(platform::ProcessId id);
+
+// "Idle", "Normal", "High", "RealTime", or "" for any other class.
+std::string_view PriorityName(std::uint32_t priorityClass);
+
+// Hours, minutes and seconds of CPU time (100-ns units), each at least two
+// digits: "00:01:05", "27:00:00".
+std::string FormatCpuTime(std::uint64_t units);
+
+// A path as the system may give it for a process started early
+// ("\SystemRoot\System32\smss.exe", "\??\C:\Windows\system32\csrss.exe") as
+// a plain one; `windowsFolder` ends in "\". Both forms are case-sensitive.
+std::string TranslateImagePath(std::string path, std::string_view windowsFolder);
+
+// The part after the last "\", extension kept.
+std::string_view FileNamePart(std::string_view path);
+
+// The generation mark after a flip: "$" becomes "%", anything else "$".
+std::string_view NextGenerationMark(std::string_view mark);
+
+// A process's CPU use between two readings of its own times, in percent of
+// the whole machine, rounded (halves to even); a process that used any time
+// shows at least 1. Empty when the readings do not span any time.
+std::optional<int> CpuPercent(std::uint64_t cpuUnitsBefore, std::uint64_t cpuUnitsNow, std::uint64_t elapsedUnits,
+                              unsigned processorCount);
+
+// The type of a process by its parent, as seen so far in one pass over a
+// snapshot: only processes recorded earlier in the pass count as parents,
+// so the result depends on the snapshot's order.
+class ProcessClassifier {
+ public:
+  // Notes the process if its name is one the types are told by.
+  void Record(const platform::ProcessEntry& entry);
+  // "Service", "Application", "System" or "Other".
+  std::string_view Classify(platform::ProcessId parentId) const;
+
+ private:
+  static constexpr platform::ProcessId kNone = 0xFFFFFFFFu;
+  platform::ProcessId services_ = kNone;
+  platform::ProcessId explorer_ = kNone;
+  platform::ProcessId system_[5] = {kNone, kNone, kNone, kNone, kNone};
+};
+
+}  // namespace tasks

@@ -1,0 +1,65 @@
+#pragma once
+// The list context menu that every list page shares (never in the menu bar):
+// the entries of every list, of which a section shows those that fit it.
+// An entry whose action is not there yet (no click handler) stays hidden,
+// and a separator shows only between shown entries.
+#include <vector>
+
+#include "ui/menu.h"
+
+namespace tasks {
+
+// The list sections the menu serves.
+enum class ListSection { Processes, Connections, Startup, Services, AddOns, Drivers, Other };
+
+class TaskManagerMenu {
+ public:
+  // Adds the entries under `root`, the menu bar entry that holds them.
+  explicit TaskManagerMenu(ui::MenuItem& root);
+
+  // Shows the entries that fit the section.
+  void ShowEntriesFor(ListSection section);
+
+  ui::MenuItem& Root() { return root_; }
+
+  ui::MenuItem& root_;
+  ui::MenuItem end_process_menu{root_, "end_process_menu", "End Process"};
+  ui::MenuItem show_modules_menu{root_, "show_modules_menu", "Show Modules"};
+  ui::MenuItem show_in_registry_menu{root_, "show_in_registry_menu", "Show in Registry"};
+  ui::MenuItem edit_item_menu{root_, "edit_item_menu", "Edit Item"};
+  ui::MenuItem remove_item_menu{root_, "remove_item_menu", "Remove Item"};
+  ui::MenuItem start_service_menu{root_, "start_service_menu", "Start Service"};
+  ui::MenuItem stop_service_menu{root_, "stop_service_menu", "Stop Service"};
+  ui::MenuItem pause_service_menu{root_, "pause_service_menu", "Pause Service"};
+  ui::MenuItem restart_service_menu{root_, "restart_service_menu", "Restart Service"};
+  ui::MenuItem remove_service_menu{root_, "remove_service_menu", "Remove Service"};
+  ui::MenuItem separator_after_services{root_, "separator_after_services", "-"};
+  ui::MenuItem set_priority_menu{root_, "set_priority_menu", "Set Priority"};
+  ui::MenuItem item_priotity_menu0{set_priority_menu, "item_priotity_menu", "Idle", 0};
+  ui::MenuItem item_priotity_menu1{set_priority_menu, "item_priotity_menu", "Normal", 1};
+  ui::MenuItem item_priotity_menu2{set_priority_menu, "item_priotity_menu", "High", 2};
+  ui::MenuItem item_priotity_menu3{set_priority_menu, "item_priotity_menu", "RealTime", 3};
+  ui::MenuItem startup_mode_menu{root_, "startup_mode_menu", "Set StartUpMode"};
+  ui::MenuItem automatic_menu{startup_mode_menu, "automatic_menu", "Automatic"};
+  ui::MenuItem manual_menu{startup_mode_menu, "manual_menu", "Manual"};
+  ui::MenuItem disabled_menu{startup_mode_menu, "disabled_menu", "Disabled"};
+  ui::MenuItem separator_before_properties{root_, "separator_before_properties", "-"};
+  ui::MenuItem file_properties_menu{root_, "file_properties_menu", "File Properties"};
+  ui::MenuItem separator_before_export{root_, "separator_before_export", "-"};
+  ui::MenuItem export_list_menu{root_, "export_list_menu", "Export List"};
+  ui::MenuItem separator_before_search{root_, "separator_before_search", "-"};
+  ui::MenuItem googleit_menu{root_, "googleit_menu", "Search Internet"};
+  ui::MenuItem google_menu{googleit_menu, "google_menu", "Google"};
+  ui::MenuItem yahoo_menu{googleit_menu, "yahoo_menu", "Yahoo"};
+  ui::MenuItem processlibrary_menu{googleit_menu, "processlibrary_menu", "ProcessLibrary"};
+  ui::MenuItem altavista_menu{googleit_menu, "altavista_menu", "AltaVista"};
+
+  // The priority entries by their index.
+  ui::MenuItem* PriorityEntry(int index);
+
+ private:
+  // An entry has an action: its own handler, or one in its sub-menu.
+  static bool HasAction(const ui::MenuItem& item);
+};
+
+}  // namespace tasks

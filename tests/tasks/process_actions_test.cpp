@@ -1,0 +1,95 @@
+// Ending processes, changing priorities and opening the registry editor.
+#include "tasks/process_actions.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_platform.h"
+#include "ui/headless/headless_backend.h"
+
+namespace tasks {
+namespace {
+
+constexpr const char* kRegeditKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit";
+
+class ProcessActionsTest : public ::testing::Test {
+ protected:
+  ProcessActionsTest() { machine.processes.Add(0, "[System Process]"); }
+  ui::headless::HeadlessBackend backend;
+  platform::fake::FakeMachine machine;
+};
+
+TEST_F(ProcessActionsTest, KillProcessEndsOnlyTheProcessTheCallerSaw) {
+  auto& process = machine.processes.Add(100, "a.exe");
+  const std::uint64_t seen = process.times.creation;
+  EXPECT_FALSE(KillProcess(machine.processes, 100, 0, seen + 1)) << "another process has the ID now";
+  EXPECT_NE(machine.processes.Find(100), nullptr);
+  EXPECT_TRUE(KillProcess(machine.processes, 100, 0, seen));
+  EXPECT_EQ(machine.processes.Find(100), nullptr);
+  EXPECT_FALSE(KillProcess(machine.processes, 100, 0, seen)) << "already gone";
+  EXPECT_FALSE(KillProcess(machine.processes, 0));
+  EXPECT_GE(machine.processes.debugPrivilegeRequests, 1);
+}
+
+TEST_F(ProcessActionsTest, KillProcessByWindowEndsTheWindowsProcess) {
+  machine.processes.Add(100, "a.exe");
+  machine.processes.Add(200, "b.exe");
+  machine.processes.windows = {{77, 200, false, false, true, "B", "B", 0}};
+  EXPECT_TRUE(KillProcess(machine.processes, 100, 77));
+  EXPECT_EQ(machine.processes.terminated, std::vector<platform::ProcessId>{200});
+  EXPECT_FALSE(KillProcess(machine.processes, 100, 78)) << "a window that is gone ends nothing";
+}
+
+TEST_F(ProcessActionsTest, PriorityShowsTheClassTheProcessGot) {
+  auto& process = machine.processes.Add(100, "a.exe");
+  process.grantedInstead[platform::priority::RealTime] = platform::priority::High;
+  const struct {
+    int entry;
+    const char* shown;
+  } cases[] = {{0, "Idle"}, {1, "Normal"}, {2, "High"}, {3, "High"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SetProcessPriority(machine.processes, 100, PriorityClassOfEntry(c.entry)), c.shown) << c.entry;
+  EXPECT_EQ(SetProcessPriority(machine.processes, 999, platform::priority::Idle), "") << "no such process";
+}
+
+TEST_F(ProcessActionsTest, EndProcessesByNameSparesOtherUsersAndSessions) {
+  machine.processes.Add(100, "regedit.exe");
+  machine.processes.Add(200, "REGEDIT.EXE");
+  machine.processes.Add(300, "regedit.exe").ownerSid = "S-1-5-21-2000";
+  machine.processes.Add(400, "regedit.exe").session = 2;
+  machine.processes.Add(500, "notepad.exe");
+  EndProcessesByName(machine.processes, "regedit.exe");
+  EXPECT_EQ(machine.processes.terminated, (std::vector<platform::ProcessId>{100, 200}));
+}
+
+TEST_F(ProcessActionsTest, ShowInRegistryHandsTheKeyToAFreshEditor) {
+  machine.registry.keys[kRegeditKey] = {};
+  machine.processes.Add(100, "regedit.exe");
+  EXPECT_TRUE(ShowInRegistry(machine.processes, machine.registry, machine.os,
+                             "HKEY_CLASSES_ROOT\\CLSID\\{1234}\tSome add-on"));
+  EXPECT_EQ(machine.registry.keys[kRegeditKey]["LastKey"], "\\HKEY_CLASSES_ROOT\\CLSID\\{1234}");
+  EXPECT_EQ(machine.processes.terminated, std::vector<platform::ProcessId>{100});
+  EXPECT_EQ(machine.os.opened, std::vector<std::string>{"C:\\windows\\regedit.exe"});
+}
+
+TEST_F(ProcessActionsTest, ShowInRegistryWithoutAKeyDoesNothing) {
+  machine.registry.keys[kRegeditKey] = {};
+  machine.processes.Add(100, "regedit.exe");
+  for (const char* blank : {"", "   ", "\tdescription only"})
+    EXPECT_FALSE(ShowInRegistry(machine.processes, machine.registry, machine.os, blank)) << blank;
+  EXPECT_TRUE(machine.processes.terminated.empty());
+  EXPECT_TRUE(machine.os.opened.empty());
+}
+
+TEST_F(ProcessActionsTest, ShowInRegistryStartsTheEditorEvenWhereItsKeyIsMissing) {
+  ShowInRegistry(machine.processes, machine.registry, machine.os, "HKEY_LOCAL_MACHINE\\SYSTEM");
+  EXPECT_TRUE(machine.registry.keys.empty()) << "the key is not made";
+  EXPECT_EQ(machine.os.opened.size(), 1u);
+}
+
+TEST(EndProcessQuestionTest, AppendsTheNameAndTheClosingQuote) {
+  EXPECT_EQ(EndProcessQuestion("Do you really want to end the process '", "notepad.exe"),
+            "Do you really want to end the process 'notepad.exe';");
+}
+
+}  // namespace
+}  // namespace tasks

@@ -1,0 +1,113 @@
+// The real process calls keep what the fake promises: a child started by the
+// test is in the snapshot with its path, times, memory, owner and session,
+// takes a new priority, and is ended only while it is the process the caller saw.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/utf.h"
+#include "platform/win32/win32_file_icons.h"
+#include "platform/win32/win32_processes.h"
+#include "support/child_process.h"
+
+namespace platform::win32 {
+namespace {
+
+bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
+  if (text.size() < end.size()) return false;
+  return std::equal(end.rbegin(), end.rend(), text.rbegin(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                std::tolower(static_cast<unsigned char>(b)); });
+}
+
+TEST(Win32ProcessesTest, ChildIsListedWithItsFigures) {
+  quillon_test::ChildProcess child(L"notepad.exe");
+  ASSERT_TRUE(child.Started());
+  Win32Processes processes;
+  const auto snapshot = processes.Snapshot();
+  ASSERT_TRUE(snapshot);
+  const auto entry = std::find_if(snapshot->begin(), snapshot->end(),
+                                  [&](const ProcessEntry& e) { return e.id == child.Pid(); });
+  ASSERT_NE(entry, snapshot->end());
+  EXPECT_TRUE(EndsWithIgnoringCase(entry->name, "notepad.exe")) << entry->name;
+  EXPECT_EQ(entry->parentId, ::GetCurrentProcessId());
+  EXPECT_GE(entry->threads, 1u);
+
+  EXPECT_EQ(common::Widen(processes.ImagePath(child.Pid())).size(), child.Path().size());
+  EXPECT_TRUE(EndsWithIgnoringCase(processes.ImagePath(child.Pid()), "\\notepad.exe"));
+  const auto times = processes.Times(child.Pid());
+  ASSERT_TRUE(times);
+  EXPECT_GT(times->creation, 0u);
+  EXPECT_LE(times->creation, processes.SystemTimeNow());
+  const auto memory = processes.Memory(child.Pid());
+  ASSERT_TRUE(memory);
+  EXPECT_GT(memory->workingSet, 0u);
+  EXPECT_GE(memory->peakWorkingSet, memory->workingSet);
+
+  const std::string sid = processes.OwnerSid(child.Pid());
+  EXPECT_TRUE(sid.starts_with("S-1-")) << sid;
+  EXPECT_EQ(sid, processes.CurrentUserSid());
+  EXPECT_FALSE(processes.AccountName(sid).empty());
+  EXPECT_EQ(processes.SessionId(child.Pid()), processes.CurrentSessionId());
+}
+
+TEST(Win32ProcessesTest, PriorityReadsBackWhatWasSet) {
+  quillon_test::ChildProcess child(L"notepad.exe");
+  ASSERT_TRUE(child.Started());
+  Win32Processes processes;
+  for (std::uint32_t priorityClass : {priority::Idle, priority::High, priority::Normal}) {
+    EXPECT_TRUE(processes.SetPriorityClass(child.Pid(), priorityClass));
+    EXPECT_EQ(processes.PriorityClass(child.Pid()), priorityClass);
+  }
+}
+
+TEST(Win32ProcessesTest, TerminateChecksWhoTheProcessIs) {
+  quillon_test::ChildProcess child(L"notepad.exe");
+  ASSERT_TRUE(child.Started());
+  Win32Processes processes;
+  processes.EnableDebugPrivilege();  // may be refused; ending an own child needs no privilege
+  const auto times = processes.Times(child.Pid());
+  ASSERT_TRUE(times);
+  EXPECT_FALSE(processes.Terminate(child.Pid(), times->creation + 1));
+  EXPECT_FALSE(child.WaitForExit(200));
+  EXPECT_TRUE(processes.Terminate(child.Pid(), times->creation));
+  EXPECT_TRUE(child.WaitForExit(5000));
+}
+
+TEST(Win32ProcessesTest, TopWindowsNameTheChildsWindow) {
+  quillon_test::ChildProcess child(L"notepad.exe");
+  ASSERT_TRUE(child.Started());
+  Win32Processes processes;
+  std::vector<TopWindow> windows;
+  for (int tries = 0; tries < 50; ++tries) {
+    windows = processes.TopWindows();
+    if (std::any_of(windows.begin(), windows.end(),
+                    [&](const TopWindow& w) { return w.processId == child.Pid() && w.visible; }))
+      break;
+    ::Sleep(100);
+  }
+  const auto window = std::find_if(windows.begin(), windows.end(), [&](const TopWindow& w) {
+    return w.processId == child.Pid() && w.visible && !w.hasOwner;
+  });
+  ASSERT_NE(window, windows.end());
+  EXPECT_FALSE(window->title.empty());
+  EXPECT_EQ(processes.WindowProcess(window->handle), child.Pid());
+}
+
+TEST(Win32FileIconsTest, AProgramHasASmallIconAndAFolderNone) {
+  Win32FileIcons icons;
+  wchar_t folder[MAX_PATH];
+  const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+  const std::string system = common::Narrow(std::wstring_view(folder, length));
+  constexpr std::uint32_t kBackground = 0x00FF00FF;
+  const auto pixels = icons.SmallIcon(system + "\\notepad.exe", kBackground);
+  ASSERT_TRUE(pixels);
+  ASSERT_EQ(pixels->size(), 256u);
+  EXPECT_TRUE(std::any_of(pixels->begin(), pixels->end(), [](std::uint32_t p) { return p != kBackground; }));
+  EXPECT_FALSE(icons.SmallIcon(system + "\\no-such-file.exe", kBackground));
+}
+
+}  // namespace
+}  // namespace platform::win32

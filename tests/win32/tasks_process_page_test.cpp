@@ -1,0 +1,126 @@
+// The process page on real windows and real processes: a child started by
+// the test shows up within one refresh with its path and icon, is ended
+// through End Process once the real confirmation box is answered, and leaves
+// the list; a priority change to Idle reads back "Idle".
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "common/utf.h"
+#include "i18n/language_texts.h"
+#include "platform/win32/win32_platform.h"
+#include "support/child_process.h"
+#include "tasks/process_page.h"
+#include "tasks/process_row.h"
+#include "ui/app.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/win32/win32_backend.h"
+
+namespace {
+
+class PageForm : public ui::Form {
+ public:
+  explicit PageForm(platform::Platform& platform) : ui::Form("Form5"), platform_(platform) {}
+
+  platform::Platform& platform_;
+  app::RunState state;
+  i18n::LanguageTexts texts;
+  common::NumberSeparators separators;
+  ui::Frame Frame1{*this, "Frame1", 2};
+  ui::Timer Timer1{*this, "Timer1", 60000, false};
+  ui::Timer Timer4{*this, "Timer4", 60000, false};
+  ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
+  tasks::TaskManagerMenu menu{HiddenMenuTaskManager};
+  tasks::IconCache icons{platform_.icons};
+  tasks::ProcessPage page{Frame1, state, texts, platform_, icons, menu, Timer4, Timer1, separators};
+};
+
+// Presses Yes on the first message box of this process that asks about `name`.
+void AnswerYesWhenAsked(std::wstring name, std::atomic<bool>& answered) {
+  struct Search {
+    std::wstring name;
+    std::atomic<bool>* answered;
+  } search{std::move(name), &answered};
+  for (int tries = 0; tries < 200 && !answered; ++tries) {
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          auto* search = reinterpret_cast<Search*>(data);
+          DWORD pid = 0;
+          ::GetWindowThreadProcessId(window, &pid);
+          wchar_t className[32] = {};
+          ::GetClassNameW(window, className, 32);
+          if (pid != ::GetCurrentProcessId() || std::wstring(className) != L"#32770") return TRUE;
+          // The box's text is its static control 0xFFFF.
+          const HWND text = ::GetDlgItem(window, 0xFFFF);
+          wchar_t question[512] = {};
+          if (text) ::GetWindowTextW(text, question, 512);
+          if (std::wstring(question).find(search->name) == std::wstring::npos) return TRUE;
+          ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+          *search->answered = true;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    ::Sleep(50);
+  }
+}
+
+class ProcessPageWineTest : public ::testing::Test {
+ protected:
+  ProcessPageWineTest() {
+    form.Move(0, 0, 12000, 8000);
+    form.Load();
+    form.page.AddTabs();
+    form.page.ApplyLayout(app::PageLayout{11000, 7000, false});
+    form.Frame1.SetVisible(true);
+    form.Show();
+    form.page.Shown();
+  }
+  int RowOf(DWORD pid) { return form.page.ListView1.FindKey(tasks::ProcessKey(pid)); }
+
+  ui::win32::Win32Backend backend;
+  platform::win32::Win32Platform machine;
+  platform::Platform bundle = machine.AsPlatform();
+  PageForm form{bundle};
+};
+
+TEST_F(ProcessPageWineTest, ChildAppearsAndIsEndedThroughEndProcess) {
+  quillon_test::ChildProcess child(L"notepad.exe");
+  ASSERT_TRUE(child.Started());
+  form.page.Timer4_Timer();
+  const int row = RowOf(child.Pid());
+  ASSERT_GE(row, 0) << "listed within one refresh";
+  ui::ListView& list = form.page.ListView1;
+  EXPECT_EQ(common::Widen(list.Text(row, tasks::kPathColumn)).size(), child.Path().size());
+  EXPECT_GT(list.SmallIcon(row), tasks::default_image::RegistryKey) << "its own icon, not a built-in one";
+  EXPECT_FALSE(list.Text(row, tasks::kUserColumn).empty());
+
+  list.SetSelectedRow(row);
+  form.page.ListView1_ItemClick(row);
+  std::atomic<bool> answered = false;
+  std::thread answerer(AnswerYesWhenAsked, std::wstring(L"notepad.exe"), std::ref(answered));
+  form.page.Command1_Click();
+  answerer.join();
+  ASSERT_TRUE(answered) << "the confirmation box was shown";
+  EXPECT_TRUE(child.WaitForExit(5000));
+  form.page.Timer4_Timer();
+  EXPECT_EQ(RowOf(child.Pid()), -1);
+  EXPECT_TRUE(form.Timer4.Enabled());
+}
+
+TEST_F(ProcessPageWineTest, PriorityChangeToIdleReadsBack) {
+  quillon_test::ChildProcess child(L"notepad.exe");
+  ASSERT_TRUE(child.Started());
+  form.page.Timer4_Timer();
+  const int row = RowOf(child.Pid());
+  ASSERT_GE(row, 0);
+  form.page.ListView1.SetSelectedRow(row);
+  form.page.SetPriority(0);
+  EXPECT_EQ(form.page.ListView1.Text(RowOf(child.Pid()), tasks::kPriorityColumn), "Idle");
+  EXPECT_EQ(::GetPriorityClass(child.Handle()), static_cast<DWORD>(IDLE_PRIORITY_CLASS));
+}
+
+}  // namespace
