@@ -48,8 +48,11 @@ TEST_F(Form5Test, StartShowsTheSampledPerformancePage) {
                              std::to_string(common::kVersionMinor));
   EXPECT_EQ(ui::AppTitle(), f.Caption());
   EXPECT_TRUE(backend.ShownBoxes().empty());
-  EXPECT_EQ(machine.wmi.namespacesConnected, std::vector<std::string>{"root\\CIMV2"});
+  // The management service is connected at its first use, once.
+  EXPECT_TRUE(machine.wmi.namespacesConnected.empty());
   EXPECT_NE(f.WmiService(), nullptr);
+  EXPECT_EQ(f.WmiService(), f.WmiService());
+  EXPECT_EQ(machine.wmi.namespacesConnected, std::vector<std::string>{"root\\CIMV2"});
 
   // Update period: 2 s by default, the combo holds 0.5 and 1..60.
   EXPECT_EQ(f.Options.Combo3.ListCount(), 61);
