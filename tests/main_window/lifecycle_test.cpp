@@ -115,6 +115,9 @@ TEST_F(Form5Test, ATickWhileLoadingDoesNothingAndLeavesTheTimerOn) {
 
 TEST_F(Form5Test, AHiddenWindowStillSamplesButLeavesItsBarsAlone) {
   app::Form5& f = Start();
+  const int shownCollects = machine.counters.collects;
+  backend.Advance(2000);
+  EXPECT_EQ(machine.counters.collects, shownCollects + 1) << "the processor bars read their counters";
   EXPECT_FALSE(backend.CloseBox(f)) << "the close box only hides";
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(f.State().UiUpdatesEnabled);
@@ -125,6 +128,7 @@ TEST_F(Form5Test, AHiddenWindowStillSamplesButLeavesItsBarsAlone) {
   EXPECT_EQ(f.Histories.MemoryHistory.At(0), 8192 - 500);
   EXPECT_EQ(f.Performance.vkBar1[1].Value(), 8192 - 3000);
   EXPECT_EQ(backend.SyncCount(f.Performance.vkBar1[1], ui::Prop::Canvas), barWrites);
+  EXPECT_EQ(machine.counters.collects, shownCollects + 1) << "no bar shows the per-processor counters";
   EXPECT_FALSE(backend.QuitRequested());
 }
 
