@@ -1,9 +1,17 @@
 // How fast a memory optimization run takes, writes and gives back memory,
-// next to a plain memset of the same size into memory that is already there.
+// against the limit of that same work on this machine (fresh pages committed
+// and written by the plainest fastest means), and next to a plain memset of
+// the same size into memory that is already there, which fresh pages can
+// never reach: the kernel zeroes each one before the run writes it.
+//
+// Compare the run with its limit in one interleaved run:
+//   quillon_bench --benchmark_filter='BM_MemoryRunFill|BM_FreshPagesLimit'
+//     --benchmark_enable_random_interleaving=true --benchmark_repetitions=9
 #include <benchmark/benchmark.h>
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -60,6 +68,29 @@ void BM_MemoryRunFill(benchmark::State& state) {
 }
 // The first run also pays for the kernel gathering huge pages; the warm-up takes it.
 BENCHMARK(BM_MemoryRunFill)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(1.0);
+
+// The same 512 MB as fresh memory: one mapping in huge pages where the kernel
+// gives them, one memset per 50 MB block, then released. Nothing else: no
+// block list, no progress, no message passes.
+void BM_FreshPagesLimit(benchmark::State& state) {
+  for (auto _ : state) {
+    void* address = ::mmap(nullptr, kRunBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (address == MAP_FAILED) {
+      state.SkipWithError("no memory");
+      break;
+    }
+    ::madvise(address, kRunBytes, MADV_HUGEPAGE);
+    auto* bytes = static_cast<unsigned char*>(address);
+    for (std::size_t offset = 0; offset < kRunBytes; offset += optimizer::kBlockBytes) {
+      std::memset(bytes + offset, 0, std::min(optimizer::kBlockBytes, kRunBytes - offset));
+    }
+    benchmark::DoNotOptimize(address);
+    benchmark::ClobberMemory();
+    ::munmap(address, kRunBytes);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kRunBytes));
+}
+BENCHMARK(BM_FreshPagesLimit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(1.0);
 
 void BM_Memset(benchmark::State& state) {
   const std::unique_ptr<unsigned char[]> buffer(new unsigned char[kRunBytes]);

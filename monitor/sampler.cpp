@@ -25,8 +25,10 @@ void Sampler::ReadMemory(std::int64_t totalMemoryMB) {
 
 Sample Sampler::Take(int cpuCount, std::int64_t totalMemoryMB, Histories& histories) {
   Sample sample;
-  cpuCounters_.CollectCpuCounters();
+  // The per-processor counters feed only the processor bars: with none shown
+  // they are not collected at all.
   const int shown = std::clamp(cpuCount, 0, static_cast<int>(sample.perCpu.size()));
+  if (shown > 0) cpuCounters_.CollectCpuCounters();
   for (int n = 0; n < shown; ++n) sample.perCpu[static_cast<std::size_t>(n)] = cpuCounters_.ReadCpuCounter(n);
   sample.cpuTotal = ReadCpuUsage();
   histories.CpuHistory.Push(sample.cpuTotal);

@@ -20,7 +20,8 @@ class Sampler {
 
   // Opens the processor and disk counters; returns the processors shown, 1..4.
   int Open();
-  // Reads everything once and pushes the new values into `histories`.
+  // Reads everything once and pushes the new values into `histories`;
+  // `cpuCount` processors get their own figure (0 while no bar shows them).
   Sample Take(int cpuCount, std::int64_t totalMemoryMB, Histories& histories);
   // The total CPU usage since the previous reading, 0..100.
   int ReadCpuUsage();

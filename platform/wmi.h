@@ -36,4 +36,28 @@ class Wmi {
   virtual std::unique_ptr<WmiConnection> Connect(std::string_view namespacePath) = 0;
 };
 
+// The connection to one namespace, made when it is first asked for and kept
+// from then on. Connecting loads the management service's provider, which
+// drags in graphics and printing libraries: a program that may never list a
+// process or a service does not pay for them at start. A failed connection
+// stays empty, as a failure at start would have.
+class WmiOnDemand {
+ public:
+  WmiOnDemand(Wmi& wmi, std::string namespacePath) : wmi_(wmi), namespacePath_(std::move(namespacePath)) {}
+
+  WmiConnection* Get() {
+    if (!tried_) {
+      tried_ = true;
+      connection_ = wmi_.Connect(namespacePath_);
+    }
+    return connection_.get();
+  }
+
+ private:
+  Wmi& wmi_;
+  std::string namespacePath_;
+  bool tried_ = false;
+  std::unique_ptr<WmiConnection> connection_;
+};
+
 }  // namespace platform

@@ -13,6 +13,9 @@ namespace ui {
 
 class TrayIcon;
 
+// Same size and the same pixels.
+bool SamePicture(const Canvas& a, const Canvas& b);
+
 // The backend's side of one icon: it turns the picture into an icon and
 // hands it to the notification area.
 class TrayIconPeer {
@@ -40,7 +43,8 @@ class TrayIcon {
   const std::string& Tip() const { return tip_; }
 
   bool Add(const Canvas& picture, std::string tip);
-  // Changes the picture and the tip of a shown icon.
+  // Changes the picture and the tip of a shown icon. An icon that would look
+  // the same is left alone: the notification area is not asked again.
   bool Modify(const Canvas& picture, std::string tip);
   bool Delete();
 
@@ -55,6 +59,9 @@ class TrayIcon {
   Canvas picture_;
   std::string tip_;
   bool shown_ = false;
+  // The system took the last picture and tip; after a refused call the next
+  // one is made even when nothing changed.
+  bool current_ = false;
   std::unique_ptr<TrayIconPeer> peer_;
 };
 

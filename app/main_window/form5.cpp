@@ -118,8 +118,6 @@ void Form5::Form_Load() {
   }
   // The section marker beside the first button.
   Image3.Move(ButtonsLbl[0].Left() + ButtonsLbl[0].Width(), ButtonsLbl[0].Top() + 50, 300, 255);
-  // The management service stays connected as long as the window lives.
-  wmi_ = platform_.wmi.Connect("root\\CIMV2");
   // Only the container of the list context menus; the tray form with its
   // menu, which the language and the settings fill in.
   HiddenMenuTaskManager.SetVisible(false);

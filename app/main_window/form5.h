@@ -127,7 +127,8 @@ class Form5 : public ui::Form {
   const Settings& CurrentSettings() const { return settings_; }
   const i18n::LanguageTexts& LanguageTexts() const { return languageTexts_; }
   const monitor::DiskActivitySampler& Disks() const { return sampler_.Disks(); }
-  platform::WmiConnection* WmiService() const { return wmi_.get(); }
+  // Connected at the first use, for the rest of the window's life.
+  platform::WmiConnection* WmiService() { return wmi_.Get(); }
 
   // --- the section column and the page area ---
   ui::ControlArray<controls::TarvelButton> ButtonsLbl{*this, "ButtonsLbl", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
@@ -275,7 +276,7 @@ class Form5 : public ui::Form {
   platform::Platform& platform_;
   RunState state_;
   i18n::LanguageTexts languageTexts_;
-  std::unique_ptr<platform::WmiConnection> wmi_;
+  platform::WmiOnDemand wmi_{platform_.wmi, "root\\CIMV2"};
   monitor::Sampler sampler_;
   // The tick waits until the settings are in.
   bool samplingBlocked_ = false;

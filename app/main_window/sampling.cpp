@@ -20,7 +20,9 @@ void Form5::Timer1_Timer() {
   Timer1.SetEnabled(false);
   if (state_.ExitRequested) return;
 
-  const monitor::Sample sample = sampler_.Take(state_.CpuCount, state_.TotalMemoryMB, Histories);
+  // The processor bars are the only readers of the per-processor figures.
+  const int barsShown = state_.UiUpdatesEnabled ? state_.CpuCount : 0;
+  const monitor::Sample sample = sampler_.Take(barsShown, state_.TotalMemoryMB, Histories);
   CpuUsage = sample.cpuTotal;
   // An open monitor keeps the figures and graphs coming while the window hides.
   if (monitor_ && monitor_->IsOpen()) state_.UiUpdatesEnabled = true;

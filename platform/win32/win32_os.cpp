@@ -138,10 +138,21 @@ bool Win32Os::ShellOpen(std::string_view path) {
 }
 
 bool Win32Os::PlaySoundSync(std::string_view wavPath) {
+  // The sound library (and the audio codecs behind it) is loaded when the
+  // first sound plays, and kept: most runs of the program play none.
+  static const auto play = [] {
+    HMODULE library = ::LoadLibraryW(L"winmm.dll");
+    // Through a plain function pointer first: FARPROC and the real signature
+    // are unrelated function types.
+    return library ? reinterpret_cast<decltype(&::PlaySoundW)>(
+                         reinterpret_cast<void (*)()>(::GetProcAddress(library, "PlaySoundW")))
+                   : nullptr;
+  }();
+  if (!play) return false;
   const std::wstring file = common::Widen(wavPath);
   // Only a file: a name that is none is not looked up as a system sound, and
   // a missing file gives silence rather than the default beep.
-  return ::PlaySoundW(file.c_str(), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT) != FALSE;
+  return play(file.c_str(), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT) != FALSE;
 }
 
 namespace {

@@ -48,8 +48,11 @@ TEST_F(Form5Test, StartShowsTheSampledPerformancePage) {
                              std::to_string(common::kVersionMinor));
   EXPECT_EQ(ui::AppTitle(), f.Caption());
   EXPECT_TRUE(backend.ShownBoxes().empty());
-  EXPECT_EQ(machine.wmi.namespacesConnected, std::vector<std::string>{"root\\CIMV2"});
+  // The management service is connected at its first use, once.
+  EXPECT_TRUE(machine.wmi.namespacesConnected.empty());
   EXPECT_NE(f.WmiService(), nullptr);
+  EXPECT_EQ(f.WmiService(), f.WmiService());
+  EXPECT_EQ(machine.wmi.namespacesConnected, std::vector<std::string>{"root\\CIMV2"});
 
   // Update period: 2 s by default, the combo holds 0.5 and 1..60.
   EXPECT_EQ(f.Options.Combo3.ListCount(), 61);
@@ -112,6 +115,9 @@ TEST_F(Form5Test, ATickWhileLoadingDoesNothingAndLeavesTheTimerOn) {
 
 TEST_F(Form5Test, AHiddenWindowStillSamplesButLeavesItsBarsAlone) {
   app::Form5& f = Start();
+  const int shownCollects = machine.counters.collects;
+  backend.Advance(2000);
+  EXPECT_EQ(machine.counters.collects, shownCollects + 1) << "the processor bars read their counters";
   EXPECT_FALSE(backend.CloseBox(f)) << "the close box only hides";
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(f.State().UiUpdatesEnabled);
@@ -122,6 +128,7 @@ TEST_F(Form5Test, AHiddenWindowStillSamplesButLeavesItsBarsAlone) {
   EXPECT_EQ(f.Histories.MemoryHistory.At(0), 8192 - 500);
   EXPECT_EQ(f.Performance.vkBar1[1].Value(), 8192 - 3000);
   EXPECT_EQ(backend.SyncCount(f.Performance.vkBar1[1], ui::Prop::Canvas), barWrites);
+  EXPECT_EQ(machine.counters.collects, shownCollects + 1) << "no bar shows the per-processor counters";
   EXPECT_FALSE(backend.QuitRequested());
 }
 

@@ -54,24 +54,42 @@ TEST_F(Form5TrayTest, TheCheckBoxesAddAndDeleteTheLiveIconsAtOnce) {
   EXPECT_EQ(TipOf("myoP"), " CPU Usage :30% ");
 }
 
-TEST_F(Form5TrayTest, AnUnchangedCpuFigureIsNotDrawnAgainButFreeMemoryIs) {
+TEST_F(Form5TrayTest, AnIconIsHandedToTheAreaOnlyWhenItsPictureOrTipChanged) {
+  // Free memory 1536 MB and 1540 MB both read "1.5" in the icon: the same
+  // picture under another tip.
+  struct Case {
+    int cpu;
+    std::uint64_t freeMB;
+    long cpuModifies;
+    long ramModifies;
+  };
+  const Case cases[] = {
+      {20, 1536, 0, 0},  // nothing changed
+      {20, 1540, 0, 1},  // the memory tip changed, its picture did not
+      {60, 1540, 1, 0},  // a new CPU figure
+      {60, 900, 0, 1},   // a new memory figure
+  };
   Start();
+  SetMemoryMB(8192, 1536);
   Tick(20);
-  backend.ClearTrayCalls();
-  Tick(20);
-  Tick(20);
-  EXPECT_EQ(Calls("myoP", Op::Modify), 0);
-  EXPECT_EQ(Calls("myoP2", Op::Modify), 2);
-  Tick(60);
-  EXPECT_EQ(Calls("myoP", Op::Modify), 1);
+  for (const Case& c : cases) {
+    SetMemoryMB(8192, c.freeMB);
+    backend.ClearTrayCalls();
+    Tick(c.cpu);
+    EXPECT_EQ(Calls("myoP", Op::Modify), c.cpuModifies) << c.cpu << "% " << c.freeMB << " MB";
+    EXPECT_EQ(Calls("myoP2", Op::Modify), c.ramModifies) << c.cpu << "% " << c.freeMB << " MB";
+  }
 }
 
 TEST_F(Form5TrayTest, GraphIconsAreDrawnEveryTickAndWithoutAMemorySizeOnlyTheCpuOne) {
   app::Form5& f = Start();
   backend.Click(f.Options.Check1[2]);
   backend.ClearTrayCalls();
-  Tick(0);
-  Tick(0);
+  // Figures that move, so every graph differs from the one before.
+  SetMemoryMB(8192, 2000);
+  Tick(10);
+  SetMemoryMB(8192, 1000);
+  Tick(90);
   EXPECT_EQ(Calls("myoP", Op::Modify), 2);
   EXPECT_EQ(Calls("myoP2", Op::Modify), 2);
 
@@ -119,9 +137,14 @@ TEST_F(Form5TrayTest, AColourLabelRecoloursItsIconAtTheNextTickAndACancelChanges
   backend.ScriptColor(ui::Rgb(255, 0, 0));
   backend.Click(f.Options.Label28[1]);
   EXPECT_EQ(f.TrayIcons.myoP.ForeColor(), ui::Rgb(255, 0, 0));
+  // The test kit records texts without drawing them: a new back colour is
+  // what shows in its pixels.
+  backend.ScriptColor(ui::Rgb(0, 64, 0));
+  backend.Click(f.Options.Label28[0]);
   backend.ClearTrayCalls();
   Tick(20);
   EXPECT_EQ(Calls("myoP", Op::Modify), 1) << "redrawn although the figure did not change";
+  EXPECT_EQ(backend.TrayArea().at("myoP").picture.GetPixel(15, 15), ui::Rgb(0, 64, 0));
 
   backend.ScriptColor(ui::Rgb(0, 0, 128));
   backend.Click(f.Options.Label28[2]);  // free-memory back colour

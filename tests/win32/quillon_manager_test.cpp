@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <psapi.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -25,6 +27,35 @@ TEST(QuillonManager, StartsAndShowsItsMainWindowWithTheCaption) {
   for (const std::wstring& box : program.Boxes()) {
     // The only box a start may show here is the counters' report.
     EXPECT_NE(box.find(L"CPU usage query failed!"), std::wstring::npos) << std::string(box.begin(), box.end());
+  }
+}
+
+// What a start on the performance page needs, and no more: the management
+// provider (which brings Direct3D and OpenGL along) waits for the first list
+// that asks for it, the common dialogs (which bring the printer spooler) for
+// the first dialog, the cryptography library for the first lock password.
+TEST(QuillonManager, AStartLeavesTheLibrariesOfLaterUsesUnloaded) {
+  RunningProgram program;
+  ASSERT_NE(program.WaitForMainWindow(), nullptr);
+  std::this_thread::sleep_for(2s);  // a few ticks
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, program.Pid());
+  ASSERT_NE(process, nullptr);
+  std::vector<HMODULE> modules(1024);
+  DWORD bytes = 0;
+  const BOOL listed = EnumProcessModules(process, modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
+                                         &bytes);
+  std::vector<std::wstring> names;
+  for (std::size_t i = 0; listed && i < bytes / sizeof(HMODULE) && i < modules.size(); ++i) {
+    wchar_t name[MAX_PATH] = {};
+    if (GetModuleBaseNameW(process, modules[i], name, MAX_PATH) == 0) continue;
+    names.push_back(CharLowerW(name));
+  }
+  CloseHandle(process);
+  ASSERT_TRUE(std::find(names.begin(), names.end(), L"user32.dll") != names.end()) << "the list of modules is read";
+  for (const wchar_t* later : {L"wbemprox.dll", L"wined3d.dll", L"opengl32.dll", L"comdlg32.dll", L"winspool.drv",
+                                L"bcrypt.dll"}) {
+    EXPECT_TRUE(std::find(names.begin(), names.end(), later) == names.end())
+        << common::Narrow(later) << " is loaded at start";
   }
 }
 

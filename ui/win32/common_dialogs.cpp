@@ -30,6 +30,19 @@ std::wstring DefaultExtension(std::string_view extension) {
   return common::Widen(extension);
 }
 
+// The common-dialog library is loaded when the first dialog opens, and kept:
+// it pulls in the printing libraries, which a program that never opens a
+// dialog would carry for nothing. Null when the library or the function
+// cannot be found.
+template <typename Function>
+Function* CommonDialogFunction(const char* name) {
+  static const HMODULE library = LoadLibraryW(L"comdlg32.dll");
+  if (!library) return nullptr;
+  // Through a plain function pointer first: FARPROC and the real signature
+  // are unrelated function types.
+  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
 }  // namespace
 
 std::string RunCommonFileDialog(HWND owner, const ui::FileDialogRequest& request) {
@@ -56,8 +69,8 @@ std::string RunCommonFileDialog(HWND owner, const ui::FileDialogRequest& request
   const bool open = request.purpose == ui::FileDialogRequest::Purpose::Open;
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                  (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
-  const BOOL chosen = open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog);
-  return chosen ? common::Narrow(file.data()) : std::string();
+  auto* run = CommonDialogFunction<BOOL WINAPI(OPENFILENAMEW*)>(open ? "GetOpenFileNameW" : "GetSaveFileNameW");
+  return run && run(&dialog) ? common::Narrow(file.data()) : std::string();
 }
 
 std::optional<ui::Color> RunColorDialog(HWND owner, ui::Color initial) {
@@ -69,7 +82,8 @@ std::optional<ui::Color> RunColorDialog(HWND owner, ui::Color initial) {
   dialog.rgbResult = static_cast<COLORREF>(initial);
   dialog.lpCustColors = customColors;
   dialog.Flags = CC_RGBINIT | CC_FULLOPEN;
-  if (!ChooseColorW(&dialog)) return std::nullopt;
+  auto* choose = CommonDialogFunction<BOOL WINAPI(CHOOSECOLORW*)>("ChooseColorW");
+  if (!choose || !choose(&dialog)) return std::nullopt;
   return static_cast<ui::Color>(dialog.rgbResult);
 }
 

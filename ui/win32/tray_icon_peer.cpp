@@ -66,6 +66,12 @@ bool TrayIconPeer::Delete() {
 
 bool TrayIconPeer::Notify(DWORD action, const ui::TrayIcon& icon) {
   if (!Handle()) return false;
+  if (action == NIM_MODIFY && shownIcon_ && ui::SamePicture(icon.Picture(), shownPicture_)) {
+    NOTIFYICONDATAW data = Record();
+    data.uFlags = NIF_TIP;
+    common::Widen(icon.Tip()).copy(data.szTip, std::size(data.szTip) - 1);
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+  }
   UniqueIcon picture = icon.Picture().Width() > 0
                            ? IconFromCanvas(icon.Picture())
                            : UniqueIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
@@ -80,6 +86,7 @@ bool TrayIconPeer::Notify(DWORD action, const ui::TrayIcon& icon) {
   tip.copy(data.szTip, std::size(data.szTip) - 1);
   if (!Shell_NotifyIconW(action, &data)) return false;
   shownIcon_ = std::move(picture);
+  shownPicture_ = icon.Picture();
   return true;
 }
 

@@ -29,8 +29,10 @@ class TrayIconPeer final : public ui::TrayIconPeer, private OwnedWindow {
   NOTIFYICONDATAW Record() const;
 
   ui::TrayIcon& icon_;
-  // The icon handed over last, kept while it is shown.
+  // The icon handed over last, kept while it is shown, and the picture it
+  // was made from: a new tip under the same picture makes no new icon.
   platform::win32::UniqueIcon shownIcon_;
+  ui::Canvas shownPicture_;
   UINT taskbarCreated_;
 };
 
