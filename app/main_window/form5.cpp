@@ -18,7 +18,9 @@ Form5::Form5(platform::Platform& platform)
       Drives(Frame1[1], languageTexts_, platform.drives, Timer2, separators_),
       Network(Frame1[6], state_, platform.network, platform.system, Histories, Timer3, separators_),
       platform_(platform),
-      sampler_(platform) {
+      sampler_(platform),
+      skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
+      skinList_(Options.Combo2, skin_, platform.os) {
   PlaceSectionColumn();
   OnLoad = [this] { Form_Load(); };
   OnResize = [this] { Form_Resize(); };
@@ -57,6 +59,7 @@ Form5::Form5(platform::Platform& platform)
   extras_menu.OnClick = [this] { extras_menu_Click(); };
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
   WireOptimizerControls();
+  WireSkins();
   Form_Initialize();
 }
 
@@ -145,12 +148,12 @@ void Form5::Form_Load() {
   Hide();
   FillLanguageList();
   separators_ = platform_.os.UserNumberSeparators();
-  // The skin list comes with the skins; the name is kept for saving.
   storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
   settings_ = storage_->Defaults();
   storage_->Load(SettingsProcedure::LoadSequence, settings_);
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
   SelectLanguage(settings_.language);
+  skinList_.FillAtStart(settings_.skinName);
   LoadSettings();
   Drives.FillDriveList();
   Network.FillAdapterList();

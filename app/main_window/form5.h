@@ -30,6 +30,8 @@
 #include "optimizer/rules.h"
 #include "platform/platform.h"
 #include "platform/wmi.h"
+#include "skins/skin_applier.h"
+#include "skins/skin_chooser.h"
 #include "tray/form6.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -111,6 +113,10 @@ class Form5 : public ui::Form {
   const i18n::LanguageTexts& LanguageTexts() const { return languageTexts_; }
   const monitor::DiskActivitySampler& Disks() const { return sampler_.Disks(); }
   platform::WmiConnection* WmiService() const { return wmi_.get(); }
+  // The skin in force: its colours, its picture (SkinPicturePath) and the
+  // list that chooses it.
+  const skins::SkinApplier& Skin() const { return skin_; }
+  skins::SkinChooser& SkinList() { return skinList_; }
 
   // --- the section column and the page area ---
   ui::ControlArray<controls::TarvelButton> ButtonsLbl{*this, "ButtonsLbl", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
@@ -276,6 +282,10 @@ class Form5 : public ui::Form {
   OptimizerHost optimizerHost_{*this};
   optimizer::MemoryOptimizer optimizer_{platform_.memory, optimizerHost_};
   std::unique_ptr<optimizer::Form2> form2_;  // made on first use
+
+  skins::SkinApplier skin_;
+  skins::SkinChooser skinList_;
+  void WireSkins();
 };
 
 }  // namespace app
