@@ -18,9 +18,12 @@ settings="$root/app/settings.cpp $root/app/settings_values.cpp $root/app/setting
   $root/platform/fake/fake_settings_store.cpp $root/platform/fake/portable_crypto.cpp"
 
 clang++ $flags -o "$out/ini_reader_fuzzer" "$here/ini_reader_fuzzer.cpp" $common $i18n
+skins="$root/skins/colour_number.cpp $root/skins/skin_keys.cpp $root/skins/skin_file.cpp $root/skins/skin_folders.cpp \
+  $root/skins/tiling.cpp"
+clang++ $flags -o "$out/skin_reader_fuzzer" "$here/skin_reader_fuzzer.cpp" $common $i18n $skins
 clang++ $flags -o "$out/settings_values_fuzzer" "$here/settings_values_fuzzer.cpp" $common $settings
 
-for target in ini_reader_fuzzer settings_values_fuzzer; do
+for target in ini_reader_fuzzer skin_reader_fuzzer settings_values_fuzzer; do
   mkdir -p "$out/$target.corpus"
   seeds="$here/seeds/$target"
   [ -d "$seeds" ] && cp -n "$seeds"/* "$out/$target.corpus/" 2>/dev/null || true
