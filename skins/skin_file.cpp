@@ -11,19 +11,25 @@ namespace {
 
 std::size_t IndexOf(SkinColour c) { return static_cast<std::size_t>(c); }
 
+// The lines are told apart exactly as the reader tells them apart, so a
+// value written is the value read back.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n' || c == '\x1A';
+}
+
 std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
-// "[name]" on a line of its own, blanks around it allowed.
+// "[name]": from the first "[" to the last "]".
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = TrimBlanks(line);
-  if (line.size() < 2 || line.front() != '[') return std::nullopt;
-  const std::size_t close = line.find(']');
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const std::size_t close = line.rfind(']');
   if (close == std::string_view::npos) return std::nullopt;
-  return TrimBlanks(line.substr(1, close - 1));
+  return line.substr(1, close - 1);
 }
 
 std::string_view KeyOf(std::string_view line) {
@@ -66,14 +72,13 @@ SkinColours ReadSkinFolder(const std::string& folder, const i18n::AnsiDecoder& a
 
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value) {
+  // Lines end in CR LF, LF or CR, as the reader splits them.
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
+    const std::size_t end = text.find_first_of("\r\n", start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
-    start = end + 1;
+    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
   }
   const std::string entry = std::string(key) + "=" + std::string(value);
   std::optional<std::size_t> sectionLine;
@@ -88,7 +93,8 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
       continue;
     }
     if (!sectionLine) continue;
-    if (lines[i].find('=') != std::string::npos && common::EqualsIgnoringCase(KeyOf(lines[i]), key)) {
+    // A line without "=" is a key too, with an empty value.
+    if (!TrimBlanks(lines[i]).empty() && common::EqualsIgnoringCase(KeyOf(lines[i]), key)) {
       lines[i] = entry;
       insertAt = lines.size() + 1;  // replaced
       break;
