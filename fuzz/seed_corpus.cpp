@@ -66,14 +66,24 @@ void AddIniSeeds(const std::string& text, Seeds& seeds) {
   flush();
 }
 
-Seeds IniReaderSeeds(const fs::path& source) {
+// The INI files under the project's data folder that `wanted` names.
+Seeds IniSeeds(const fs::path& source, const std::function<bool(const fs::path&)>& wanted) {
   Seeds seeds;
-  for (const fs::path& file : FilesBelow(source / "data", [](const fs::path& path) {
-         const std::string extension = path.extension().string();
-         return extension == ".ini" || extension == ".INI";
-       }))
-    AddIniSeeds(ReadFile(file), seeds);
+  for (const fs::path& file : FilesBelow(source / "data", wanted)) AddIniSeeds(ReadFile(file), seeds);
   return seeds;
+}
+
+bool HasIniEnding(const fs::path& path) {
+  const std::string extension = path.extension().string();
+  return extension == ".ini" || extension == ".INI";
+}
+
+// Language files and skins' colour files alike.
+Seeds IniReaderSeeds(const fs::path& source) { return IniSeeds(source, HasIniEnding); }
+
+// The shipped skins' colour files.
+Seeds SkinReaderSeeds(const fs::path& source) {
+  return IniSeeds(source, [](const fs::path& path) { return path.filename() == "Colors.ini"; });
 }
 
 // The stored texts of the declared keys, one per line in table order: what a
@@ -103,6 +113,7 @@ Seeds SettingsValueSeeds(const fs::path&) {
 const std::map<std::string_view, std::function<Seeds(const fs::path&)>, std::less<>> kGenerators = {
     {"ini_reader_fuzzer", IniReaderSeeds},
     {"settings_values_fuzzer", SettingsValueSeeds},
+    {"skin_reader_fuzzer", SkinReaderSeeds},
 };
 
 }  // namespace

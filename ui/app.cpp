@@ -40,6 +40,10 @@ std::string ChooseFile(Form& owner, const FileDialogRequest& request) {
   return CurrentBackend().ShowFileDialog(owner, request);
 }
 
+std::optional<Canvas> LoadPicture(const std::string& path, int maxPixels) {
+  return CurrentBackend().LoadPicture(path, maxPixels);
+}
+
 std::optional<Color> ChooseColor(Form& owner, Color initial) {
   EventScope scope;
   return CurrentBackend().ShowColorDialog(owner, ResolveColor(initial));

@@ -83,6 +83,11 @@ class Backend {
   virtual std::vector<Monitor> Monitors() = 0;
   // The program's own icon, `pixels` square, drawn over `background`.
   virtual Canvas ProgramIcon(int pixels, Color background) = 0;
+  // A picture file decoded by the system's image decoder (BMP, ICO, JPEG,
+  // GIF, PNG, whatever the name says). Empty when the file is missing, is
+  // no picture the decoder knows, is damaged, or is wider or higher than
+  // `maxPixels`.
+  virtual std::optional<Canvas> LoadPicture(const std::string& path, int maxPixels) = 0;
 };
 
 // The backend every form uses; set once by the program (or a test) before
@@ -95,6 +100,10 @@ MsgBoxResult MsgBox(std::string_view text, unsigned style = mb::Ok, std::string_
 std::optional<Color> ChooseColor(Form& owner, Color initial);
 void DoEvents();
 void EndProgram();
+// Pictures larger than this in either direction are refused: a damaged or
+// hostile file must not make the program ask for gigabytes.
+inline constexpr int kPictureLimitPixels = 8192;
+std::optional<Canvas> LoadPicture(const std::string& path, int maxPixels = kPictureLimitPixels);
 // 15 (96 DPI) until a backend is set.
 int TwipsPerPixelX();
 int TwipsPerPixelY();

@@ -37,6 +37,12 @@ void CommandButton::SetDefault(bool isDefault) {
   Changed(Prop::Style);
 }
 
+void Frame::SetPicture(std::shared_ptr<const Canvas> picture) {
+  if (picture == picture_) return;
+  picture_ = std::move(picture);
+  Changed(Prop::Canvas);
+}
+
 void Frame::SetBorder(bool border) {
   if (border == border_) return;
   border_ = border;

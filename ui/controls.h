@@ -2,6 +2,7 @@
 // The standard controls.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +55,14 @@ class Frame : public Control, public Container {
   bool HasBorder() const { return border_; }
   void SetBorder(bool border);
 
+  // A picture over the back colour, at the top left at its own pixel size;
+  // null for none. Pages hand one tiled background on without copying it.
+  const std::shared_ptr<const Canvas>& Picture() const { return picture_; }
+  void SetPicture(std::shared_ptr<const Canvas> picture);
+
  private:
   bool border_ = true;
+  std::shared_ptr<const Canvas> picture_;
 };
 
 // A control that shows a persistent image. Programs draw into Image() and call

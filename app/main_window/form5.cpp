@@ -21,7 +21,9 @@ Form5::Form5(platform::Platform& platform)
       IconCache(platform.icons),
       TaskManager(Frame1[2], state_, languageTexts_, platform, IconCache, TaskMenu, Timer4, Timer1, separators_),
       platform_(platform),
-      sampler_(platform) {
+      sampler_(platform),
+      skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
+      skinList_(Options.Combo2, skin_, platform.os) {
   PlaceSectionColumn();
   OnLoad = [this] { Form_Load(); };
   OnResize = [this] { Form_Resize(); };
@@ -62,6 +64,7 @@ Form5::Form5(platform::Platform& platform)
   Options.Command7.OnClick = [this] { ChangeLockPassword(); };
   WireOptimizerControls();
   WireTaskManager();
+  WireSkins();
   Form_Initialize();
 }
 
@@ -148,12 +151,12 @@ void Form5::Form_Load() {
   Hide();
   FillLanguageList();
   separators_ = platform_.os.UserNumberSeparators();
-  // The skin list comes with the skins; the name is kept for saving.
   storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
   settings_ = storage_->Defaults();
   storage_->Load(SettingsProcedure::LoadSequence, settings_);
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
   SelectLanguage(settings_.language);
+  skinList_.FillAtStart(settings_.skinName);
   LoadSettings();
   // A lock that ended without unlocking gives the desktop back now.
   screenLock_.RestoreLeftovers(settings_.lockPassword);

@@ -34,6 +34,8 @@
 #include "optimizer/rules.h"
 #include "platform/platform.h"
 #include "platform/wmi.h"
+#include "skins/skin_applier.h"
+#include "skins/skin_chooser.h"
 #include "tasks/icon_cache.h"
 #include "tasks/process_page.h"
 #include "tasks/task_menu.h"
@@ -129,6 +131,10 @@ class Form5 : public ui::Form {
   const monitor::DiskActivitySampler& Disks() const { return sampler_.Disks(); }
   // Connected at the first use, for the rest of the window's life.
   platform::WmiConnection* WmiService() { return wmi_.Get(); }
+  // The skin in force: its colours, its picture (SkinPicturePath) and the
+  // list that chooses it.
+  const skins::SkinApplier& Skin() const { return skin_; }
+  skins::SkinChooser& SkinList() { return skinList_; }
 
   // --- the section column and the page area ---
   ui::ControlArray<controls::TarvelButton> ButtonsLbl{*this, "ButtonsLbl", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
@@ -341,6 +347,10 @@ class Form5 : public ui::Form {
   std::unique_ptr<optimizer::Form2> form2_;  // made on first use
   std::unique_ptr<lock::Form3> form3_;
   lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};
+
+  skins::SkinApplier skin_;
+  skins::SkinChooser skinList_;
+  void WireSkins();
 };
 
 }  // namespace app

@@ -45,6 +45,7 @@ void Form5::ImgMAX_Click() {
     }
     layout_ = wanted;
     PlacePages();
+    skin_.TileBackground();
     Timer1_Timer();
     // The buffers follow the graphs' new widths and keep their samples.
     Histories.Dimension(Performance.Picture2[0].Width(), Network.Picture_Net.Width());

@@ -83,6 +83,7 @@ void Form5::ShowSection(int index) {
     const controls::TarvelButton& pressed = ButtonsLbl[index];
     Image3.Move(pressed.Left() + pressed.Width(), pressed.Top() + 50, Image3.Width(), Image3.Height());
   }
+  if (page >= 0) skin_.MoveBackground(page);
   ShowOnlyPage(page);
   ShowMenuEntriesFor(index);
   if (Page* shown = PageOf(page)) shown->Shown();

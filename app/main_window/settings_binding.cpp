@@ -109,6 +109,7 @@ void Form5::LoadOptimizerSettings() {
 
 void Form5::SaveSettings() {
   settings_.formStateMax = layout_ == Layout::Maximized;
+  settings_.skinName = skinList_.SkinName();
   settings_.showCpuIcon = Options.Check1[0].Value() == 1;
   settings_.showRamIcon = Options.Check1[1].Value() == 1;
   settings_.showGraphicalIcons = Options.Check1[2].Value() == 1;

@@ -21,6 +21,9 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
       Combo1{Frame3, "Combo1"},
       Label22{Frame3, "Label22"},
       Combo2{Frame3, "Combo2"},
+      Label1{Frame3, "Label1"},
+      Command13{Frame3, "Command13"},
+      Command14{Frame3, "Command14"},
       Label20{Frame3, "Label20"},
       Combo3{Frame3, "Combo3"},
       Label23{Frame3, "Label23"},
@@ -57,11 +60,21 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
     label->Move(240, top, 2600, kCaptionHeight);
     combo->Move(240, top + 260, label == &Label20 ? 900 : 2400, 315);
     top += 700;
+    if (label != &Label22) continue;
+    // Under the skin list: its author, then its two buttons.
+    Label1.Move(240, top - 100, 2400, kCaptionHeight);
+    Command13.Move(240, top + 200, 1170, 345);
+    Command14.Move(1470, top + 200, 1170, 345);
+    top += 560;
   }
   Label11[2].SetCaption("Change Password for Vesrin");
   Label11[2].Move(240, top, 2600, kCaptionHeight);
   Command7.SetCaption("...");
   Command7.Move(240, top + 260, 600, 315);
+  Command13.SetCaption("Refresh");
+  Command13.SetToolTipText("Refresh Skins");
+  Command14.SetCaption("Skin Editor");
+  Command14.SetToolTipText("Huevane");
   Label23.SetCaption("seconds.");
   Label23.Move(1200, Combo3.Top() + 40, 1200, kCaptionHeight);
   Combo2.SetSorted(true);

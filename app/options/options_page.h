@@ -32,6 +32,11 @@ class OptionsPage final : public Page {
   ui::ComboBox Combo1;
   ui::Label Label22;
   ui::ComboBox Combo2;
+  // The skin's author, and the buttons that refresh the skin list and start
+  // the skin editor.
+  ui::Label Label1;
+  ui::CommandButton Command13;
+  ui::CommandButton Command14;
   ui::Label Label20;
   ui::ComboBox Combo3;
   ui::Label Label23;

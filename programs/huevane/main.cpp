@@ -2,28 +2,21 @@
 // window, and the message loop until the window is gone.
 #include <windows.h>
 
-#include "ui/form.h"
+#include <ctime>
+
+#include "platform/win32/win32_os.h"
+#include "skineditor/form1.h"
 #include "ui/win32/win32_backend.h"
-
-namespace {
-
-// The skin editor's main window; for now it only shows itself and ends the
-// program when it is closed.
-class Form1 final : public ui::Form {
- public:
-  Form1() : ui::Form("Form1") {
-    SetCaption("Huevane");
-    OnUnload = [] { ui::EndProgram(); };
-  }
-};
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   ui::win32::Win32Backend backend;
-  Form1 form;
-  form.Move((backend.ScreenWidth() - form.Width()) / 2, (backend.ScreenHeight() - form.Height()) / 2, form.Width(),
-            form.Height());
+  platform::win32::Win32Os os;
+  skineditor::EditorHost host;
+  host.appFolder = os.AppFolder();
+  host.ansi = [&os](std::string_view bytes) { return os.AnsiToUtf8(bytes); };
+  host.shellOpen = [&os](const std::string& path) { return os.ShellOpen(path); };
+  host.seed = static_cast<unsigned>(std::time(nullptr));
+  skineditor::Form1 form(std::move(host));
   form.Show();
   return backend.Run();
 }

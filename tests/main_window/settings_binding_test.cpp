@@ -20,6 +20,8 @@ class Form5SettingsTest : public Form5Fixture {
 
 TEST_F(Form5SettingsTest, AFreshUserGetsTheDefaultsAndTheEndOfTheSessionStoresThem) {
   ShipEnglish();
+  // The skin the setting names by default ships with the program.
+  std::filesystem::create_directories(appFolder / "Skins" / "Default");
   app::Form5& f = Start();
   EXPECT_TRUE(f.Visible());
   EXPECT_EQ(f.Left(), 480);

@@ -201,6 +201,13 @@ Canvas HeadlessBackend::ProgramIcon(int pixels, Color background) {
   return icon;
 }
 
+std::optional<Canvas> HeadlessBackend::LoadPicture(const std::string& path, int maxPixels) {
+  loadedPictures_.push_back(path);
+  const auto it = pictures.find(path);
+  if (it == pictures.end() || it->second.Width() > maxPixels || it->second.Height() > maxPixels) return std::nullopt;
+  return it->second;
+}
+
 int HeadlessBackend::SyncCount(const Widget& widget, Prop what) const {
   auto it = syncs_.find({&widget, what});
   return it == syncs_.end() ? 0 : it->second;

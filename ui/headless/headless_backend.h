@@ -123,6 +123,9 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   // The same for colour dialogs: scripted answers (empty cancels), and the
   // colour each dialog opened on.
   void ScriptColor(std::optional<Color> color) { colors_.push_back(color); }
+  // The picture files the decoder knows, by path; any other path fails.
+  std::map<std::string, Canvas> pictures;
+  const std::vector<std::string>& LoadedPictures() const { return loadedPictures_; }
   const std::vector<Color>& ShownColorDialogs() const { return colorDialogs_; }
 
   // --- the notification area ---
@@ -192,6 +195,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   void ShowBusyCursor(bool busy) override;
   std::vector<Monitor> Monitors() override;
   Canvas ProgramIcon(int pixels, Color background) override;
+  std::optional<Canvas> LoadPicture(const std::string& path, int maxPixels) override;
 
  private:
   class RecordingPeer;
@@ -228,6 +232,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   int refusedTrayAdds_ = 0;
   std::deque<std::string> files_;
   std::deque<std::optional<Color>> colors_;
+  std::vector<std::string> loadedPictures_;
   std::vector<Color> colorDialogs_;
   std::vector<FileDialogRequest> fileDialogs_;
   std::vector<ShownPopup> popups_;

@@ -9,9 +9,37 @@ FramePeer::FramePeer(Toolkit& toolkit, ui::Frame& frame)
   Create(WindowClass::System, WC_BUTTONW, BS_GROUPBOX, WS_EX_CONTROLPARENT);
 }
 
+namespace {
+
+// The frame's picture at the top left, then the back colour around it.
+void PaintBackground(HDC dc, const RECT& area, const ui::Frame& frame, HBRUSH back) {
+  const int saved = SaveDC(dc);
+  if (const auto& picture = frame.Picture(); picture && picture->Width() > 0 && picture->Height() > 0) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = picture->Width();
+    format.bmiHeader.biHeight = -picture->Height();  // the canvas runs top-down
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, 0, 0, picture->Width(), picture->Height(), 0, 0, picture->Width(), picture->Height(),
+                  picture->Pixels(), &format, DIB_RGB_COLORS, SRCCOPY);
+    ExcludeClipRect(dc, 0, 0, picture->Width(), picture->Height());
+  }
+  FillRect(dc, &area, back);
+  RestoreDC(dc, saved);
+}
+
+}  // namespace
+
 void FramePeer::Sync(ui::Prop changed) {
   if (changed == ui::Prop::Style) {
     InvalidateRect(Handle(), nullptr, TRUE);
+    return;
+  }
+  if (changed == ui::Prop::Canvas) {
+    // Transparent labels show the picture through; they repaint with it.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return;
   }
   ControlPeer::Sync(changed);
@@ -27,7 +55,7 @@ bool FramePeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& r
       // A group box leaves its inside to its parent; a frame has its own colour.
       RECT client{};
       GetClientRect(Handle(), &client);
-      FillRect(reinterpret_cast<HDC>(wparam), &client, toolkit_.Brush(frame_.BackColor()));
+      PaintBackground(reinterpret_cast<HDC>(wparam), client, frame_, toolkit_.Brush(frame_.BackColor()));
       result = 1;
       return true;
     }
@@ -36,7 +64,7 @@ bool FramePeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& r
       {
         PAINTSTRUCT paint{};
         const HDC dc = BeginPaint(Handle(), &paint);
-        FillRect(dc, &paint.rcPaint, toolkit_.Brush(frame_.BackColor()));
+        PaintBackground(dc, paint.rcPaint, frame_, toolkit_.Brush(frame_.BackColor()));
         EndPaint(Handle(), &paint);
       }
       result = 0;

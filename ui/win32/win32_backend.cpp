@@ -1,3 +1,4 @@
+#include "ui/win32/picture_decoder.h"
 #include "ui/win32/win32_backend.h"
 
 #include <windows.h>
@@ -176,5 +177,9 @@ std::vector<ui::Monitor> Win32Backend::Monitors() {
 }
 
 ui::Canvas Win32Backend::ProgramIcon(int pixels, ui::Color background) { return DrawProgramIcon(pixels, background); }
+
+std::optional<ui::Canvas> Win32Backend::LoadPicture(const std::string& path, int maxPixels) {
+  return DecodePicture(path, maxPixels);
+}
 
 }  // namespace ui::win32

@@ -45,6 +45,7 @@ class Win32Backend final : public ui::Backend {
   void ShowBusyCursor(bool busy) override;
   std::vector<ui::Monitor> Monitors() override;
   ui::Canvas ProgramIcon(int pixels, ui::Color background) override;
+  std::optional<ui::Canvas> LoadPicture(const std::string& path, int maxPixels) override;
 
  private:
   std::unique_ptr<Toolkit> toolkit_;

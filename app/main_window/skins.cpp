@@ -1,0 +1,25 @@
+// The skin list on the options page and what a chosen skin hands to the
+// pages that draw with its colours.
+#include "app/main_window/form5.h"
+
+namespace app {
+
+void Form5::WireSkins() {
+  Options.Combo2.OnClick = [this] { skinList_.Combo2_Click(); };
+  Options.Command13.OnClick = [this] { skinList_.Command13_Click(); };
+  Options.Command14.OnClick = [this] { skinList_.Command14_Click(); };
+  skin_.OnKeptColours = [this](const skins::KeptColours& kept) {
+    Performance.GridColor = kept.grid;
+    Network.GridColor = kept.grid;
+    Network.SetColors(kept.download, kept.upload);
+  };
+  skin_.OnApplied = [this] {
+    if (monitor_) {
+      monitor_->SetSkinPicture(skin_.Picture());
+      monitor_->RefreshLook();
+    }
+    Timer1_Timer();
+  };
+}
+
+}  // namespace app

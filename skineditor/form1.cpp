@@ -1,0 +1,333 @@
+#include "skineditor/form1.h"
+
+#include <random>
+#include <tuple>
+
+#include "i18n/paths.h"
+#include "skins/colour_number.h"
+#include "skins/skin_applier.h"
+#include "skins/skin_keys.h"
+#include "ui/app.h"
+#include "ui/file_dialog.h"
+
+namespace skineditor {
+namespace {
+
+// Twips.
+constexpr int kRowHeight = 375, kFirstRow = 300;
+constexpr int kGridStepY = 155, kGridStepX = 163, kPointStep = 30;
+
+const skins::SkinColourInfo& InfoOfSlot(int slot) {
+  for (const skins::SkinColourInfo& info : skins::kSkinColours)
+    if (info.slot == slot) return info;
+  return skins::kSkinColours.front();
+}
+
+}  // namespace
+
+Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
+  SetCaption("Huevane for Quillon Manager");
+  SetStyle({.border = ui::BorderStyle::FixedSingle, .maxButton = false});
+  Move(0, 0, 11400, 8500);
+
+  Frame3.SetCaption("Select Color or Enter Color Number and Press Enter");
+  Frame3.Move(120, 60, 5400, 6360);
+  int row = 0;
+  for (int slot : kSlots) {
+    const skins::SkinColourInfo& info = InfoOfSlot(slot);
+    const bool below = slot == 5 || slot == 6;
+    const int top = below ? 6500 + (slot - 5) * kRowHeight : kFirstRow + row++ * kRowHeight;
+    const int left = below ? 240 : 120;
+    controls::TarvelButton& button = ButtonOf(slot);
+    button.SetCaption(std::string(info.caption));
+    button.SetToolTipText("Click to Select Color");
+    button.Move(left, top, 2800, 330);
+    button.OnClick = [this, slot] { Command1_Click(slot); };
+    ui::TextBox& field = FieldOf(slot);
+    field.Move(left + 2900, top, 1300, 315);
+    field.SetSelectAllOnFocus(true);
+    field.OnChange = [this, slot] { Text1_Change(slot); };
+    ui::Label& swatch = SwatchOf(slot);
+    swatch.SetBorder(true);
+    swatch.Move(left + 4300, top, 800, 315);
+  }
+  const int infoTop = kFirstRow + row * kRowHeight + 60;
+  for (auto [label, box, caption, top] : {std::tuple{&Label2, &Text2, "Skin Name", infoTop},
+                                          {&Label3, &Text3, "Author", infoTop + 400}}) {
+    label->SetCaption(caption);
+    label->Move(120, top + 30, 1400, 255);
+    box->Move(1600, top, 3600, 315);
+    box->SetSelectAllOnFocus(true);
+  }
+  Label4.SetCaption("Background Picture");
+  Label4.Move(120, infoTop + 830, 1400, 255);
+  Image1.Move(1600, infoTop + 800, 1400, 900);
+  TarvelButton2.SetCaption("...");
+  TarvelButton2.Move(3100, infoTop + 800, 700, 330);
+  TarvelButton4.SetCaption("Del");
+  TarvelButton4.Move(3900, infoTop + 800, 700, 330);
+  TarvelButton2.OnClick = [this] { ChoosePicture(); };
+  TarvelButton4.OnClick = [this] { RemovePicture(); };
+  Check1.Move(240, 7280, 255, 255);
+  Label5.SetCaption("TextBox, ComboBox, Drive same ForeColor like Labels.");
+  Label5.Move(540, 7280, 4800, 255);
+  Label5.OnClick = [this] { Check1.SetValue(Check1.Value() == 1 ? 0 : 1); };
+
+  // The preview, laid out like the performance page.
+  Frame2.SetCaption("");
+  Frame2.SetBorder(false);
+  Frame2.Move(5700, 120, 5400, 6000);
+  Frame1[0].SetBorder(false);
+  Frame1[0].Move(120, 120, 5160, 5760);
+  const char* buttons[] = {"System", "Bandwidth", "TaskManager"};
+  for (int i = 0; i < 3; ++i) {
+    uc1[i].SetButtonStyle(3);
+    uc1[i].SetCaption(buttons[i]);
+    uc1[i].Move(120 + i * 1680, 120, 1560, 375);
+  }
+  const std::tuple<int, const char*, int, int> labels[] = {
+      {0, "CPU Usage", 120, 720},         {1, "- CPU1:", 240, 1300},     {2, "Total Memory", 120, 1900},
+      {3, "Free Memory", 120, 2260},      {4, "Disk Activity", 120, 3100}, {5, "System Rsources:  82%", 120, 4300},
+      {6, "100%", 2620, 720},             {7, "50%", 2620, 1140},         {8, "0%", 2620, 1520}};
+  for (auto [index, caption, left, top] : labels) {
+    PreviewLabels[index].SetCaption(caption);
+    PreviewLabels[index].SetTransparent(true);
+    PreviewLabels[index].Move(left, top, 2400, 255);
+  }
+  const int barTops[] = {1000, 2560, 3400};
+  const int barValues[] = {37, 64, 12};
+  for (int i = 0; i < 3; ++i) {
+    vkBar1[i].Move(120, barTops[i], 2400, 285);
+    vkBar1[i].SetDisplayLabel(1);
+    vkBar1[i].SetValue(barValues[i]);
+    Picture2[i].Move(3100, 720 + i * 1300, 1900, 930);
+  }
+
+  for (auto [button, caption, left] : {std::tuple{&TarvelButton1, "New Skin", 5820}, {&Command3, "Open Skin", 7200},
+                                       {&Command2, "Save Skin", 8580}, {&TarvelButton3, "Exit", 9960}}) {
+    button->SetButtonStyle(3);
+    button->SetCaption(caption);
+    button->Move(left, 7200, 1260, 420);
+  }
+  Command6.SetCaption("Preview");
+  Command6.Move(9960, 6500, 1260, 420);
+
+  TarvelButton1.OnClick = [this] { NewSkin(); };
+  Command3.OnClick = [this] { OpenSkin(); };
+  Command2.OnClick = [this] { SaveSkin(); };
+  TarvelButton3.OnClick = [this] { Exit(); };
+  Command6.OnClick = [this] { Preview(); };
+  new_menu.OnClick = [this] { NewSkin(); };
+  open_menu.OnClick = [this] { OpenSkin(); };
+  save_menu.OnClick = [this] { SaveSkin(); };
+  exit_menu.OnClick = [this] { Exit(); };
+  convert_menu.OnClick = [this] {
+    Form4& converter = Converter();
+    converter.CenterOnScreen();
+    converter.Show();
+  };
+  index_menu.OnClick = [this] {
+    if (host_.shellOpen) host_.shellOpen(i18n::JoinPath(i18n::JoinPath(host_.appFolder, "Help"), "Huevane.htm"));
+  };
+  about_menu.OnClick = [] {
+    ui::MsgBox("Huevane for Quillon Manager\r\n\r\nThe skin editor of Quillon Manager.\r\n\r\n"
+               "Skins are saved in the Skins folder beside the program.",
+               ui::mb::Information, "About");
+  };
+
+  OnLoad = [this] {
+    for (int slot : kSlots) {
+      SwatchOf(slot).SetBackColor(255);
+      FieldOf(slot).SetText(skins::ColourNumberText(ui::kButtonFace));
+    }
+    NewSkin();
+    std::mt19937 random(host_.seed);
+    std::uniform_int_distribution<int> figure(0, 100);
+    for (int& value : previewTable_) value = figure(random);
+    PreviewRefresh();
+    CenterOnScreen();
+  };
+  OnUnload = [this] {
+    if (form2_) {
+      form2_->Result = "2";
+      form2_->Unload();
+    }
+    if (form4_) form4_->Unload();
+    ui::EndProgram();
+  };
+}
+
+Form1::~Form1() = default;
+
+controls::TarvelButton& Form1::ButtonOf(int slot) { return slot == 5 || slot == 6 ? Command1b[slot] : Command1[slot]; }
+ui::TextBox& Form1::FieldOf(int slot) { return slot == 5 || slot == 6 ? Text1b[slot] : Text1[slot]; }
+ui::Label& Form1::SwatchOf(int slot) { return slot == 5 || slot == 6 ? Label1b[slot] : Label1[slot]; }
+
+Form2& Form1::OpenDialog() {
+  if (!form2_) form2_ = std::make_unique<Form2>(host_.appFolder);
+  return *form2_;
+}
+
+Form4& Form1::Converter() {
+  if (!form4_) form4_ = std::make_unique<Form4>();
+  return *form4_;
+}
+
+void Form1::SetSlot(int slot, ui::Color colour) {
+  SwatchOf(slot).SetBackColor(colour);
+  FieldOf(slot).SetText(skins::ColourNumberText(colour));
+}
+
+void Form1::Text1_Change(int slot) {
+  const std::optional<std::int32_t> colour = skins::ParseColourNumber(FieldOf(slot).Text());
+  if (!colour) {
+    ui::MsgBox("It's not a valid color");
+    FieldOf(slot).SetText("0");
+    return;
+  }
+  SwatchOf(slot).SetBackColor(static_cast<ui::Color>(*colour));
+}
+
+void Form1::Command1_Click(int slot) {
+  const std::optional<ui::Color> chosen = ui::ChooseColor(*this, SlotColour(slot));
+  if (!chosen) return;
+  SetSlot(slot, *chosen);
+  if (slot == 0 && Check1.Value() == 1) {
+    SetSlot(5, *chosen);
+    SetSlot(6, *chosen);
+  }
+  PreviewRefresh();
+}
+
+void Form1::NewSkin() {
+  Text3.SetText("");
+  Text2.SetText("");
+  for (const skins::SkinColourInfo& info : skins::kSkinColours)
+    if (info.newSkin) SetSlot(info.slot, *info.newSkin);
+  Preview();
+}
+
+void Form1::Preview() {
+  Frame2.SetBackColor(SlotColour(2));
+  Frame1[0].SetBackColor(SlotColour(1));
+  vkBar1.ForEach([this](controls::vkBar& bar) {
+    bar.SetBackColorBottom(SlotColour(3));
+    bar.SetForeColor(SlotColour(0));
+    bar.SetLeftColor(SlotColour(4));
+  });
+  Picture2.ForEach([this](ui::PictureBox& graph) {
+    graph.SetBackColor(SlotColour(7));
+    graph.SetForeColor(SlotColour(8));
+  });
+  uc1.ForEach([this](controls::TarvelButton& button) {
+    button.SetBackColor(SlotColour(14));
+    button.SetForeColor(SlotColour(13));
+  });
+  PreviewLabels.ForEach([this](ui::Label& label) { label.SetForeColor(SlotColour(0)); });
+  // The page's colour changed under the picture: lay it again.
+  if (!picturePath_.empty()) SetPicture(picturePath_);
+  DrawPreviewGraphs();
+}
+
+void Form1::PreviewRefresh() { Preview(); }
+
+void Form1::DrawPreviewGraphs() {
+  const int tpp = ui::TwipsPerPixelX();
+  const ui::Color grid = ui::ResolveColor(SlotColour(15));
+  int shift = 0;
+  Picture2.ForEach([&](ui::PictureBox& graph) {
+    ui::Canvas& image = graph.Image();
+    image.Clear(ui::ResolveColor(graph.BackColor()));
+    const int width = image.Width(), height = image.Height();
+    for (int k = 0; k <= 5; ++k) image.Line(0, k * kGridStepY / tpp, width, k * kGridStepY / tpp, grid);
+    for (int k = 0; k <= 9; ++k) image.Line(k * kGridStepX / tpp, 0, k * kGridStepX / tpp, height, grid);
+    // Each graph walks the table from its own start, so the three differ.
+    const ui::Color line = ui::ResolveColor(graph.ForeColor());
+    int lastX = 0, lastY = 0;
+    for (std::size_t i = 0; i < previewTable_.size(); ++i) {
+      const int value = previewTable_[(i + static_cast<std::size_t>(shift)) % previewTable_.size()];
+      const int x = static_cast<int>(i) * kPointStep / tpp;
+      const int y = height - 1 - value * (height - 1) / 100;
+      if (i > 0) image.Line(lastX, lastY, x, y, line, 2);
+      lastX = x;
+      lastY = y;
+    }
+    graph.Refresh();
+    shift += 17;
+  });
+}
+
+void Form1::SetPicture(const std::string& path) {
+  const std::optional<ui::Canvas> picture = ui::LoadPicture(path);
+  if (!picture) {
+    RemovePicture();
+    return;
+  }
+  picturePath_ = path;
+  Image1.Image().Clear(ui::ResolveColor(Image1.BackColor()));
+  // The thumbnail shows the picture's top-left corner at its own size.
+  ui::Canvas& thumb = Image1.Image();
+  for (int y = 0; y < std::min(thumb.Height(), picture->Height()); ++y)
+    for (int x = 0; x < std::min(thumb.Width(), picture->Width()); ++x) thumb.SetPixel(x, y, picture->GetPixel(x, y));
+  Image1.Refresh();
+  ui::Frame& page = Frame1[0];
+  page.SetPicture(std::make_shared<const ui::Canvas>(
+      skins::TiledPage(*picture, page.Width(), page.Height(), ui::TwipsPerPixelX(), page.BackColor())));
+}
+
+void Form1::ChoosePicture() {
+  ui::FileDialogRequest request;
+  request.title = "Background Picture";
+  request.filters = {{"Pictures", "*.bmp;*.ico;*.jpg"}};
+  request.initialFolder = host_.appFolder;
+  const std::string chosen = ui::ChooseFile(*this, request);
+  if (chosen.find_first_not_of(' ') == std::string::npos) return;
+  SetPicture(chosen);
+}
+
+void Form1::RemovePicture() {
+  picturePath_.clear();
+  Image1.Cls();
+  Frame1[0].SetPicture(nullptr);
+}
+
+void Form1::OpenSkin() {
+  const std::string folder = OpenDialog().ChooseSkin();
+  if (folder.empty()) return;
+  SlotColours current{};
+  for (const skins::SkinColourInfo& info : skins::kSkinColours)
+    current[static_cast<std::size_t>(info.colour)] = SlotColour(info.slot);
+  const OpenedSkin skin = OpenSkinFolder(folder, current, host_.ansi);
+  Text2.SetText(skin.name);
+  if (skin.picture.empty()) RemovePicture();
+  else SetPicture(skin.picture);
+  for (const skins::SkinColourInfo& info : skins::kSkinColours)
+    SetSlot(info.slot, skin.colours[static_cast<std::size_t>(info.colour)]);
+  Text3.SetText(skin.author);
+  Preview();
+}
+
+void Form1::SaveSkin() {
+  const std::string name = Text2.Text();
+  if (name.find_first_not_of(' ') == std::string::npos) {
+    ui::MsgBox("Choose a Skin Name", ui::mb::Critical);
+    Text2.SetFocus();
+    return;
+  }
+  if (Check1.Value() == 1) {
+    SetSlot(5, SlotColour(0));
+    SetSlot(6, SlotColour(0));
+  }
+  SlotColours colours{};
+  for (const skins::SkinColourInfo& info : skins::kSkinColours)
+    colours[static_cast<std::size_t>(info.colour)] = SlotColour(info.slot);
+  if (const std::optional<std::string> problem =
+          SaveSkinFolder(host_.appFolder, name, colours, Text3.Text(), picturePath_, host_.ansi)) {
+    ui::MsgBox(*problem, ui::mb::Critical);
+    Text2.SetFocus();
+  }
+}
+
+void Form1::Exit() { Unload(); }
+
+}  // namespace skineditor

@@ -1,0 +1,53 @@
+#include "skineditor/form2.h"
+
+#include "skins/skin_folders.h"
+
+namespace skineditor {
+
+Form2::Form2(std::string appFolder) : ui::Form("Form2"), appFolder_(std::move(appFolder)) {
+  SetCaption("Open Skin");
+  SetStyle({.border = ui::BorderStyle::FixedDialog, .minButton = false, .maxButton = false, .showInTaskbar = false});
+  Move(0, 0, 4200, 4300);
+  Label1.SetCaption("Skins:");
+  Label1.Move(120, 120, 3800, 255);
+  Dir1.SetStyle(ui::ComboBox::Style::Simple);
+  Dir1.SetSorted(true);
+  Dir1.Move(120, 400, 3800, 2700);
+  TarvelButton1.SetCaption("Open");
+  TarvelButton1.Move(1300, 3250, 1200, 375);
+  TarvelButton2.SetCaption("Cancel");
+  TarvelButton2.Move(2700, 3250, 1200, 375);
+  TarvelButton1.OnClick = [this] {
+    Result = "1";
+    Hide();
+  };
+  TarvelButton2.OnClick = [this] {
+    Result = "0";
+    Hide();
+  };
+  Dir1.OnDblClick = TarvelButton1.OnClick;
+  // The close box only hides the dialog; the main window unloads it at exit.
+  OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
+    if (mode != ui::UnloadMode::CloseBox) return;
+    cancel = true;
+    Result = "0";
+    Hide();
+  };
+}
+
+void Form2::Refill() {
+  Dir1.Clear();
+  for (std::string& name : skins::ListSkins(appFolder_)) Dir1.AddItem(std::move(name));
+  if (Dir1.ListCount() > 0) Dir1.SetListIndex(0);
+}
+
+std::string Form2::ChooseSkin() {
+  Refill();
+  Result = "0";
+  CenterOnScreen();
+  ShowModal();
+  if (Result != "1" || Dir1.ListIndex() < 0) return {};
+  return skins::SkinFolder(appFolder_, Dir1.Text());
+}
+
+}  // namespace skineditor
