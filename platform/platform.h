@@ -9,6 +9,9 @@
 #include "platform/network.h"
 #include "platform/os.h"
 #include "platform/perf_counters.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/shell.h"
 #include "platform/settings_store.h"
 #include "platform/system_figures.h"
 #include "platform/wmi.h"
@@ -27,6 +30,9 @@ struct Platform {
   Keyboard& keyboard;
   FileVersions& files;
   Network& network;
+  Services& services;
+  Registry& registry;
+  Shell& shell;
 };
 
 }  // namespace platform

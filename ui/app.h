@@ -30,6 +30,8 @@ constexpr unsigned Critical = 0x10;
 constexpr unsigned Question = 0x20;
 constexpr unsigned Exclamation = 0x30;
 constexpr unsigned Information = 0x40;
+// The second button (No of Yes/No) is the default.
+constexpr unsigned DefaultButton2 = 0x100;
 constexpr unsigned SetForeground = 0x10000;
 }  // namespace mb
 

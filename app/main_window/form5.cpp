@@ -17,6 +17,8 @@ Form5::Form5(platform::Platform& platform)
       Options(Picture1, platform.os),
       Drives(Frame1[1], languageTexts_, platform.drives, Timer2, separators_),
       Network(Frame1[6], state_, platform.network, platform.system, Histories, Timer3, separators_),
+      Services(Frame1[7], languageTexts_, platform.services, platform.system, platform.os),
+      Startup(Frame1[5], languageTexts_, platform),
       platform_(platform),
       sampler_(platform) {
   PlaceSectionColumn();
@@ -120,7 +122,7 @@ void Form5::Form_Load() {
   HiddenMenuTaskManager.SetVisible(false);
   LoadTrayForm();
   Options.AddTabs();
-  for (TabbedPage* page : {&TaskManager, &Startup, &Connections}) page->AddTabs();
+  for (TabbedPage* page : std::initializer_list<TabbedPage*>{&TaskManager, &Startup, &Connections}) page->AddTabs();
   // One sample every 30 twips of graph width.
   Histories.Dimension(Performance.Picture2[0].Width(), Network.Picture_Net.Width());
   state_.DialogOpen = false;

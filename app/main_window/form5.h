@@ -30,6 +30,8 @@
 #include "optimizer/rules.h"
 #include "platform/platform.h"
 #include "platform/wmi.h"
+#include "services/services_page.h"
+#include "startup/startup_page.h"
 #include "tray/form6.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -123,9 +125,10 @@ class Form5 : public ui::Form {
   OptionsPage Options;
   monitor::DrivePage Drives;
   monitor::NetworkPage Network;
+  services::ServicesPage Services;
   // The list pages' frames with their tab strips; their lists come with them.
   TabbedPage TaskManager{Frame1[2], "TarvelTab1", {"Processes", "Applications", "Modules", "Registry Keys"}};
-  TabbedPage Startup{Frame1[5], "TarvelTab2", {"StartUp Programs", "IE AddOns", "Drivers"}};
+  startup::StartupPage Startup;
   TabbedPage Connections{Frame1[8], "TarvelTab3", {"Processes", "Modules", "Registry Keys"}};
 
   // --- the status bar and the tray icon pictures ---

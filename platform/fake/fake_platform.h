@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/fake/fake_memory.h"
+#include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_services.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/portable_crypto.h"
 #include "platform/platform.h"
@@ -132,6 +134,13 @@ class FakeOs final : public Os {
     sounds.emplace_back(wavPath);
     return true;
   }
+  // Waits take no time; a test moves its clock or its services here.
+  std::function<void(std::chrono::milliseconds)> onSleep;
+  std::vector<std::chrono::milliseconds> sleeps;
+  void Sleep(std::chrono::milliseconds duration) override {
+    sleeps.push_back(duration);
+    if (onSleep) onSleep(duration);
+  }
   // The fake machine's code page is Latin-1 (every byte is its own code point).
   std::string AnsiToUtf8(std::string_view bytes) override;
 };
@@ -219,9 +228,13 @@ struct FakeMachine {
   FakeKeyboard keyboard;
   FakeFileVersions files;
   FakeNetwork network;
+  FakeServices services;
+  FakeRegistry registry;
+  FakeShell shell;
 
   Platform AsPlatform() {
-    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files, network};
+    return Platform{system, counters, drives, os, wmi, settings, crypto, memory, keyboard, files, network, services,
+                    registry, shell};
   }
 };
 
