@@ -20,7 +20,7 @@ class Shell {
   virtual std::vector<std::string> FilesIn(std::string_view folder) = 0;
   virtual bool FileExists(std::string_view path) = 0;
   virtual bool FolderExists(std::string_view path) = 0;
-  virtual bool DeleteFile(std::string_view path) = 0;
+  virtual bool RemoveFile(std::string_view path) = 0;
   // "%SystemRoot%\x" with the environment's values in place.
   virtual std::string ExpandEnvironment(std::string_view text) = 0;
 };

@@ -76,7 +76,7 @@ EditOutcome EditStartupEntry(platform::Registry& registry, const StartupEntry& e
 }
 
 bool RemoveStartupEntry(platform::Registry& registry, platform::Shell& shell, const StartupEntry& entry) {
-  if (entry.inFolder) return shell.DeleteFile(entry.command);
+  if (entry.inFolder) return shell.RemoveFile(entry.command);
   return DeleteRegistryValue(registry, ParseRegistryLocation(entry.location), entry.valueName);
 }
 

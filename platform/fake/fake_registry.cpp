@@ -129,7 +129,7 @@ bool FakeShell::FolderExists(std::string_view path) {
   return folders.contains(WithoutTrailingSlash(path) + "\\");
 }
 
-bool FakeShell::DeleteFile(std::string_view path) {
+bool FakeShell::RemoveFile(std::string_view path) {
   if (undeletable.contains(std::string(path))) return false;
   return files.erase(std::string(path)) > 0;
 }

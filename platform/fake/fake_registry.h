@@ -58,7 +58,7 @@ class FakeShell final : public Shell {
   std::vector<std::string> FilesIn(std::string_view folder) override;
   bool FileExists(std::string_view path) override { return files.contains(std::string(path)); }
   bool FolderExists(std::string_view path) override;
-  bool DeleteFile(std::string_view path) override;
+  bool RemoveFile(std::string_view path) override;
   std::string ExpandEnvironment(std::string_view text) override;
 };
 

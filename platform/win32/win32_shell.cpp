@@ -60,7 +60,7 @@ bool Win32Shell::FolderExists(std::string_view path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool Win32Shell::DeleteFile(std::string_view path) { return ::DeleteFileW(common::Widen(path).c_str()) != FALSE; }
+bool Win32Shell::RemoveFile(std::string_view path) { return ::DeleteFileW(common::Widen(path).c_str()) != FALSE; }
 
 std::string Win32Shell::ExpandEnvironment(std::string_view text) {
   const std::wstring source = common::Widen(text);
