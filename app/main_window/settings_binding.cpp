@@ -2,6 +2,7 @@
 // and the controls back into the store at exit.
 #include <cctype>
 
+#include "app/logon_task.h"
 #include "app/main_window/form5.h"
 #include "ui/app.h"
 
@@ -128,6 +129,8 @@ void Form5::SaveSettings() {
   settings_.left = Left();
   settings_.top = Top();
   storage_->SaveSettings(settings_);
+  // The log-on task goes with the Run value, which a portable copy leaves alone.
+  if (platform_.settings.RegistersOnMachine()) SetLogonTask(platform_.os, settings_.startOnWindowsStartUp);
 }
 
 void Form5::SaveOptimizerSettings() {
