@@ -40,4 +40,11 @@ TEST_F(LogonTaskTest, MissingSchedulerLeavesTheRunValueWithoutAMessage) {
   EXPECT_TRUE(backend.ShownBoxes().empty());
 }
 
+TEST_F(LogonTaskTest, APortableCopyMakesNoTask) {
+  machine.settings.registersOnMachine = false;
+  Start().Options.Check4[0].SetValue(1);
+  EXPECT_TRUE(backend.EndSession(*form));
+  EXPECT_TRUE(SchedulerRuns().empty());
+}
+
 }  // namespace
