@@ -36,13 +36,18 @@ Description_form2::Description_form2() : ui::Form("Description_form2") {
   OnActivate = [this] { Text1.SetFocus(); };
 }
 
-void Description_form2::Ask(const std::string& caption, const std::string& nameLabel,
-                            const std::string& commandLabel, const std::string& name, const std::string& command) {
+void Description_form2::Ask(const i18n::LanguageTexts& texts, const std::string& name, const std::string& command) {
   nameResult_.clear();
   parametersResult_.clear();
-  if (!caption.empty()) SetCaption(caption);
-  if (!nameLabel.empty()) Label1[0].SetCaption(nameLabel);
-  if (!commandLabel.empty()) Label1[1].SetCaption(commandLabel);
+  // A key the language file lacks keeps the built-in caption.
+  const auto apply = [&texts](std::string_view key, auto setCaption) {
+    if (const std::string& text = texts.Text(key); !text.empty()) setCaption(text);
+  };
+  apply("303", [this](const std::string& text) { SetCaption(text); });
+  apply("304", [this](const std::string& text) { Label1[0].SetCaption(text); });
+  apply("305", [this](const std::string& text) { Label1[1].SetCaption(text); });
+  apply("ok", [this](const std::string& text) { OKButton.SetCaption(text); });
+  apply("cancel", [this](const std::string& text) { Command1.SetCaption(text); });
   Text1.SetText(name);
   Text2.SetText(command);
   CenterOnScreen();

@@ -3,6 +3,7 @@
 // Cancel leaves both results empty.
 #include <string>
 
+#include "i18n/language_texts.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -12,9 +13,9 @@ class Description_form2 final : public ui::Form {
  public:
   Description_form2();
 
-  // Fills the boxes and waits until the user closes the dialog.
-  void Ask(const std::string& caption, const std::string& nameLabel, const std::string& commandLabel,
-           const std::string& name, const std::string& command);
+  // Takes the language's captions, fills the boxes and waits until the user
+  // closes the dialog.
+  void Ask(const i18n::LanguageTexts& texts, const std::string& name, const std::string& command);
 
   const std::string& NameResult() const { return nameResult_; }
   const std::string& ParametersResult() const { return parametersResult_; }

@@ -14,7 +14,6 @@ namespace {
 
 // Language keys of the page.
 constexpr std::string_view kRemoveQuestion = "300";
-constexpr std::string_view kDialogCaption = "303", kNameLabel = "304", kCommandLabel = "305";
 constexpr int kF5 = 116;
 
 constexpr int kCommandColumn = 2, kLocationColumn = 3, kKindColumn = 4;
@@ -210,8 +209,7 @@ void StartupPage::EditStartupEntry() {
   if (!entry || entry->inFolder) return;
   const StartupEntry old = *entry;
   Description_form2& dialog = NameDialog();
-  dialog.Ask(texts_.Text(kDialogCaption), texts_.Text(kNameLabel), texts_.Text(kCommandLabel), ListView5.Text(row),
-             ListView5.Text(row, kCommandColumn));
+  dialog.Ask(texts_, ListView5.Text(row), ListView5.Text(row, kCommandColumn));
   // Cancel answers two empty texts.
   if (dialog.NameResult().empty() && dialog.ParametersResult().empty()) return;
   startup::EditStartupEntry(platform_.registry, old, dialog.NameResult(), dialog.ParametersResult());

@@ -28,6 +28,7 @@ class StartupPageTest : public ::testing::Test {
     first.product = "First Tool";
     machine.files.files["C:\\First.exe"] = first;
     texts.Set("300", "Remove this entry?");
+    texts.Set("303", "Startup item");
     form.Show();
     page.AddTabs();
     page.ApplyLayout(app::PageLayout{7440, 6180, false});
@@ -65,6 +66,8 @@ TEST_F(StartupPageTest, EditThroughTheNameDialogRenamesTheEntry) {
   dialog.OnLoad = [&] {
     EXPECT_EQ(dialog.Text1.Text(), "Second");
     EXPECT_EQ(dialog.Text2.Text(), "C:\\Second.exe");
+    EXPECT_EQ(dialog.Caption(), "Startup item");
+    EXPECT_EQ(dialog.OKButton.Caption(), "OK") << "a key the language lacks keeps the built-in caption";
     dialog.Text1.SetText("Renamed");
     backend.Click(dialog.OKButton);
   };
