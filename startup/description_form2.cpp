@@ -12,18 +12,19 @@ Description_form2::Description_form2() : ui::Form("Description_form2") {
             .maxButton = false, .showInTaskbar = false});
   Move(0, 0, 5310, 2370);
   SetCaption("Description");
-  Frame1.Move(120, 60, 5000, 1320);
-  Label1[0].Move(120, 180, 4760, 255);
+  // Inside the frame, positions count from the frame's corner.
+  Frame1.Move(120, 60, 5000, 1380);
+  Label1[0].Move(120, 120, 4760, 255);
   Label1[0].SetCaption("Name");
-  Text1.Move(120, 435, 4760, 315);
-  Label1[1].Move(120, 780, 4760, 255);
+  Text1.Move(120, 375, 4760, 315);
+  Label1[1].Move(120, 750, 4760, 255);
   Label1[1].SetCaption("Command");
-  Text2.Move(120, 1035, 4760, 315);
+  Text2.Move(120, 1005, 4760, 315);
   for (ui::TextBox* box : {&Text1, &Text2}) box->SetSelectAllOnFocus(true);
-  OKButton.Move(2520, 1500, 1200, 375);
+  OKButton.Move(2520, 1530, 1200, 375);
   OKButton.SetCaption("OK");
   OKButton.SetDefault(true);
-  Command1.Move(3840, 1500, 1200, 375);
+  Command1.Move(3840, 1530, 1200, 375);
   Command1.SetCaption("Cancel");
   OKButton.OnClick = [this] { Close(true); };
   Command1.OnClick = [this] { Close(false); };
