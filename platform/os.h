@@ -48,6 +48,8 @@ class Os {
   // Plays a wave file to its end before returning. False, and silence, when
   // the file is missing or cannot be played.
   virtual bool PlaySoundSync(std::string_view wavPath) = 0;
+  // Waits without using the processor (a poll's pause between two reads).
+  virtual void Sleep(std::chrono::milliseconds duration) = 0;
 };
 
 inline bool IsWindows2000(std::uint32_t version) {

@@ -16,12 +16,14 @@
 #include "platform/power.h"
 #include "platform/processes.h"
 #include "platform/programs.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/shell.h"
 #include "platform/settings_store.h"
 #include "platform/shell_extras.h"
 #include "platform/shell_windows.h"
 #include "platform/system_figures.h"
 #include "platform/system_policy.h"
-#include "platform/user_registry.h"
 #include "platform/wmi.h"
 
 namespace platform {
@@ -48,7 +50,10 @@ struct Platform {
   Power& power;
   Processes& processes;
   FileIcons& icons;
-  UserRegistry& registry;
+  Services& services;
+  Registry& registry;
+  // Known folders, files and environment strings.
+  Shell& shellFolders;
 };
 
 }  // namespace platform

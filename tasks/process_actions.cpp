@@ -55,14 +55,14 @@ std::string EndProcessQuestion(std::string_view text, std::string_view processNa
   return question;
 }
 
-bool ShowInRegistry(platform::Processes& processes, platform::UserRegistry& registry, platform::Os& os,
+bool ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
                     std::string_view registryKey) {
   std::string_view key = registryKey.substr(0, registryKey.find('\t'));
   if (key.find_first_not_of(' ') == std::string_view::npos) return false;
   EndProcessesByName(processes, kRegeditName);
   ui::DoEvents();
   // The leading "\" is the editor's root node, whatever its localized name.
-  registry.WriteStringToExistingKey(kRegeditKey, kLastKeyValue, "\\" + std::string(key));
+  registry.WriteString(platform::registry_root::CurrentUser, kRegeditKey, kLastKeyValue, "\\" + std::string(key));
   os.ShellOpen(os.WindowsFolder() + std::string(kRegeditName));
   return true;
 }

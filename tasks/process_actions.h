@@ -7,7 +7,7 @@
 
 #include "platform/os.h"
 #include "platform/processes.h"
-#include "platform/user_registry.h"
+#include "platform/registry.h"
 
 namespace tasks {
 
@@ -41,7 +41,7 @@ std::string EndProcessQuestion(std::string_view text, std::string_view processNa
 // ends the user's open editors, since the editor reads the key it opens at
 // only when it starts, hands it the key and starts it from the Windows
 // folder. False when the key is blank.
-bool ShowInRegistry(platform::Processes& processes, platform::UserRegistry& registry, platform::Os& os,
+bool ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
                     std::string_view registryKey);
 
 }  // namespace tasks

@@ -34,8 +34,10 @@
 #include "optimizer/rules.h"
 #include "platform/platform.h"
 #include "platform/wmi.h"
+#include "services/services_page.h"
 #include "skins/skin_applier.h"
 #include "skins/skin_chooser.h"
+#include "startup/startup_page.h"
 #include "tasks/icon_cache.h"
 #include "tasks/process_page.h"
 #include "tasks/task_menu.h"
@@ -147,11 +149,11 @@ class Form5 : public ui::Form {
   OptionsPage Options;
   monitor::DrivePage Drives;
   monitor::NetworkPage Network;
-  // The list pages' frames with their tab strips; their lists come with them.
-  // The small icons every list shares.
+  // The list pages; the small icons every list shares come first.
   tasks::IconCache IconCache;
   tasks::ProcessPage TaskManager;
-  TabbedPage Startup{Frame1[5], "TarvelTab2", {"StartUp Programs", "IE AddOns", "Drivers"}};
+  services::ServicesPage Services;
+  startup::StartupPage Startup;
   TabbedPage Connections{Frame1[8], "TarvelTab3", {"Processes", "Modules", "Registry Keys"}};
 
   // --- the status bar and the tray icon pictures ---

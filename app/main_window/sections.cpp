@@ -55,6 +55,8 @@ Page* Form5::PageOf(int page) {
       return &Startup;
     case 6:
       return &Network;
+    case 7:
+      return &Services;
     case 8:
       return &Connections;
     default:
@@ -87,6 +89,10 @@ void Form5::ShowSection(int index) {
   ShowOnlyPage(page);
   ShowMenuEntriesFor(index);
   if (Page* shown = PageOf(page)) shown->Shown();
+  if (page == PageOfSection(static_cast<int>(Section::Startup)))
+    Startup.ShowView(section == Section::AddOns    ? startup::StartupView::AddOns
+                     : section == Section::Drivers ? startup::StartupView::Drivers
+                                                   : startup::StartupView::Programs);
   if (section == Section::Performance) Timer1_Timer();
   ui::DoEvents();
 }

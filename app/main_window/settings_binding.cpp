@@ -1,8 +1,11 @@
 // The main window's preferences: the stored model into the controls at start,
 // and the controls back into the store at exit.
+#include <array>
 #include <cctype>
 
+#include "app/logon_task.h"
 #include "app/main_window/form5.h"
+#include "app/settings_columns.h"
 #include "ui/app.h"
 
 namespace app {
@@ -15,6 +18,9 @@ int CodeOf(const std::string& letter, int previous) {
   const int code = std::toupper(static_cast<unsigned char>(letter[0]));
   return code >= 'A' && code <= 'Z' ? code : previous;
 }
+
+// The lists whose column widths are kept between runs.
+std::array<ui::ListView*, 2> KeptColumnLists(Form5& form) { return {&form.Services.ListView4, &form.Startup.ListView5}; }
 
 }  // namespace
 
@@ -37,7 +43,13 @@ SettingsEnvironment Form5::SettingsEnvironmentNow() {
 }
 
 void Form5::LoadSettings() {
+  // The lists' widths now are the defaults of their keys.
+  settings_.columnWidths.clear();
+  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(ColumnWidthsOf(*list));
   storage_->LoadSettings(settings_);
+  for (const ListColumnWidths& widths : settings_.columnWidths)
+    for (ui::ListView* list : KeptColumnLists(*this))
+      if (list->Name() == widths.list) ApplyColumnWidths(widths, *list);
   // 1. Icon colours (the icons themselves belong to the tray).
   TrayIcons.myoP.SetBackColor(settings_.cpuIconBack);
   TrayIcons.myoP.SetForeColor(settings_.cpuIconFore);
@@ -132,7 +144,11 @@ void Form5::SaveSettings() {
   settings_.enableRam = OptimizationEnabled();
   settings_.left = Left();
   settings_.top = Top();
+  settings_.columnWidths.clear();
+  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(ColumnWidthsOf(*list));
   storage_->SaveSettings(settings_);
+  // The log-on task goes with the Run value, which a portable copy leaves alone.
+  if (platform_.settings.RegistersOnMachine()) SetLogonTask(platform_.os, settings_.startOnWindowsStartUp);
 }
 
 void Form5::SaveOptimizerSettings() {

@@ -12,6 +12,8 @@
 
 #include "platform/fake/fake_memory.h"
 #include "platform/fake/fake_processes.h"
+#include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_services.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/fake_shell.h"
 #include "platform/fake/portable_crypto.h"
@@ -133,6 +135,13 @@ class FakeOs final : public Os {
   bool PlaySoundSync(std::string_view wavPath) override {
     sounds.emplace_back(wavPath);
     return true;
+  }
+  // Waits take no time; a test moves its clock or its services here.
+  std::function<void(std::chrono::milliseconds)> onSleep;
+  std::vector<std::chrono::milliseconds> sleeps;
+  void Sleep(std::chrono::milliseconds duration) override {
+    sleeps.push_back(duration);
+    if (onSleep) onSleep(duration);
   }
   // The fake machine's code page is Latin-1 (every byte is its own code point).
   std::string AnsiToUtf8(std::string_view bytes) override;
@@ -297,12 +306,14 @@ struct FakeMachine {
   FakePower power;
   FakeProcesses processes;
   FakeFileIcons icons;
-  FakeUserRegistry registry;
+  FakeServices services;
+  FakeRegistry registry;
+  FakeShell shellFolders;
 
   Platform AsPlatform() {
-    return Platform{system,   counters,  drives,   os,    wmi,    settings, crypto,  memory,    keyboard, files,
-                    network,  shell,     policy,   keyFilter, programs, clock, extras, display, power,
-                    processes, icons,    registry};
+    return Platform{system,  counters, drives,    os,       wmi,   settings, crypto,  memory,
+                    keyboard, files,   network,   shell,    policy, keyFilter, programs, clock,
+                    extras,  display,  power,     processes, icons, services, registry, shellFolders};
   }
 };
 

@@ -11,7 +11,6 @@
 
 #include "platform/file_icons.h"
 #include "platform/processes.h"
-#include "platform/user_registry.h"
 
 namespace platform::fake {
 
@@ -91,19 +90,6 @@ class FakeFileIcons final : public FileIcons {
     const auto it = colors.find(path);
     if (it == colors.end()) return std::nullopt;
     return std::vector<std::uint32_t>(kSize * kSize, it->second);
-  }
-};
-
-// Keys that exist, with their values by name.
-class FakeUserRegistry final : public UserRegistry {
- public:
-  std::map<std::string, std::map<std::string, std::string>> keys;
-
-  bool WriteStringToExistingKey(std::string_view subKey, std::string_view name, std::string_view value) override {
-    const auto it = keys.find(std::string(subKey));
-    if (it == keys.end()) return false;
-    it->second[std::string(name)] = std::string(value);
-    return true;
   }
 };
 

@@ -155,6 +155,8 @@ bool Win32Os::PlaySoundSync(std::string_view wavPath) {
   return play(file.c_str(), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT) != FALSE;
 }
 
+void Win32Os::Sleep(std::chrono::milliseconds duration) { ::Sleep(static_cast<DWORD>(duration.count())); }
+
 namespace {
 
 // One separator of the user's number format; `fallback` when the system

@@ -27,6 +27,7 @@ class Win32Os final : public Os {
   bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
                         std::chrono::milliseconds limit) override;
   bool PlaySoundSync(std::string_view wavPath) override;
+  void Sleep(std::chrono::milliseconds duration) override;
 
  private:
   // The named mutexes of the claims made, held until this object goes.

@@ -16,11 +16,13 @@
 #include "platform/win32/win32_power.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_programs.h"
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_services.h"
+#include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_shell_extras.h"
 #include "platform/win32/win32_shell_windows.h"
 #include "platform/win32/win32_system_figures.h"
 #include "platform/win32/win32_system_policy.h"
-#include "platform/win32/win32_user_registry.h"
 #include "platform/win32/win32_wmi.h"
 
 namespace platform::win32 {
@@ -47,7 +49,9 @@ struct Win32Platform::Families {
   Win32Power power;
   Win32Processes processes;
   Win32FileIcons icons;
-  Win32UserRegistry registry;
+  Win32Services services;
+  Win32Registry registry;
+  Win32Shell shellFolders;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -59,7 +63,8 @@ Platform Win32Platform::AsPlatform() {
                   families_->files, families_->network, families_->shell, families_->policy,
                   families_->keyFilter, families_->programs, families_->clock, families_->extras,
                   families_->display, families_->power, families_->processes,
-                  families_->icons, families_->registry};
+                  families_->icons, families_->services, families_->registry,
+                  families_->shellFolders};
 }
 
 }  // namespace platform::win32

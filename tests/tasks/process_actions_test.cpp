@@ -62,17 +62,20 @@ TEST_F(ProcessActionsTest, EndProcessesByNameSparesOtherUsersAndSessions) {
 }
 
 TEST_F(ProcessActionsTest, ShowInRegistryHandsTheKeyToAFreshEditor) {
-  machine.registry.keys[kRegeditKey] = {};
+  machine.registry.CreateKey(platform::registry_root::CurrentUser, kRegeditKey);
   machine.processes.Add(100, "regedit.exe");
   EXPECT_TRUE(ShowInRegistry(machine.processes, machine.registry, machine.os,
                              "HKEY_CLASSES_ROOT\\CLSID\\{1234}\tSome add-on"));
-  EXPECT_EQ(machine.registry.keys[kRegeditKey]["LastKey"], "\\HKEY_CLASSES_ROOT\\CLSID\\{1234}");
+  const auto lastKey = machine.registry.Read(platform::registry_root::CurrentUser, kRegeditKey, "LastKey",
+                                               platform::RegistryView::Native);
+  ASSERT_TRUE(lastKey.has_value());
+  EXPECT_STREQ(lastKey->text.c_str(), "\\HKEY_CLASSES_ROOT\\CLSID\\{1234}");
   EXPECT_EQ(machine.processes.terminated, std::vector<platform::ProcessId>{100});
   EXPECT_EQ(machine.os.opened, std::vector<std::string>{"C:\\windows\\regedit.exe"});
 }
 
 TEST_F(ProcessActionsTest, ShowInRegistryWithoutAKeyDoesNothing) {
-  machine.registry.keys[kRegeditKey] = {};
+  machine.registry.CreateKey(platform::registry_root::CurrentUser, kRegeditKey);
   machine.processes.Add(100, "regedit.exe");
   for (const char* blank : {"", "   ", "\tdescription only"})
     EXPECT_FALSE(ShowInRegistry(machine.processes, machine.registry, machine.os, blank)) << blank;
@@ -82,7 +85,8 @@ TEST_F(ProcessActionsTest, ShowInRegistryWithoutAKeyDoesNothing) {
 
 TEST_F(ProcessActionsTest, ShowInRegistryStartsTheEditorEvenWhereItsKeyIsMissing) {
   ShowInRegistry(machine.processes, machine.registry, machine.os, "HKEY_LOCAL_MACHINE\\SYSTEM");
-  EXPECT_TRUE(machine.registry.keys.empty()) << "the key is not made";
+  EXPECT_FALSE(machine.registry.Values(platform::registry_root::CurrentUser, kRegeditKey, platform::RegistryView::Native).has_value())
+      << "the key is not made";
   EXPECT_EQ(machine.os.opened.size(), 1u);
 }
 

@@ -1,0 +1,59 @@
+#include "startup/command_line.h"
+
+#include <algorithm>
+
+#include "common/ascii.h"
+
+namespace startup {
+namespace {
+
+std::string_view CutAt(std::string_view text, std::string_view mark) { return text.substr(0, text.find(mark)); }
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && common::EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
+
+std::string DropLeading(std::string text, std::string_view start) {
+  return StartsWithIgnoringCase(text, start) ? Trim(std::string_view(text).substr(start.size())) : text;
+}
+
+}  // namespace
+
+std::string Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string GetFileFromCommandLine(std::string_view command, platform::Shell& shell, const SystemFolders& folders) {
+  std::string text(CutAt(CutAt(command, ","), "/"));
+  std::erase(text, '"');
+  text = shell.ExpandEnvironment(text);
+  text = DropLeading(std::move(text), "rundll32.exe");
+  text = DropLeading(std::move(text), "rundll.exe");
+  if (text.size() < 3 || text.compare(1, 2, ":\\") != 0) {
+    // A bare name is one of the system's own programs.
+    for (const std::string& folder : {folders.system, folders.windows})
+      if (shell.FileExists(folder + text)) return folder + text;
+    return {};
+  }
+  text = Trim(text);
+  if (shell.FileExists(text)) return text;
+  for (std::size_t dash = text.find('-'); dash != std::string::npos; dash = text.find('-', dash + 1)) {
+    const std::string before = Trim(std::string_view(text).substr(0, dash));
+    if (shell.FileExists(before)) return before;
+  }
+  return {};
+}
+
+std::string GetIconFileFromCommand(std::string_view command) {
+  if (command.empty()) return {};
+  std::string text = Trim(command);
+  std::replace(text.begin(), text.end(), '"', ' ');
+  text = Trim(text);
+  if (StartsWithIgnoringCase(text, "file://")) text.erase(0, 7);
+  for (std::string_view mark : {" -", "%", ";", "^", ",", "/"}) text = Trim(CutAt(text, mark));
+  return text;
+}
+
+}  // namespace startup

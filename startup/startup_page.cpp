@@ -1,0 +1,263 @@
+#include "startup/startup_page.h"
+
+#include "tasks/process_actions.h"
+
+#include <algorithm>
+
+#include "common/ascii.h"
+#include "startup/addon_driver_lists.h"
+#include "startup/command_line.h"
+#include "startup/registry_routines.h"
+#include "ui/app.h"
+#include "ui/form.h"
+
+namespace startup {
+namespace {
+
+// Language keys of the page.
+constexpr std::string_view kRemoveQuestion = "300";
+constexpr int kF5 = 116;
+
+constexpr int kCommandColumn = 2, kLocationColumn = 3, kKindColumn = 4;
+constexpr std::string_view kServiceTypeCaption = " Service Type";
+
+// Twips: the list above the details, the tab strip and the button row (the
+// right end of the row is kept for the web-search, file-properties and
+// export buttons).
+constexpr int kMargin = 120, kListTop = 240, kDetailsHeight = 735;
+constexpr int kStripHeight = 345, kButtonRowHeight = 430 + 120;
+constexpr int kButtonWidth = 960, kButtonHeight = 375, kButtonGap = 30, kRowBottomGap = 430;
+constexpr int kReservedRight = 360 + 3 * (kButtonHeight + kButtonGap);
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = common::AsciiLower(c);
+  return lower;
+}
+
+std::string AfterTab(const std::string& text) {
+  const std::size_t tab = text.find('\t');
+  return tab == std::string::npos ? text : text.substr(tab + 1);
+}
+
+}  // namespace
+
+void LoadListIcons(ui::ListView& list, int defaultImage) {
+  for (int row = 0; row < list.RowCount(); ++row) {
+    const std::string& command = list.Text(row, kCommandColumn);
+    const int image = Trim(command).size() < 4 || !list.SmallIcons() ? 0 : list.SmallIcons()->IndexOf(Lower(command));
+    list.SetSmallIcon(row, image > 0 ? image : defaultImage);
+  }
+}
+
+StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform)
+    : TabbedPage(page, "TarvelTab2", {"StartUp Programs", "IE AddOns", "Drivers"}),
+      ListView5{page, "ListView5"},
+      Command6{page, "Command6", {0, 1}},
+      Label55{page, "Label55", {2}},
+      texts_(texts),
+      platform_(platform) {
+  for (const char* caption : {"Name", "Command", "Location"}) ListView5.AddColumn(caption);
+  ListView5.SetCheckBoxes(true);
+  ListView5.SetFullRowSelect(true);
+  ListView5.OnItemClick = [this](int row) { ListView5_ItemClick(row); };
+  ListView5.OnDblClick = [this] { EditStartupEntry(); };
+  ListView5.OnKeyDown = [this](int keyCode, int) {
+    if (keyCode == kF5) ShowView(StartupView::Programs);
+  };
+  Command6[0].OnClick = [this] { EditStartupEntry(); };
+  Command6[1].OnClick = [this] { RemoveTickedEntries(); };
+  Command6[1].SetCaption("Remove");
+  Label55[2].SetTransparent(true);
+}
+
+StartupPage::~StartupPage() = default;
+
+Description_form2& StartupPage::NameDialog() {
+  if (!nameDialog_) nameDialog_ = std::make_unique<Description_form2>();
+  return *nameDialog_;
+}
+
+void StartupPage::ShowView(StartupView view) {
+  PrepareView(view);
+  {
+    ui::BusyCursor busy;
+    switch (view) {
+      case StartupView::Programs:
+        BuildStartupList();
+        break;
+      case StartupView::AddOns:
+        BuildAddOnList();
+        break;
+      case StartupView::Drivers:
+        BuildDriverList();
+        break;
+    }
+  }
+  Label55[2].SetCaption("");
+  // The drivers tab leaves the selection to the user.
+  SelectFirst(view != StartupView::Drivers);
+}
+
+void StartupPage::PrepareView(StartupView view) {
+  view_ = view;
+  Strip.SetActiveTab(static_cast<int>(view));
+  const bool programs = view == StartupView::Programs;
+  Command6[1].SetEnabled(programs);
+  Command6[0].SetEnabled(true);
+  Command6[0].SetCaption(programs ? "Edit" : "Registry");
+  if (view == StartupView::Drivers && ListView5.ColumnCount() == 3)
+    ListView5.AddColumn(std::string(kServiceTypeCaption));
+  if (view != StartupView::Drivers && ListView5.ColumnCount() > 3) ListView5.RemoveColumn(kKindColumn);
+  const int width = (ListView5.Width() - 120) / ListView5.ColumnCount();
+  for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, width);
+}
+
+void StartupPage::SelectFirst(bool select) {
+  if (ListView5.RowCount() > 0) {
+    if (select) ListView5.SetSelectedRow(0);
+    ListView5_ItemClick(0);
+  }
+  if (ListView5.Visible()) ListView5.SetFocus();
+}
+
+void StartupPage::Hidden() {
+  ListView5.Clear();
+  entries_.clear();
+}
+
+void StartupPage::BuildStartupList() {
+  ListView5.Clear();
+  entries_ = ReadStartupEntries(platform_.registry, platform_.shellFolders);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const StartupEntry& entry = entries_[i];
+    const int row = ListView5.AddRow(std::to_string(i), entry.name);
+    ListView5.SetText(row, kCommandColumn, entry.command);
+    ListView5.SetText(row, kLocationColumn, entry.location);
+  }
+  LoadListIcons(ListView5, kProgramImage);
+  for (int row = 0; row < ListView5.RowCount(); ++row) AddDetails(row, ListView5.Text(row, kCommandColumn), "");
+}
+
+void StartupPage::BuildAddOnList() {
+  ListView5.Clear();
+  entries_.clear();
+  const std::vector<AddOnRow> addOns = startup::BuildAddOnList(platform_.registry);
+  for (std::size_t i = 0; i < addOns.size(); ++i) {
+    const int row = ListView5.AddRow(std::to_string(i), addOns[i].name);
+    ListView5.SetText(row, kCommandColumn, addOns[i].file);
+    ListView5.SetText(row, kLocationColumn, addOns[i].kind);
+  }
+  LoadListIcons(ListView5, kProgramImage);
+  for (int row = 0; row < ListView5.RowCount(); ++row) {
+    const auto& addOn = addOns[std::stoul(ListView5.Key(row))];
+    AddDetails(row, addOn.file, addOn.registryKey);
+  }
+}
+
+void StartupPage::BuildDriverList() {
+  ListView5.Clear();
+  entries_.clear();
+  const std::vector<DriverRow> drivers =
+      startup::BuildDriverList(platform_.registry, platform_.shellFolders, platform_.os.WindowsFolder());
+  for (std::size_t i = 0; i < drivers.size(); ++i) {
+    const int row = ListView5.AddRow(std::to_string(i), drivers[i].name);
+    ListView5.SetText(row, kCommandColumn, drivers[i].imagePath);
+    ListView5.SetText(row, kLocationColumn, drivers[i].startMode);
+    ListView5.SetText(row, kKindColumn, drivers[i].kind);
+    ListView5.SetCellTag(row, kKindColumn, drivers[i].registryKey);
+  }
+  LoadListIcons(ListView5, kDriverImage);
+  for (int row = 0; row < ListView5.RowCount(); ++row) AddDetails(row, ListView5.Text(row, kCommandColumn), "");
+}
+
+void StartupPage::AddDetails(int row, const std::string& command, const std::string& registryKey) {
+  const SystemFolders folders{platform_.os.SystemFolder(), platform_.os.WindowsFolder()};
+  const std::string file = GetFileFromCommandLine(command, platform_.shellFolders, folders);
+  const platform::FileInfo info = file.empty() ? platform::FileInfo{} : platform_.files.GetFileInfo(file);
+  ListView5.SetCellTag(row, 1, info.product);
+  ListView5.SetCellTag(row, kCommandColumn, info.company);
+  // An add-on keeps its key before the description.
+  ListView5.SetCellTag(row, kLocationColumn, registryKey.empty() ? info.description
+                                                                 : registryKey + "\t" + info.description);
+}
+
+const StartupEntry* StartupPage::EntryOf(int row) const {
+  if (view_ != StartupView::Programs || row < 0 || row >= ListView5.RowCount()) return nullptr;
+  const std::size_t index = std::stoul(ListView5.Key(row));
+  return index < entries_.size() ? &entries_[index] : nullptr;
+}
+
+void StartupPage::ListView5_ItemClick(int row) {
+  if (row < 0 || row >= ListView5.RowCount()) return;
+  const StartupEntry* entry = EntryOf(row);
+  // A file in a startup folder has no name or command to edit.
+  folderSelected_ = entry && entry->inFolder;
+  Command6[0].SetEnabled(!folderSelected_);
+  Label55[2].SetCaption("Title: " + ListView5.CellTag(row, 1) + "\rCompany: " +
+                        ListView5.CellTag(row, kCommandColumn) + "\rDescription : " +
+                        AfterTab(ListView5.CellTag(row, kLocationColumn)));
+}
+
+void StartupPage::EditStartupEntry() {
+  if (ListView5.RowCount() == 0) return;
+  if (view_ != StartupView::Programs) {
+    ShowInRegistry();
+    return;
+  }
+  const int row = ListView5.SelectedRow();
+  const StartupEntry* entry = EntryOf(row);
+  if (!entry || entry->inFolder) return;
+  const StartupEntry old = *entry;
+  Description_form2& dialog = NameDialog();
+  dialog.Ask(texts_, ListView5.Text(row), ListView5.Text(row, kCommandColumn));
+  // Cancel answers two empty texts.
+  if (dialog.NameResult().empty() && dialog.ParametersResult().empty()) return;
+  startup::EditStartupEntry(platform_.registry, old, dialog.NameResult(), dialog.ParametersResult());
+  RebuildPrograms();
+}
+
+void StartupPage::RemoveTickedEntries() {
+  if (ListView5.RowCount() == 0 || view_ != StartupView::Programs) return;
+  for (int row = 0; row < ListView5.RowCount(); ++row) {
+    if (!ListView5.Checked(row)) continue;
+    const StartupEntry* entry = EntryOf(row);
+    if (!entry) continue;
+    const std::string question = texts_.Text(kRemoveQuestion) + "\r" + ListView5.Text(row);
+    if (ui::MsgBox(question, ui::mb::Question | ui::mb::YesNo, ui::AppTitle()) != ui::MsgBoxResult::Yes) return;
+    if (!RemoveStartupEntry(platform_.registry, platform_.shellFolders, *entry) && entry->inFolder)
+      ui::MsgBox("The File:\r" + entry->command + "\rit's not deleted.", ui::mb::Critical, "Quillon Manager");
+  }
+  RebuildPrograms();
+}
+
+void StartupPage::RebuildPrograms() { ShowView(StartupView::Programs); }
+
+void StartupPage::ShowInRegistry() {
+  const int row = ListView5.SelectedRow();
+  if (row < 0 || view_ == StartupView::Programs) return;
+  const std::string& kept = view_ == StartupView::AddOns ? ListView5.CellTag(row, kLocationColumn)
+                                                         : ListView5.CellTag(row, kKindColumn);
+  tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, kept);
+}
+
+void StartupPage::ApplyLayout(const app::PageLayout& layout) {
+  TabbedPage::ApplyLayout(layout);
+  layout_ = layout;
+  const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
+  const int detailsTop = stripTop - kMargin - kDetailsHeight;
+  const int width = layout.width - 2 * kMargin;
+  ListView5.Move(kMargin, kListTop, width, std::max(0, detailsTop - kMargin - kListTop));
+  Label55[2].Move(kMargin, detailsTop, width, kDetailsHeight);
+  const int buttonTop = layout.height - kRowBottomGap;
+  int left = layout.width - kReservedRight - 2 * (kButtonWidth + kButtonGap);
+  for (int index : {0, 1}) {
+    Command6[index].Move(left, buttonTop, kButtonWidth, kButtonHeight);
+    left += kButtonWidth + kButtonGap;
+  }
+  // The columns share the list's width.
+  const int columnWidth = (width - 120) / ListView5.ColumnCount();
+  for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, columnWidth);
+}
+
+}  // namespace startup

@@ -1,0 +1,84 @@
+#pragma once
+// The startup page, Frame1(5): what Windows starts at log-on, the browser
+// add-ons and the drivers, one tab each of TarvelTab2 in the same list. An
+// entry is renamed, given another command or removed; add-ons and drivers
+// open in the registry editor.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tabbed_page.h"
+#include "i18n/language_texts.h"
+#include "platform/platform.h"
+#include "startup/description_form2.h"
+#include "startup/startup_entries.h"
+#include "ui/controls.h"
+#include "ui/list_view.h"
+
+namespace startup {
+
+// The tabs of the strip, numbered as the strip numbers them.
+enum class StartupView { Programs = 1, AddOns = 2, Drivers = 3 };
+
+// The default images of the shared image list the rows fall back to.
+inline constexpr int kProgramImage = 1;
+inline constexpr int kDriverImage = 4;
+
+// Gives each row the image kept under the lower-case text of its column 2,
+// or `defaultImage` when the list's image list has none (or a text is too
+// short to name a file). Filling the image list from the files' icons is the
+// shared icon cache's work.
+void LoadListIcons(ui::ListView& list, int defaultImage);
+
+class StartupPage final : public app::TabbedPage {
+ public:
+  StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform);
+  ~StartupPage() override;
+
+  // Shows a tab's list (the sections 7, 700 and 701).
+  void ShowView(StartupView view);
+  StartupView View() const { return view_; }
+  void Hidden() override;
+  void ApplyLayout(const app::PageLayout& layout) override;
+
+  void BuildStartupList();
+  void BuildAddOnList();
+  void BuildDriverList();
+  void ListView5_ItemClick(int row);
+
+  // The actions the page's buttons and the list's context menu offer.
+  // Edit the selected entry; on the add-on and driver tabs show it in the
+  // registry editor instead.
+  void EditStartupEntry();
+  // Removes the ticked entries, each after its question.
+  void RemoveTickedEntries();
+  // Opens the registry editor at the selected add-on's or driver's key.
+  void ShowInRegistry();
+
+  // The name dialog, made on first use.
+  Description_form2& NameDialog();
+
+  ui::ListView ListView5;
+  ui::ControlArray<ui::CommandButton> Command6;
+  ui::ControlArray<ui::Label> Label55;
+
+ private:
+  // The rows' details from their files' version strings.
+  void FillDetails(int column2TagColumn);
+  void AddDetails(int row, const std::string& file, const std::string& registryKey);
+  void PrepareView(StartupView view);
+  void SelectFirst(bool select);
+  const StartupEntry* EntryOf(int row) const;
+  void RebuildPrograms();
+
+  const i18n::LanguageTexts& texts_;
+  platform::Platform& platform_;
+  StartupView view_ = StartupView::Programs;
+  std::vector<StartupEntry> entries_;  // the startup tab's rows, by their key
+  std::unique_ptr<Description_form2> nameDialog_;
+  bool folderSelected_ = false;  // the selected startup entry is a file in a folder
+  app::PageLayout layout_;
+};
+
+}  // namespace startup

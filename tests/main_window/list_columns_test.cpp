@@ -1,0 +1,18 @@
+// The services and startup lists keep their column widths between runs.
+#include "tests/main_window/fixture.h"
+
+namespace {
+
+using ListColumnsTest = Form5Fixture;
+
+TEST_F(ListColumnsTest, ServicesAndStartupWidthsAreSavedAndReadBack) {
+  app::Form5& first = Start();
+  backend.DragColumnEdge(first.Services.ListView4, 2, 2200);
+  backend.DragColumnEdge(first.Startup.ListView5, 3, 100);
+  app::Form5& second = Restart();
+  EXPECT_EQ(second.Services.ListView4.Column(2).width, 2200);
+  EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "ListView4_2"), "2200");
+  EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "ListView5_3"), "240") << "never below 240";
+}
+
+}  // namespace

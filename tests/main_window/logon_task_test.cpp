@@ -1,0 +1,50 @@
+// Starting with Windows: the Run value and the elevated log-on task are made
+// and removed together at exit.
+#include "app/logon_task.h"
+
+#include "tests/main_window/fixture.h"
+
+namespace {
+
+class LogonTaskTest : public Form5Fixture {
+ protected:
+  std::vector<std::string> SchedulerRuns() const {
+    std::vector<std::string> runs;
+    for (const std::string& run : machine.os.runs)
+      if (run.starts_with(machine.os.systemFolder + "schtasks.exe ")) runs.push_back(run.substr(run.find(' ') + 1));
+    return runs;
+  }
+};
+
+TEST_F(LogonTaskTest, TaskFollowsTheStartWithWindowsBox) {
+  machine.os.appFolder = "C:\\Program Files\\Quillon Manager";
+  for (const bool on : {true, false}) {
+    machine.os.runs.clear();
+    Start().Options.Check4[0].SetValue(on ? 1 : 0);
+    EXPECT_TRUE(backend.EndSession(*form));
+    form.reset();
+    const std::string expected =
+        on ? "/Create /F /TN \"Quillon Manager\" /SC ONLOGON /RL HIGHEST /IT /RU \"tester\" /TR "
+             "\"\\\"C:\\Program Files\\Quillon Manager\\QuillonManager.exe\\\"\""
+           : "/Delete /F /TN \"Quillon Manager\"";
+    EXPECT_EQ(SchedulerRuns(), std::vector<std::string>{expected});
+    EXPECT_EQ(machine.settings.ReadRunValue(app::kRunValueName).has_value(), on);
+  }
+}
+
+TEST_F(LogonTaskTest, MissingSchedulerLeavesTheRunValueWithoutAMessage) {
+  machine.os.runSucceeds = false;
+  Start().Options.Check4[0].SetValue(1);
+  EXPECT_TRUE(backend.EndSession(*form));
+  EXPECT_TRUE(machine.settings.ReadRunValue(app::kRunValueName).has_value());
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+}
+
+TEST_F(LogonTaskTest, APortableCopyMakesNoTask) {
+  machine.settings.registersOnMachine = false;
+  Start().Options.Check4[0].SetValue(1);
+  EXPECT_TRUE(backend.EndSession(*form));
+  EXPECT_TRUE(SchedulerRuns().empty());
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The services page: the texts the manager's numbers show as, the buttons a
+// service's state allows, and the actions with their pending wait on a
+// scripted service manager.
+#include "services/services_page.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_platform.h"
+#include "ui/form.h"
+#include "ui/headless/headless_backend.h"
+
+namespace services {
+namespace {
+
+using platform::ServiceStartType;
+using platform::ServiceState;
+
+TEST(ServiceTextsTest, StatesAndStartModesShowAsTheManagementQueryWordsThem) {
+  const std::pair<ServiceState, const char*> states[] = {
+      {ServiceState::Stopped, "Stopped"},           {ServiceState::StartPending, "Start Pending"},
+      {ServiceState::StopPending, "Stop Pending"},  {ServiceState::Running, "Running"},
+      {ServiceState::ContinuePending, "Continue Pending"}, {ServiceState::PausePending, "Pause Pending"},
+      {ServiceState::Paused, "Paused"},             {static_cast<ServiceState>(42), "Unknown"}};
+  for (auto [state, text] : states) {
+    EXPECT_EQ(StateText(state), text);
+    // The wait goes on exactly while the text ends in "Pending".
+    EXPECT_EQ(IsPending(state), std::string_view(text).ends_with("Pending")) << text;
+  }
+  const std::pair<std::optional<ServiceStartType>, const char*> modes[] = {
+      {ServiceStartType::Boot, "Boot"},     {ServiceStartType::System, "System"},
+      {ServiceStartType::Automatic, "Auto"}, {ServiceStartType::Manual, "Manual"},
+      {ServiceStartType::Disabled, "Disabled"}, {std::nullopt, ""}};
+  for (auto [mode, text] : modes) EXPECT_EQ(StartModeText(mode), text);
+  // The context menu ticks the entry of the mode the row shows.
+  for (auto [text, button] : {std::pair{"Auto", 4}, {"MANUAL", 5}, {"disabled", 6}, {"Boot", 0}, {"", 0}})
+    EXPECT_EQ(StartModeButtonOf(text), button) << text;
+}
+
+TEST(ServiceTextsTest, ButtonsFollowStateAndAcceptedControls) {
+  using platform::service_accepts::PauseContinue;
+  using platform::service_accepts::Stop;
+  struct Case {
+    ServiceState state;
+    std::uint32_t accepts;
+    ServiceButtonState buttons;
+  };
+  const Case cases[] = {
+      {ServiceState::Stopped, 0, {.start = true}},
+      {ServiceState::Running, Stop, {.stop = true, .restart = true}},
+      {ServiceState::Running, Stop | PauseContinue, {.stop = true, .pause = true, .restart = true}},
+      {ServiceState::Paused, Stop | PauseContinue,
+       {.stop = true, .pause = true, .restart = true, .offersResume = true}},
+      // A service that refuses every control can be started only when stopped.
+      {ServiceState::Running, 0, {}},
+      {ServiceState::StartPending, 0, {}},
+  };
+  for (const Case& c : cases) {
+    platform::ServiceRecord record;
+    record.state = c.state;
+    record.controlsAccepted = c.accepts;
+    EXPECT_EQ(ButtonsFor(GetServiceCapabilities(record), c.state), c.buttons)
+        << static_cast<int>(c.state) << " accepts " << c.accepts;
+  }
+  // A service that is gone can do nothing but be started (and that fails).
+  EXPECT_EQ(GetServiceCapabilities(std::nullopt), ServiceCapabilities{});
+}
+
+class ServicesPageTest : public ::testing::Test {
+ protected:
+  ServicesPageTest() {
+    texts.Set("443", "Delete the service # for good?");
+    texts.Set("433", "Pause");
+    texts.Set("435", "Resume");
+    machine.services.Add("Alpha", "Alpha Service", ServiceState::Stopped).description = "The first one";
+    machine.services.Add("Beta", "Beta's Service", ServiceState::Running);
+    // Every pause of the wait moves the clock by its length.
+    machine.os.onSleep = [this](std::chrono::milliseconds pause) { machine.system.tickCount += pause.count(); };
+    form.Show();
+    page.ApplyLayout(app::PageLayout{7440, 6180, false});
+  }
+
+  int RowOf(std::string_view name) const { return page.ListView4.FindKey(name); }
+  void Select(std::string_view name) { backend.ClickRow(page.ListView4, RowOf(name)); }
+  std::string Cell(std::string_view name, int column) const { return page.ListView4.Text(RowOf(name), column); }
+
+  ui::headless::HeadlessBackend backend;
+  platform::fake::FakeMachine machine;
+  i18n::LanguageTexts texts;
+  ui::Form form{"Form5"};
+  ui::Frame frame{form, "Frame1", 7};
+  ServicesPage page{frame, texts, machine.services, machine.system, machine.os};
+};
+
+TEST_F(ServicesPageTest, ListsEveryServiceAndSetsUpTheFirstOne) {
+  page.Shown();
+  ASSERT_EQ(page.ListView4.RowCount(), 2);
+  EXPECT_EQ(page.ListView4.Text(0), "Alpha Service");
+  const std::string expected[] = {"Stopped", "Manual", "Alpha", "C:\\windows\\system32\\Alpha.exe", "LocalSystem",
+                                  "The first one"};
+  for (int column = service_column::State; column <= service_column::Description; ++column)
+    EXPECT_EQ(page.ListView4.Text(0, column), expected[column - 2]) << column;
+  EXPECT_EQ(page.ListView4.SmallIcon(0), ServicesPage::kServiceImage);
+  EXPECT_EQ(page.ListView4.SelectedRow(), 0);
+  EXPECT_EQ(page.Text8.Text(), "The first one");
+  EXPECT_TRUE(page.ServicesBtn[0].Enabled());
+  EXPECT_EQ(backend.Focused(), &page.ListView4);
+}
+
+TEST_F(ServicesPageTest, SelectingTheSameServiceAgainAsksTheManagerNothing) {
+  page.Shown();
+  Select("Beta");
+  const int queries = machine.services.queries;
+  Select("Beta");
+  EXPECT_EQ(machine.services.queries, queries);
+}
+
+TEST_F(ServicesPageTest, AnApostropheInTheNameChangesNothing) {
+  page.Shown();
+  Select("Beta");
+  EXPECT_FALSE(page.ServicesBtn[0].Enabled());
+  EXPECT_TRUE(page.ServicesBtn[1].Enabled());
+  EXPECT_TRUE(page.ServiceRestartBtn.Enabled());
+  backend.Click(page.ServicesBtn[1]);
+  EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Stop Beta"});
+  EXPECT_EQ(Cell("Beta", service_column::State), "Stopped");
+}
+
+TEST_F(ServicesPageTest, ActionsWaitWhilePendingThenShowTheTrueState) {
+  machine.services.pendingReads = 3;
+  page.Shown();
+  Select("Alpha");
+  backend.Click(page.ServicesBtn[0]);
+  EXPECT_EQ(Cell("Alpha", service_column::State), "Running");
+  EXPECT_EQ(machine.os.sleeps.size(), 3u) << "one pause between reads while pending";
+  EXPECT_FALSE(page.ServicesBtn[0].Enabled());
+  EXPECT_TRUE(page.ServicesBtn[1].Enabled());
+}
+
+TEST_F(ServicesPageTest, AServiceThatStaysPendingIsGivenUpAfterThirtySeconds) {
+  machine.services.pendingReads = -1;
+  page.Shown();
+  Select("Alpha");
+  backend.Click(page.ServicesBtn[0]);
+  EXPECT_EQ(Cell("Alpha", service_column::State), "Start Pending");
+  EXPECT_GE(machine.system.tickCount, 30000u);
+  EXPECT_LE(machine.system.tickCount, 30000u + ServicesPage::kPollPause.count());
+}
+
+TEST_F(ServicesPageTest, PausedServiceOffersResumeAndResumes) {
+  machine.services.services["Beta"].state = ServiceState::Paused;
+  page.Shown();
+  Select("Beta");
+  EXPECT_EQ(page.ServicesBtn[2].Caption(), "Resume");
+  EXPECT_EQ(page.ServicesBtn[2].ToolTipText(), "Resume");
+  backend.Click(page.ServicesBtn[2]);
+  EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Continue Beta"});
+  EXPECT_EQ(Cell("Beta", service_column::State), "Running");
+  EXPECT_EQ(page.ServicesBtn[2].Caption(), "Pause");
+  EXPECT_EQ(page.ServicesBtn[2].ToolTipText(), "Pause");
+}
+
+TEST_F(ServicesPageTest, StartModeButtonsChangeTheModeAndARefusalShowsTheTrueOne) {
+  page.Shown();
+  Select("Alpha");
+  backend.Click(page.ServicesBtn[6]);
+  EXPECT_EQ(Cell("Alpha", service_column::StartMode), "Disabled");
+  EXPECT_EQ(page.TickedStartMode(), 6);
+  machine.services.refused.insert("Alpha");
+  backend.Click(page.ServicesBtn[4]);
+  EXPECT_EQ(Cell("Alpha", service_column::StartMode), "Disabled");
+  EXPECT_EQ(machine.services.calls, (std::vector<std::string>{"StartType Alpha 4", "StartType Alpha 2"}));
+}
+
+TEST_F(ServicesPageTest, DeleteAsksWithTheNameAndNoKeepsTheService) {
+  page.Shown();
+  Select("Beta");
+  backend.ScriptAnswer(ui::MsgBoxResult::No);
+  backend.Click(page.ServicesBtn[3]);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text, "Delete the service [Beta's Service] for good?");
+  EXPECT_EQ(backend.ShownBoxes()[0].style, ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2);
+  EXPECT_TRUE(machine.services.calls.empty());
+  EXPECT_EQ(Cell("Beta", service_column::State), "Running");
+
+  backend.ScriptAnswer(ui::MsgBoxResult::Yes);
+  backend.Click(page.ServicesBtn[3]);
+  EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Delete Beta"});
+  EXPECT_EQ(RowOf("Beta"), -1);
+  EXPECT_EQ(page.ListView4.RowCount(), 1);
+}
+
+TEST_F(ServicesPageTest, RestartStopsThenStartsAfterTheStopFinished) {
+  machine.services.pendingReads = 2;
+  page.Shown();
+  Select("Beta");
+  backend.Click(page.ServiceRestartBtn);
+  EXPECT_EQ(machine.services.calls, (std::vector<std::string>{"Stop Beta", "Start Beta"}));
+  EXPECT_EQ(Cell("Beta", service_column::State), "Running");
+}
+
+TEST_F(ServicesPageTest, AServiceDeletedElsewhereShowsEmptyStateAndMode) {
+  page.Shown();
+  Select("Alpha");
+  machine.services.services.erase("Alpha");
+  backend.Click(page.ServicesBtn[0]);
+  EXPECT_EQ(Cell("Alpha", service_column::State), "");
+  EXPECT_EQ(Cell("Alpha", service_column::StartMode), "");
+}
+
+}  // namespace
+}  // namespace services

@@ -1,0 +1,146 @@
+// The startup page on a scripted machine: the edit through the name dialog,
+// the removal questions, folder entries and the drivers tab's extra column.
+#include "startup/startup_page.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_platform.h"
+#include "ui/form.h"
+#include "ui/headless/headless_backend.h"
+
+namespace startup {
+namespace {
+
+namespace root = platform::registry_root;
+constexpr const char* kRunPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+class StartupPageTest : public ::testing::Test {
+ protected:
+  StartupPageTest() {
+    for (const char* name : {"First", "Second", "Third"})
+      machine.registry.SetString(root::CurrentUser, kRunPath, name, std::string("C:\\") + name + ".exe");
+    machine.shellFolders.knownFolders[platform::KnownFolder::Startup] = "C:\\Startup\\";
+    machine.shellFolders.files = {"C:\\Startup\\Pinned.lnk", "C:\\First.exe"};
+    machine.shellFolders.folders = {"C:\\Startup\\"};
+    platform::FileInfo first;
+    first.company = "Acme";
+    first.description = "The first tool";
+    first.product = "First Tool";
+    machine.files.files["C:\\First.exe"] = first;
+    texts.Set("300", "Remove this entry?");
+    texts.Set("303", "Startup item");
+    form.Show();
+    page.AddTabs();
+    page.ApplyLayout(app::PageLayout{7440, 6180, false});
+  }
+  int RowOf(std::string_view name) const {
+    for (int row = 0; row < page.ListView5.RowCount(); ++row)
+      if (page.ListView5.Text(row) == name) return row;
+    return -1;
+  }
+  bool HasValue(std::string_view name) {
+    return machine.registry.Read(root::CurrentUser, kRunPath, name, platform::RegistryView::Native).has_value();
+  }
+
+  ui::headless::HeadlessBackend backend;
+  platform::fake::FakeMachine machine;
+  platform::Platform platform = machine.AsPlatform();
+  i18n::LanguageTexts texts;
+  ui::Form form{"Form5"};
+  ui::Frame frame{form, "Frame1", 5};
+  StartupPage page{frame, texts, platform};
+};
+
+TEST_F(StartupPageTest, FirstRowShowsItsFileDetails) {
+  page.ShowView(StartupView::Programs);
+  ASSERT_EQ(page.ListView5.RowCount(), 4);
+  EXPECT_EQ(page.ListView5.SelectedRow(), 0);
+  EXPECT_EQ(page.Label55[2].Caption(), "Title: First Tool\rCompany: Acme\rDescription : The first tool");
+  EXPECT_EQ(page.ListView5.SmallIcon(0), kProgramImage);
+}
+
+TEST_F(StartupPageTest, EditThroughTheNameDialogRenamesTheEntry) {
+  page.ShowView(StartupView::Programs);
+  backend.ClickRow(page.ListView5, RowOf("Second"));
+  Description_form2& dialog = page.NameDialog();
+  dialog.OnLoad = [&] {
+    EXPECT_EQ(dialog.Text1.Text(), "Second");
+    EXPECT_EQ(dialog.Text2.Text(), "C:\\Second.exe");
+    EXPECT_EQ(dialog.Caption(), "Startup item");
+    EXPECT_EQ(dialog.OKButton.Caption(), "OK") << "a key the language lacks keeps the built-in caption";
+    dialog.Text1.SetText("Renamed");
+    backend.Click(dialog.OKButton);
+  };
+  backend.Click(page.Command6[0]);
+  EXPECT_TRUE(HasValue("Renamed"));
+  EXPECT_FALSE(HasValue("Second"));
+  EXPECT_NE(RowOf("Renamed"), -1) << "the list is read again";
+}
+
+TEST_F(StartupPageTest, CancelledDialogChangesNothing) {
+  page.ShowView(StartupView::Programs);
+  Description_form2& dialog = page.NameDialog();
+  dialog.OnLoad = [&] { backend.Click(dialog.Command1); };
+  backend.Click(page.Command6[0]);
+  EXPECT_TRUE(machine.registry.log.empty());
+}
+
+TEST_F(StartupPageTest, NoToTheSecondOfThreeQuestionsRemovesOnlyTheFirst) {
+  page.ShowView(StartupView::Programs);
+  for (const char* name : {"First", "Second", "Third"}) backend.ClickCheckBox(page.ListView5, RowOf(name));
+  backend.ScriptAnswer(ui::MsgBoxResult::Yes);
+  backend.ScriptAnswer(ui::MsgBoxResult::No);
+  backend.Click(page.Command6[1]);
+  ASSERT_EQ(backend.ShownBoxes().size(), 2u);
+  EXPECT_EQ(backend.ShownBoxes()[1].text, "Remove this entry?\rSecond");
+  EXPECT_FALSE(HasValue("First"));
+  EXPECT_TRUE(HasValue("Second"));
+  EXPECT_TRUE(HasValue("Third"));
+  EXPECT_NE(RowOf("First"), -1) << "the list stays as it was";
+}
+
+TEST_F(StartupPageTest, FolderEntryCannotBeEditedAndAFailedDeleteIsReported) {
+  page.ShowView(StartupView::Programs);
+  const int pinned = RowOf("Pinned");
+  backend.ClickRow(page.ListView5, pinned);
+  EXPECT_FALSE(page.Command6[0].Enabled());
+  machine.shellFolders.undeletable.insert("C:\\Startup\\Pinned.lnk");
+  backend.ClickCheckBox(page.ListView5, pinned);
+  backend.Click(page.Command6[1]);
+  ASSERT_EQ(backend.ShownBoxes().size(), 2u);
+  EXPECT_EQ(backend.ShownBoxes()[1].text, "The File:\rC:\\Startup\\Pinned.lnk\rit's not deleted.");
+  EXPECT_EQ(backend.ShownBoxes()[1].style, ui::mb::Critical);
+}
+
+TEST_F(StartupPageTest, DriversTabHasAFourthColumnTheOthersDoNot) {
+  page.ShowView(StartupView::Drivers);
+  EXPECT_EQ(page.ListView5.ColumnCount(), 4);
+  EXPECT_EQ(page.ListView5.Column(4).caption, " Service Type");
+  EXPECT_FALSE(page.Command6[1].Enabled());
+  page.ShowView(StartupView::AddOns);
+  EXPECT_EQ(page.ListView5.ColumnCount(), 3);
+  page.ShowView(StartupView::Programs);
+  EXPECT_TRUE(page.Command6[1].Enabled());
+}
+
+TEST_F(StartupPageTest, ShowInRegistryOpensTheEditorAtTheDriversKey) {
+  const std::string key = "SYSTEM\\CurrentControlSet\\Services\\beep";
+  machine.registry.SetValue(root::LocalMachine, key, {"Type", platform::registry_type::Number, "", {1, 0, 0, 0}});
+  machine.registry.SetString(root::LocalMachine, key, "ImagePath", "system32\\drivers\\beep.sys");
+  machine.registry.CreateKey(root::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit");
+  machine.processes.Add(0, "[System Process]");
+  machine.processes.Add(100, "regedit.exe");
+  page.ShowView(StartupView::Drivers);
+  page.ListView5.SetSelectedRow(0);
+  backend.Click(page.Command6[0]);
+  EXPECT_EQ(machine.processes.terminated, std::vector<platform::ProcessId>{100}) << "an open editor is ended first";
+  const auto lastKey = machine.registry.Read(root::CurrentUser,
+                                             "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit",
+                                             "LastKey", platform::RegistryView::Native);
+  ASSERT_TRUE(lastKey);
+  EXPECT_STREQ(lastKey->text.c_str(), ("\\HKEY_LOCAL_MACHINE\\" + key).c_str());
+  EXPECT_EQ(machine.os.opened, std::vector<std::string>{"C:\\windows\\regedit.exe"});
+}
+
+}  // namespace
+}  // namespace startup
