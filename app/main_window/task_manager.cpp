@@ -1,6 +1,7 @@
 // The task manager page in the main window: its refresh timer, the rebuild
 // key and the list context menu's actions.
 #include "app/main_window/form5.h"
+#include "ui/app.h"
 
 namespace app {
 namespace {
@@ -34,6 +35,28 @@ void Form5::WireTaskManager() {
   };
   for (int index = 0; index < 4; ++index)
     TaskMenu.PriorityEntry(index)->OnClick = [this, index] { TaskManager.SetPriority(index); };
+
+  // The startup lists' entries.
+  TaskMenu.edit_item_menu.OnClick = [this] { Startup.EditStartupEntry(); };
+  TaskMenu.remove_item_menu.OnClick = [this] { Startup.RemoveTickedEntries(); };
+  TaskMenu.show_in_registry_menu.OnClick = [this] { Startup.ShowInRegistry(); };
+
+  // The services' entries do what the page's buttons do.
+  using services::ServiceButton;
+  const std::pair<ui::MenuItem*, ServiceButton> serviceEntries[] = {
+      {&TaskMenu.start_service_menu, ServiceButton::Start},  {&TaskMenu.stop_service_menu, ServiceButton::Stop},
+      {&TaskMenu.pause_service_menu, ServiceButton::PauseOrResume},
+      {&TaskMenu.remove_service_menu, ServiceButton::Delete}, {&TaskMenu.automatic_menu, ServiceButton::Automatic},
+      {&TaskMenu.manual_menu, ServiceButton::Manual},         {&TaskMenu.disabled_menu, ServiceButton::Disabled}};
+  for (auto [entry, button] : serviceEntries)
+    entry->OnClick = [this, button] { Services.ServicesBtn_Click(static_cast<int>(button)); };
+  TaskMenu.restart_service_menu.OnClick = [this] { Services.ServiceRestartBtn_Click(); };
+
+  // A right click on these lists opens the menu with the section's entries.
+  for (ui::ListView* list : {&Services.ListView4, &Startup.ListView5})
+    list->OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+      if (button == ui::MouseButton::Right) ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
+    };
 }
 
 void Form5::ShowMenuEntriesFor(int section) { TaskMenu.ShowEntriesFor(ListSectionOf(section)); }
