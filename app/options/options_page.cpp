@@ -61,11 +61,12 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
     combo->Move(240, top + 260, label == &Label20 ? 900 : 2400, 315);
     top += 700;
     if (label != &Label22) continue;
-    // Under the skin list: its author, then its two buttons.
-    Label1.Move(240, top - 100, 2400, kCaptionHeight);
-    Command13.Move(240, top + 200, 1170, 345);
-    Command14.Move(1470, top + 200, 1170, 345);
-    top += 560;
+    // Under the skin list: its author (two lines hold a long name), then
+    // its two buttons.
+    Label1.Move(240, top - 100, 2600, 2 * kCaptionHeight);
+    Command13.Move(240, top + 440, 1170, 345);
+    Command14.Move(1470, top + 440, 1170, 345);
+    top += 800;
   }
   Label11[2].SetCaption("Change Password for Vesrin");
   Label11[2].Move(240, top, 2600, kCaptionHeight);
