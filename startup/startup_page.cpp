@@ -29,12 +29,6 @@ constexpr int kStripHeight = 345, kButtonRowHeight = 430 + 120;
 constexpr int kButtonWidth = 960, kButtonHeight = 375, kButtonGap = 30, kRowBottomGap = 430;
 constexpr int kReservedRight = 360 + 3 * (kButtonHeight + kButtonGap);
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = common::AsciiLower(c);
-  return lower;
-}
-
 std::string AfterTab(const std::string& text) {
   const std::size_t tab = text.find('\t');
   return tab == std::string::npos ? text : text.substr(tab + 1);
@@ -42,21 +36,15 @@ std::string AfterTab(const std::string& text) {
 
 }  // namespace
 
-void LoadListIcons(ui::ListView& list, int defaultImage) {
-  for (int row = 0; row < list.RowCount(); ++row) {
-    const std::string& command = list.Text(row, kCommandColumn);
-    const int image = Trim(command).size() < 4 || !list.SmallIcons() ? 0 : list.SmallIcons()->IndexOf(Lower(command));
-    list.SetSmallIcon(row, image > 0 ? image : defaultImage);
-  }
-}
-
-StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform)
+StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
+                         tasks::IconCache& icons)
     : TabbedPage(page, "TarvelTab2", {"StartUp Programs", "IE AddOns", "Drivers"}),
       ListView5{page, "ListView5"},
       Command6{page, "Command6", {0, 1}},
       Label55{page, "Label55", {2}},
       texts_(texts),
-      platform_(platform) {
+      platform_(platform),
+      icons_(icons) {
   for (const char* caption : {"Name", "Command", "Location"}) ListView5.AddColumn(caption);
   ListView5.SetCheckBoxes(true);
   ListView5.SetFullRowSelect(true);
@@ -135,7 +123,7 @@ void StartupPage::BuildStartupList() {
     ListView5.SetText(row, kCommandColumn, entry.command);
     ListView5.SetText(row, kLocationColumn, entry.location);
   }
-  LoadListIcons(ListView5, kProgramImage);
+  LoadListIcons(kProgramImage);
   for (int row = 0; row < ListView5.RowCount(); ++row) AddDetails(row, ListView5.Text(row, kCommandColumn), "");
 }
 
@@ -148,7 +136,7 @@ void StartupPage::BuildAddOnList() {
     ListView5.SetText(row, kCommandColumn, addOns[i].file);
     ListView5.SetText(row, kLocationColumn, addOns[i].kind);
   }
-  LoadListIcons(ListView5, kProgramImage);
+  LoadListIcons(kProgramImage);
   for (int row = 0; row < ListView5.RowCount(); ++row) {
     const auto& addOn = addOns[std::stoul(ListView5.Key(row))];
     AddDetails(row, addOn.file, addOn.registryKey);
@@ -167,7 +155,7 @@ void StartupPage::BuildDriverList() {
     ListView5.SetText(row, kKindColumn, drivers[i].kind);
     ListView5.SetCellTag(row, kKindColumn, drivers[i].registryKey);
   }
-  LoadListIcons(ListView5, kDriverImage);
+  LoadListIcons(kDriverImage);
   for (int row = 0; row < ListView5.RowCount(); ++row) AddDetails(row, ListView5.Text(row, kCommandColumn), "");
 }
 
@@ -232,6 +220,15 @@ void StartupPage::RemoveTickedEntries() {
 }
 
 void StartupPage::RebuildPrograms() { ShowView(StartupView::Programs); }
+
+// Each row gets the icon of the file its command runs, through the icons
+// every list shares; `defaultImage` where that file has none.
+void StartupPage::LoadListIcons(int defaultImage) {
+  if (ListView5.SmallIcons() != &icons_.Images()) ListView5.SetSmallIcons(&icons_.Images());
+  for (int row = 0; row < ListView5.RowCount(); ++row)
+    ListView5.SetSmallIcon(row, icons_.ImageFor(GetIconFileFromCommand(ListView5.Text(row, kCommandColumn)),
+                                                defaultImage));
+}
 
 void StartupPage::ShowInRegistry() {
   const int row = ListView5.SelectedRow();

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "startup/description_form2.h"
 #include "startup/startup_entries.h"
+#include "tasks/icon_cache.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 
@@ -25,15 +26,10 @@ enum class StartupView { Programs = 1, AddOns = 2, Drivers = 3 };
 inline constexpr int kProgramImage = 1;
 inline constexpr int kDriverImage = 4;
 
-// Gives each row the image kept under the lower-case text of its column 2,
-// or `defaultImage` when the list's image list has none (or a text is too
-// short to name a file). Filling the image list from the files' icons is the
-// shared icon cache's work.
-void LoadListIcons(ui::ListView& list, int defaultImage);
-
 class StartupPage final : public app::TabbedPage {
  public:
-  StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform);
+  StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
+              tasks::IconCache& icons);
   ~StartupPage() override;
 
   // Shows a tab's list (the sections 7, 700 and 701).
@@ -64,6 +60,7 @@ class StartupPage final : public app::TabbedPage {
   ui::ControlArray<ui::Label> Label55;
 
  private:
+  void LoadListIcons(int defaultImage);
   // The rows' details from their files' version strings.
   void FillDetails(int column2TagColumn);
   void AddDetails(int row, const std::string& file, const std::string& registryKey);
@@ -74,6 +71,7 @@ class StartupPage final : public app::TabbedPage {
 
   const i18n::LanguageTexts& texts_;
   platform::Platform& platform_;
+  tasks::IconCache& icons_;
   StartupView view_ = StartupView::Programs;
   std::vector<StartupEntry> entries_;  // the startup tab's rows, by their key
   std::unique_ptr<Description_form2> nameDialog_;

@@ -52,6 +52,8 @@ void Form5::WireTaskManager() {
     entry->OnClick = [this, button] { Services.ServicesBtn_Click(static_cast<int>(button)); };
   TaskMenu.restart_service_menu.OnClick = [this] { Services.ServiceRestartBtn_Click(); };
 
+  Services.ListView4.SetSmallIcons(&IconCache.Images());
+
   // A right click on these lists opens the menu with the section's entries.
   for (ui::ListView* list : {&Services.ListView4, &Startup.ListView5})
     list->OnMouseUp = [this](ui::MouseButton button, int, int, int) {

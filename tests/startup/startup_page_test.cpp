@@ -48,7 +48,8 @@ class StartupPageTest : public ::testing::Test {
   i18n::LanguageTexts texts;
   ui::Form form{"Form5"};
   ui::Frame frame{form, "Frame1", 5};
-  StartupPage page{frame, texts, platform};
+  tasks::IconCache icons{machine.icons};
+  StartupPage page{frame, texts, platform, icons};
 };
 
 TEST_F(StartupPageTest, FirstRowShowsItsFileDetails) {
@@ -57,6 +58,14 @@ TEST_F(StartupPageTest, FirstRowShowsItsFileDetails) {
   EXPECT_EQ(page.ListView5.SelectedRow(), 0);
   EXPECT_EQ(page.Label55[2].Caption(), "Title: First Tool\rCompany: Acme\rDescription : The first tool");
   EXPECT_EQ(page.ListView5.SmallIcon(0), kProgramImage);
+}
+
+TEST_F(StartupPageTest, ARowShowsTheIconOfTheFileItsCommandRuns) {
+  machine.icons.colors["C:\\First.exe"] = 0xFF0000;
+  page.ShowView(StartupView::Programs);
+  EXPECT_EQ(page.ListView5.SmallIcons(), &icons.Images());
+  EXPECT_GT(page.ListView5.SmallIcon(0), tasks::default_image::RegistryKey) << "a picture of its own, not a default";
+  EXPECT_EQ(page.ListView5.SmallIcon(1), kProgramImage);
 }
 
 TEST_F(StartupPageTest, EditThroughTheNameDialogRenamesTheEntry) {
