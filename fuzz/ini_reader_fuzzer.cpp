@@ -6,25 +6,14 @@
 #include <string_view>
 
 #include "common/utf.h"
+#include "fuzz/fuzz_support.h"
 #include "i18n/ini_file.h"
 #include "i18n/language_files.h"
 
-namespace {
-
-std::string Latin1(std::string_view bytes) {
-  std::wstring wide;
-  for (unsigned char byte : bytes) wide += static_cast<wchar_t>(byte);
-  return common::Narrow(wide);
-}
-
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text = i18n::DecodeText(std::string_view(reinterpret_cast<const char*>(data), size), Latin1);
+  const std::string text = i18n::DecodeText(std::string_view(reinterpret_cast<const char*>(data), size), fuzz::Latin1);
   Check(common::IsValidUtf8(text));
 
   const i18n::IniFile file(text);

@@ -9,6 +9,7 @@
 
 #include "app/settings.h"
 #include "app/settings_values.h"
+#include "fuzz/fuzz_support.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/portable_crypto.h"
 
@@ -25,10 +26,6 @@ class FuzzCrypto final : public platform::portable::PortableCrypto {
  private:
   unsigned counter_ = 0;
 };
-
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 app::SettingsEnvironment Environment() {
   app::SettingsEnvironment environment;
@@ -60,6 +57,8 @@ app::Settings SaveAndLoad(const app::Settings& settings, FuzzCrypto& crypto) {
 }
 
 }  // namespace
+
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

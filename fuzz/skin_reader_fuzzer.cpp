@@ -8,29 +8,18 @@
 #include <string_view>
 
 #include "common/utf.h"
+#include "fuzz/fuzz_support.h"
 #include "i18n/ini_file.h"
 #include "skins/colour_number.h"
 #include "skins/skin_file.h"
 #include "skins/skin_folders.h"
 #include "skins/tiling.h"
 
-namespace {
-
-std::string Latin1(std::string_view bytes) {
-  std::wstring wide;
-  for (unsigned char byte : bytes) wide += static_cast<wchar_t>(byte);
-  return common::Narrow(wide);
-}
-
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string text = i18n::DecodeText(bytes, Latin1);
+  const std::string text = i18n::DecodeText(bytes, fuzz::Latin1);
   const skins::SkinColours skin = skins::ReadSkinColours(text);
   for (std::size_t i = 0; i < skins::kSkinColourCount; ++i) Check(skin.numeric[i] || skin.colours[i] == 0);
 
