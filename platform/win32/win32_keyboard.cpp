@@ -1,8 +1,6 @@
 #include "platform/win32/win32_keyboard.h"
 
 #include <cstdint>
-#include <exception>
-#include <future>
 #include <utility>
 
 namespace platform::win32 {
@@ -12,16 +10,8 @@ namespace {
 // lparam), and the news that the hook is gone.
 constexpr UINT kKeyMessage = WM_APP + 1;
 constexpr UINT kHookLostMessage = WM_APP + 2;
-// Posted by the hook thread to itself: put the hook back.
-constexpr UINT kReinstallMessage = WM_APP + 3;
 
 constexpr LPARAM kPressed = 1, kLeftControlDown = 2, kLeftAltDown = 4, kRightAltDown = 8;
-
-// Windows drops a low-level hook that answers later than its time limit
-// (LowLevelHooksTimeout, a few hundred milliseconds) without telling anyone.
-// A call this late may have been the last one, so the hook is put back at
-// once; that costs nothing when it was still installed.
-constexpr DWORD kLateCallMs = 200;
 
 constexpr wchar_t kReceiverClass[] = L"QuillonKeyEvents";
 
@@ -47,45 +37,10 @@ LRESULT CALLBACK HookProcedure(int code, WPARAM wparam, LPARAM lparam) noexcept 
   if (code == HC_ACTION && receiverOfThisThread) {
     const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam);
     ::PostMessageW(receiverOfThisThread, kKeyMessage, info.vkCode, EventBitsOf(info));
-    if (::GetTickCount() - info.time > kLateCallMs) {
-      ::PostThreadMessageW(::GetCurrentThreadId(), kReinstallMessage, 0, 0);
-    }
+    KeyboardHookThread::ReinstallIfLate(info);
   }
   // Every key goes on to the other programs, unchanged.
   return ::CallNextHookEx(nullptr, code, wparam, lparam);
-}
-
-HHOOK InstallHook() { return ::SetWindowsHookExW(WH_KEYBOARD_LL, HookProcedure, ::GetModuleHandleW(nullptr), 0); }
-
-struct HookStart {
-  bool installed = false;
-  DWORD threadId = 0;
-};
-
-// The hook thread: installs the hook, says whether that worked, then answers
-// the hook until WM_QUIT. When the hook goes by itself, the receiver hears it.
-void RunHookThread(HWND receiver, std::promise<HookStart>& started) {
-  receiverOfThisThread = receiver;
-  MSG message{};
-  // The thread's message queue exists before anyone can post WM_QUIT to it.
-  ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
-  UniqueHook hook(InstallHook());
-  const bool installed = static_cast<bool>(hook);
-  started.set_value(HookStart{installed, ::GetCurrentThreadId()});
-  if (!installed) return;
-
-  for (;;) {
-    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-    if (got == 0) return;  // asked to stop: the hook goes with `hook`
-    if (got < 0) break;
-    if (message.message == kReinstallMessage) {
-      // Off first, so that no event is seen twice while both would be in place.
-      hook.reset();
-      hook.reset(InstallHook());
-      if (!hook) break;
-    }
-  }
-  ::PostMessageW(receiver, kHookLostMessage, 0, 0);
 }
 
 void LogIgnored(const wchar_t* what) { ::OutputDebugStringW(what); }
@@ -110,28 +65,18 @@ bool Win32Keyboard::Watch(KeyHandler onKey, LostHandler onLost) {
   ::SetWindowLongPtrW(receiver_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   onKey_ = std::move(onKey);
   onLost_ = std::move(onLost);
-  try {
-    std::promise<HookStart> started;
-    std::future<HookStart> start = started.get_future();
-    hookThread_ = std::thread(RunHookThread, receiver_.get(), std::ref(started));
-    const HookStart result = start.get();
-    hookThreadId_ = result.threadId;
-    if (result.installed) return true;
-  } catch (const std::exception&) {
-    LogIgnored(L"Quillon: the keyboard hook thread could not be started\n");
-  }
+  const HWND receiver = receiver_.get();
+  const bool hooked = hookThread_.Start(
+      HookProcedure, {.reinstall = KeyboardHookThread::Reinstall::OldFirst,
+                      .onThreadStart = [receiver] { receiverOfThisThread = receiver; },
+                      .onLost = [receiver] { ::PostMessageW(receiver, kHookLostMessage, 0, 0); }});
+  if (hooked) return true;
   Unhook();
   return false;
 }
 
 void Win32Keyboard::Unhook() {
-  if (hookThread_.joinable()) {
-    // The thread made its queue before it reported, so the post reaches it;
-    // a thread that already ended on its own simply joins.
-    ::PostThreadMessageW(hookThreadId_, WM_QUIT, 0, 0);
-    hookThread_.join();
-  }
-  hookThreadId_ = 0;
+  hookThread_.Stop();
   // Events still waiting for the receiver go with it.
   receiver_.reset();
   onKey_ = nullptr;

@@ -1,17 +1,14 @@
 #pragma once
 // The low-level keyboard hook and GetAsyncKeyState.
 //
-// The hook runs on a thread of its own that does nothing but answer it, so no
-// work of the program (a sound played to its end, a helper program waited
-// for, a memory run) can keep the desktop's keys waiting: Windows silently
-// drops a hook that does. Each event is posted to a hidden window of the
-// watching thread, which hands it on when that thread reads its messages.
+// The hook runs on a thread of its own (KeyboardHookThread). Each event is
+// posted to a hidden window of the watching thread, which hands it on when
+// that thread reads its messages.
 #include <windows.h>
-
-#include <thread>
 
 #include "platform/keyboard.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/keyboard_hook_thread.h"
 
 namespace platform::win32 {
 
@@ -31,8 +28,7 @@ class Win32Keyboard final : public Keyboard {
   void Deliver(UINT message, WPARAM wparam, LPARAM lparam);
 
   UniqueWindow receiver_;  // on the watching thread
-  std::thread hookThread_;
-  DWORD hookThreadId_ = 0;
+  KeyboardHookThread hookThread_;
   KeyHandler onKey_;
   LostHandler onLost_;
 };
