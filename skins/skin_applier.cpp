@@ -158,6 +158,12 @@ void SkinApplier::TileBackground() {
   });
 }
 
+std::shared_ptr<const ui::Canvas> SkinApplier::PagePicture() const {
+  if (!picture_) return nullptr;
+  const ui::Frame* page = pages_.Find(backgroundPage_ == kNoBackgroundPage ? 0 : backgroundPage_);
+  return page ? page->Picture() : nullptr;
+}
+
 void SkinApplier::MoveBackground(int page) {
   if (picturePath_.empty() || page == backgroundPage_ || page == kNoBackgroundPage) return;
   ui::Frame* target = pages_.Find(page);

@@ -44,8 +44,9 @@ class SkinApplier {
   // The skin's "main.bmp", empty when it has none; the monitor window paints
   // its corner of the background from it.
   const std::string& SkinPicturePath() const { return picturePath_; }
-  // The decoded picture itself; null when the skin has none.
-  std::shared_ptr<const ui::Canvas> Picture() const { return picture_; }
+  // The background as the page that holds it shows it, tiled; null when the
+  // skin has none. The monitor window paints its corner from it.
+  std::shared_ptr<const ui::Canvas> PagePicture() const;
   const SkinColours& Colours() const { return colours_; }
   const KeptColours& Kept() const { return kept_; }
   int BackgroundPage() const { return backgroundPage_; }

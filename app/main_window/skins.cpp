@@ -15,7 +15,7 @@ void Form5::WireSkins() {
   };
   skin_.OnApplied = [this] {
     if (monitor_) {
-      monitor_->SetSkinPicture(skin_.Picture());
+      monitor_->SetSkinPicture(skin_.PagePicture());
       monitor_->RefreshLook();
     }
     Timer1_Timer();

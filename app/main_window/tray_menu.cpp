@@ -39,7 +39,7 @@ void Form5::LoadTrayForm() {
   tray.about_menu.OnClick = [this] { about_menu_Click(); };
   tray.exit_menu.OnClick = [this] { ExitProgram(); };
   monitor_ = std::make_unique<monitor_window::MonitorWindow>(tray.show_monitor_menu, monitorHost_);
-  monitor_->SetSkinPicture(skin_.Picture());
+  monitor_->SetSkinPicture(skin_.PagePicture());
   tray.show_monitor_menu.OnClick = [this] { monitor_->show_monitor_menu_Click(); };
   extras_ = std::make_unique<extras::ExtrasMenu>(tray, platform_, extrasHost_);
   extras_->FillLists();

@@ -78,6 +78,19 @@ TEST_F(SkinsTest, ThePictureIsTiledAndFollowsTheShownPage) {
   EXPECT_EQ(f.Skin().BackgroundPage(), 6);
 }
 
+TEST_F(SkinsTest, TheMonitorWindowPaintsItsCornerOfTheTiledBackground) {
+  MakeSkin("Ember", "[Colors]\nFrame=0\nwindow=0\n", true);
+  machine.settings.Write("Tarvel", "Quillon Manager", "Skin", "Ember");
+  app::Form5& f = Start();
+  backend.Choose(form->TrayForm()->show_monitor_menu);
+  const ui::Canvas& corner = form->Monitor()->Window()->Picture1.Image();
+  const auto tiled = f.Frame1[0].Picture();
+  ASSERT_GT(corner.Width(), 100) << "wider than one copy of the picture";
+  // Past the picture's own 100 pixels the next copy goes on, as on the page.
+  for (int x : {0, 99, 100, corner.Width() - 1})
+    EXPECT_EQ(corner.GetPixel(x, 5), tiled->GetPixel(x, 5)) << "pixel " << x;
+}
+
 TEST_F(SkinsTest, APictureTheDecoderRefusesLeavesTheColours) {
   MakeSkin("Broken", "[Colors]\nLabel=255\n");
   std::ofstream(appFolder / "Skins" / "Broken" / "main.bmp") << "BM truncated";

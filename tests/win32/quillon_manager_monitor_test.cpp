@@ -49,6 +49,9 @@ TEST_F(QuillonManagerMonitor, OpensAtItsSavedPlaceOnTopAndKeepsCountingWhileTheM
   EXPECT_EQ(place.left, 100);
   EXPECT_EQ(place.top, 150);
   EXPECT_NE(GetWindowLongW(monitor, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "pinned on top";
+  // Owned and not asking for one: no task-bar button under any shell.
+  EXPECT_NE(GetWindow(monitor, GW_OWNER), nullptr);
+  EXPECT_EQ(GetWindowLongW(monitor, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
 
   PostMessageW(main, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 10s));

@@ -52,9 +52,10 @@ DWORD FrameExBits(const ui::WindowStyle& style) {
 }
 
 // A window that is not in the task bar is owned by the toolkit's hidden
-// window (a tool window already stays out of it).
+// window: an owned window has no task-bar button under any shell, while the
+// tool-window style alone keeps some task bars (Wine's) from showing one.
 HWND OwnerFor(const ui::WindowStyle& style, Toolkit& toolkit) {
-  return style.showInTaskbar || IsToolWindow(style.border) ? nullptr : toolkit.TaskbarlessOwner();
+  return style.showInTaskbar ? nullptr : toolkit.TaskbarlessOwner();
 }
 
 int ShowCommand(const ui::Form& form) {
