@@ -3,6 +3,10 @@
 // drop-down, reached from the tabs, the button and the lists.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "common/text_edit.h"
 #include "tasks/process_row.h"
 #include "tests/main_window/fixture.h"
 
@@ -136,6 +140,25 @@ TEST_F(ProcessViewsTest, TheApplicationsListOpensModulesAndTakesPriorities) {
   backend.PressKey(page.ListView7, kEnter);
   EXPECT_EQ(page.Strip.ActiveTab(), 3);
   EXPECT_EQ(Texts(page.ListView6), std::vector<std::string>{"C:\\windows\\notepad.exe"});
+}
+
+TEST_F(ProcessViewsTest, TheViewsTakeTheirTextsFromTheLanguageFile) {
+  ShipEnglish();
+  const std::filesystem::path file = appFolder / "Language" / "english.ini";
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  std::string ini = text.str();
+  for (auto [from, to] : {std::pair{"\n200=Name", "\n200=Nom"}, {"\n230=Show Modules", "\n230=Voir les modules"},
+                          {"\nFTab3=Modules", "\nFTab3=Modules charg\xe9s"}})
+    common::ReplaceAll(ini, from, to);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << ini;
+
+  app::Form5& f = ShowTasks();
+  tasks::ProcessPage& page = f.TaskManager;
+  EXPECT_EQ(page.ListView7.Column(1).caption, "Nom") << "the applications copy the process list's captions";
+  EXPECT_EQ(page.Command4[0].ToolTipText(), "Voir les modules");
+  EXPECT_EQ(f.TaskMenu.show_modules_menu.Caption(), "Voir les modules");
+  EXPECT_EQ(page.Strip.TabCaption(3), "Modules charg\xc3\xa9s");
 }
 
 }  // namespace
