@@ -14,6 +14,7 @@
 #include "platform/os.h"
 #include "platform/perf_counters.h"
 #include "platform/power.h"
+#include "platform/process_objects.h"
 #include "platform/processes.h"
 #include "platform/programs.h"
 #include "platform/registry.h"
@@ -54,6 +55,8 @@ struct Platform {
   Registry& registry;
   // Known folders, files and environment strings.
   Shell& shellFolders;
+  // The modules and open handles of processes.
+  ProcessObjects& processObjects;
 };
 
 }  // namespace platform

@@ -21,6 +21,7 @@ constexpr int kStripHeight = 345, kButtonRowHeight = 550;
 constexpr int kNameWidth = 2400, kNameHeight = 315;
 constexpr int kDetailsHeight = 840, kDetailsGap = 60;
 constexpr int kButtonSize = 375, kButtonGap = 60, kExportRight = 360;
+constexpr int kComboWidth = 4200, kComboHeight = 315;
 
 }  // namespace
 
@@ -32,6 +33,12 @@ ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n
       Text1{page, "Text1"},
       Label55{page, "Label55", {0}},
       Command1{page, "Command1"},
+      Command4{page, "Command4", {0}},
+      ListView7{page, "ListView7"},
+      ListView6{page, "ListView6"},
+      ListView8{page, "ListView8"},
+      Combo6{page, "Combo6"},
+      Combo7{page, "Combo7"},
       page_(page),
       state_(state),
       texts_(texts),
@@ -40,7 +47,11 @@ ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n
       timer4_(Timer4),
       timer1_(Timer1),
       processes_(ListView1, ProcessSources{platform.processes, platform.files, icons, platform.os.WindowsFolder(),
-                                           platform.system.ProcessorCount(), separators}) {
+                                           platform.system.ProcessorCount(), separators}),
+      applications_(ListView7, ListView1),
+      objects_(ListView6, ListView8, Combo6, Combo7,
+               ProcessObjectsSources{platform.processes, platform.processObjects, platform.files, icons,
+                                     platform.os.WindowsFolder()}) {
   processes_.AddColumns();
   ListView1.SetFullRowSelect(true);
   ListView1.SetGridLines(true);
@@ -49,20 +60,20 @@ ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n
   ListView1.OnKeyDown = [this](int keyCode, int) {
     if (keyCode == kKeyF5 && OnRebuildSection) OnRebuildSection();
   };
-  ListView1.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
-    if (button == ui::MouseButton::Right) OpenContextMenu();
-  };
   Text1.SetLocked(true);
   Label55[0].SetTransparent(true);
   Command1.SetCaption("End Process");
   Command1.SetToolTipText("Kill Process");
   Command1.SetEnabled(false);
   Command1.OnClick = [this] { Command1_Click(); };
+  WireViews();
 }
 
 void ProcessPage::Shown() {
+  lastMainList_ = MainList::Processes;
   Strip.Tag.clear();
   Strip.SetActiveTab(1);
+  ShowOnly(ListView1, false);
   const bool sorted = ListView1.Sorted();
   ListView1.SetSorted(false);
   {
@@ -71,7 +82,7 @@ void ProcessPage::Shown() {
     processes_.GetProcessIcon();
   }
   ListView1.SetSorted(sorted);
-  ListView1.SetVisible(true);
+  Command4[0].SetEnabled(ListView1.RowCount() > 0);
   timer4_.SetInterval(timer1_.Interval());
   busy_ = false;
   timer4_.SetEnabled(true);
@@ -85,9 +96,12 @@ void ProcessPage::Shown() {
 void ProcessPage::Hidden() {
   timer4_.SetEnabled(false);
   processes_.Clear();
+  ListView7.Clear();
+  objects_.Clear();
   Text1.SetText({});
   Label55[0].SetCaption({});
   Command1.SetEnabled(false);
+  Command4[0].SetEnabled(false);
 }
 
 void ProcessPage::ApplyLayout(const app::PageLayout& layout) {
@@ -95,21 +109,33 @@ void ProcessPage::ApplyLayout(const app::PageLayout& layout) {
   const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
   const int detailsTop = stripTop - kDetailsGap - kDetailsHeight;
   const int width = layout.width - 2 * kMargin;
-  ListView1.Move(kMargin, kListTop, width, std::max(detailsTop - kDetailsGap - kListTop, 600));
+  const int listHeight = std::max(detailsTop - kDetailsGap - kListTop, 600);
+  for (ui::ListView* list : {&ListView1, &ListView7}) list->Move(kMargin, kListTop, width, listHeight);
+  // The drop-down stands above the modules and the keys.
+  Combo6.Move(kMargin, kListTop, std::min(width, kComboWidth), kComboHeight);
+  const int objectsTop = kListTop + kComboHeight + kDetailsGap;
+  for (ui::ListView* list : {&ListView6, &ListView8})
+    list->Move(kMargin, objectsTop, width, std::max(listHeight - kComboHeight - kDetailsGap, 600));
   Text1.Move(kMargin, detailsTop, kNameWidth, kNameHeight);
   const int detailsLeft = kMargin + kNameWidth + kMargin;
   Label55[0].Move(detailsLeft, detailsTop, std::max(layout.width - kMargin - detailsLeft, 600), kDetailsHeight);
   const int buttonTop = layout.height - kButtonRowHeight + (kButtonRowHeight - 120 - kButtonSize) / 2;
   const int exportLeft = layout.width - kExportRight - kButtonSize;
   const int endWidth = 1500;
-  Command1.Move(exportLeft - kButtonGap - endWidth, buttonTop, endWidth, kButtonSize);
+  const int endLeft = exportLeft - kButtonGap - endWidth;
+  Command1.Move(endLeft, buttonTop, endWidth, kButtonSize);
+  Command4[0].Move(endLeft - kButtonGap - endWidth, buttonTop, endWidth, kButtonSize);
 }
 
 void ProcessPage::Timer4_Timer() {
   if (busy_) return;
   timer4_.SetEnabled(false);
   busy_ = true;
-  if (page_.OwnerForm().Visible()) processes_.RefreshProcessList();
+  if (page_.OwnerForm().Visible()) {
+    const RefreshOutcome outcome = processes_.RefreshProcessList();
+    if (outcome.applicationsChanged && Strip.ActiveTab() == 2) applications_.Rebuild();
+    if (Strip.Tag == kApplicationsTag) applications_.KeepLive();
+  }
   busy_ = false;
   if (state_.ExitRequested) {
     page_.OwnerForm().Unload();
@@ -138,6 +164,7 @@ void ProcessPage::Command1_Click() {
                   processes_.CreationTime(chosen));
     ui::DoEvents();
     Timer4_Timer();
+    if (Strip.ActiveTab() == 2) applications_.Rebuild();
     ui::DoEvents();
     timer4_.SetEnabled(true);
   }
@@ -145,12 +172,15 @@ void ProcessPage::Command1_Click() {
 }
 
 void ProcessPage::SetPriority(int index) {
-  const int row = ListView1.SelectedRow();
+  ui::ListView& list = Strip.ActiveTab() == 1 ? ListView1 : ListView7;
+  const int row = list.SelectedRow();
   if (row < 0) return;
   // An unreadable ID counts as 0, which no process has.
-  const platform::ProcessId id = processes_.RowProcessId(row).value_or(0);
+  const platform::ProcessId id = ParseProcessId(list.Text(row, kIdColumn)).value_or(0);
   const std::string name = SetProcessPriority(platform_.processes, id, PriorityClassOfEntry(index));
-  ListView1.SetText(row, kPriorityColumn, name);
+  // In the applications view both selections are the same process.
+  for (ui::ListView* shown : {&list, &ListView1})
+    if (const int selected = shown->SelectedRow(); selected >= 0) shown->SetText(selected, kPriorityColumn, name);
 }
 
 void ProcessPage::OpenContextMenu() {

@@ -1,15 +1,19 @@
 #pragma once
 // The task manager page, Frame1(2): the live process list ListView1 with the
 // selected process's name (Text1) and details (Label55(0)) under it, the end
-// button, and the tab strip of the page's views. Timer4 refreshes the list
-// while the page is in use.
+// and show-modules buttons, and the tab strip TarvelTab1 of the page's four
+// views: processes (ListView1), applications (ListView7), the modules
+// (ListView6) and the open registry keys (ListView8) of the process chosen
+// in Combo6. Timer4 refreshes the process list under every view.
 #include <functional>
 
 #include "app/run_state.h"
 #include "app/tabbed_page.h"
 #include "i18n/language_texts.h"
 #include "platform/platform.h"
+#include "tasks/applications_view.h"
 #include "tasks/icon_cache.h"
+#include "tasks/process_objects_view.h"
 #include "tasks/process_list.h"
 #include "tasks/task_menu.h"
 #include "ui/controls.h"
@@ -36,6 +40,16 @@ class ProcessPage final : public app::TabbedPage {
   void SetPriority(int index);
   // A row was chosen: its name and details under the list.
   void ListView1_ItemClick(int row);
+  // A row of the applications: the same process in ListView1 is chosen.
+  void ListView7_ItemClick(int row);
+  // The views of the tab strip, 1 to 4.
+  void TarvelTab1_TabClick(int tab);
+  // The modules view of the selected process (Command4(0), the list menu,
+  // Enter or a double click on the process or applications list).
+  void ShowModules();
+  // The choice step of the process drop-down: lists what the chosen process
+  // holds and makes it the selected process.
+  void Combo6_Click();
 
   ProcessList& Processes() { return processes_; }
 
@@ -46,9 +60,29 @@ class ProcessPage final : public app::TabbedPage {
   ui::TextBox Text1;
   ui::ControlArray<ui::Label> Label55;
   ui::CommandButton Command1;
+  ui::ControlArray<ui::CommandButton> Command4;
+  ui::ListView ListView7;
+  ui::ListView ListView6;
+  ui::ListView ListView8;
+  ui::ComboBox Combo6;
+  ui::ComboBox Combo7;
 
  private:
+  // The list a view shows, for the tab handlers.
+  enum class MainList { Processes, Applications };
+  // TarvelTab1's tag names the view; the timer looks for the applications.
+  static constexpr std::string_view kApplicationsTag = "tasks";
+
   void OpenContextMenu();
+  void WireViews();
+  void ShowProcessesView();
+  void ShowApplicationsView();
+  void ShowObjectsView(ObjectsMode mode);
+  // Shows `shown` among the page's four lists and the drop-down.
+  void ShowOnly(const ui::ListView& shown, bool withDropDown);
+  // The widths of the list being left go to the one being shown.
+  void SwitchMainList(MainList to);
+  void EnableProcessActions(bool enabled);
 
   ui::Frame& page_;
   const app::RunState& state_;
@@ -58,7 +92,11 @@ class ProcessPage final : public app::TabbedPage {
   ui::Timer& timer4_;
   const ui::Timer& timer1_;
   ProcessList processes_;
+  ApplicationsView applications_;
+  ProcessObjectsView objects_;
+  MainList lastMainList_ = MainList::Processes;
   bool busy_ = false;
+  bool choosing_ = false;
 };
 
 }  // namespace tasks

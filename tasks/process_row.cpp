@@ -6,17 +6,12 @@
 
 #include "common/ascii.h"
 #include "common/numbers.h"
+#include "common/text_edit.h"
 
 namespace tasks {
 namespace {
 
 constexpr std::uint64_t kUnitsPerSecond = 10'000'000;
-
-// Replaces every `from` in `text` by `to`.
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 // The processes whose children are system work.
 constexpr std::array<std::string_view, 5> kSystemParents = {"System", "smss.exe", "winlogon.exe", "csrss.exe",
@@ -41,6 +36,17 @@ std::string_view PriorityName(std::uint32_t priorityClass) {
   }
 }
 
+std::optional<platform::ProcessId> ParseProcessId(std::string_view text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (value > 0xFFFFFFFFu) return std::nullopt;
+  return static_cast<platform::ProcessId>(value);
+}
+
 std::string FormatCpuTime(std::uint64_t units) {
   const std::uint64_t seconds = units / kUnitsPerSecond;
   char text[32];
@@ -52,8 +58,8 @@ std::string FormatCpuTime(std::uint64_t units) {
 std::string TranslateImagePath(std::string path, std::string_view windowsFolder) {
   std::string_view windows = windowsFolder;
   if (!windows.empty() && windows.back() == '\\') windows.remove_suffix(1);
-  ReplaceAll(path, "\\SystemRoot", windows);
-  ReplaceAll(path, "\\??\\", "");
+  common::ReplaceAll(path, "\\SystemRoot", windows);
+  common::ReplaceAll(path, "\\??\\", "");
   return path;
 }
 

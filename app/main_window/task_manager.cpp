@@ -33,6 +33,9 @@ void Form5::WireTaskManager() {
   TaskMenu.end_process_menu.OnClick = [this] {
     if (Frame1[2].Visible()) TaskManager.Command1_Click();
   };
+  TaskMenu.show_modules_menu.OnClick = [this] {
+    if (Frame1[2].Visible()) TaskManager.ShowModules();
+  };
   for (int index = 0; index < 4; ++index)
     TaskMenu.PriorityEntry(index)->OnClick = [this, index] { TaskManager.SetPriority(index); };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/fake/fake_memory.h"
+#include "platform/fake/fake_process_objects.h"
 #include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_services.h"
@@ -309,11 +310,13 @@ struct FakeMachine {
   FakeServices services;
   FakeRegistry registry;
   FakeShell shellFolders;
+  FakeProcessObjects processObjects;
 
   Platform AsPlatform() {
     return Platform{system,  counters, drives,    os,       wmi,   settings, crypto,  memory,
                     keyboard, files,   network,   shell,    policy, keyFilter, programs, clock,
-                    extras,  display,  power,     processes, icons, services, registry, shellFolders};
+                    extras,  display,  power,     processes, icons, services, registry, shellFolders,
+                    processObjects};
   }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
 #include "platform/win32/win32_power.h"
+#include "platform/win32/win32_process_objects.h"
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_programs.h"
 #include "platform/win32/win32_registry.h"
@@ -52,6 +53,7 @@ struct Win32Platform::Families {
   Win32Services services;
   Win32Registry registry;
   Win32Shell shellFolders;
+  Win32ProcessObjects processObjects;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -64,7 +66,7 @@ Platform Win32Platform::AsPlatform() {
                   families_->keyFilter, families_->programs, families_->clock, families_->extras,
                   families_->display, families_->power, families_->processes,
                   families_->icons, families_->services, families_->registry,
-                  families_->shellFolders};
+                  families_->shellFolders, families_->processObjects};
 }
 
 }  // namespace platform::win32

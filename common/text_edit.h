@@ -1,0 +1,32 @@
+#pragma once
+// Small edits of a text that several lists make to what the system gives them.
+#include <string>
+#include <string_view>
+
+#include "common/ascii.h"
+
+namespace common {
+
+// Replaces every `from` in `text` by `to`, left to right; a replacement is
+// never searched again.
+inline void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty()) return;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// The text with its ASCII letters in upper case; other bytes as they are.
+inline std::string AsciiUpper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// The text without the blanks (spaces) at either end.
+inline std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace common

@@ -1,0 +1,142 @@
+#include "tasks/process_objects_view.h"
+
+#include <array>
+#include <utility>
+
+#include "common/ascii.h"
+#include "common/numbers.h"
+#include "common/text_edit.h"
+#include "tasks/process_row.h"
+
+namespace tasks {
+namespace {
+
+constexpr std::string_view kKeyType = "Key";
+
+struct ColumnLook {
+  const char* caption;
+  int width;  // twips
+};
+constexpr std::array<ColumnLook, 6> kModuleColumns = {{
+    {"Path", 4200},
+    {"Description", 2400},
+    {"Company Name", 2000},
+    {"File Size", 1000},
+    {"Version", 1500},
+    {"Copyright", 2600},
+}};
+enum ModuleColumn : int {
+  kModuleDescription = 2,
+  kModuleCompany,
+  kModuleSize,
+  kModuleVersion,
+  kModuleCopyright,
+};
+constexpr int kKeyColumnWidth = 9000;
+
+std::string SizeInKilobytes(std::uint64_t bytes) {
+  const double kb = common::RoundHalfEven(static_cast<double>(bytes) / 1024.0);
+  return std::to_string(static_cast<std::uint64_t>(kb)) + " KB";
+}
+
+}  // namespace
+
+ProcessObjectsView::ProcessObjectsView(ui::ListView& ListView6, ui::ListView& ListView8, ui::ComboBox& Combo6,
+                                       ui::ComboBox& Combo7, ProcessObjectsSources sources)
+    : modules_(ListView6), keys_(ListView8), names_(Combo6), ids_(Combo7), sources_(std::move(sources)) {}
+
+void ProcessObjectsView::AddColumns() {
+  if (modules_.ColumnCount() == 0)
+    for (const ColumnLook& column : kModuleColumns) modules_.AddColumn(column.caption, column.width);
+  if (keys_.ColumnCount() == 0) keys_.AddColumn("Registry Key", kKeyColumnWidth);
+  for (ui::ListView* list : {&modules_, &keys_}) {
+    list->SetFullRowSelect(true);
+    list->SetGridLines(true);
+    list->SetSmallIcons(&sources_.icons.Images());
+  }
+  names_.SetStyle(ui::ComboBox::Style::DropDownList);
+  ids_.SetVisible(false);
+}
+
+void ProcessObjectsView::FillProcessCombo(const ui::ListView& list, int idColumn) {
+  names_.Clear();
+  ids_.Clear();
+  modules_.Clear();
+  for (int row = 0; row < list.RowCount(); ++row) {
+    names_.AddItem(list.Text(row));
+    ids_.AddItem(list.Text(row, idColumn));
+  }
+}
+
+std::optional<platform::ProcessId> ProcessObjectsView::ChosenProcess() const {
+  const int index = names_.ListIndex();
+  if (index < 0 || index >= ids_.ListCount()) return std::nullopt;
+  return ParseProcessId(ids_.List(index));
+}
+
+void ProcessObjectsView::ShowProcessObjects(platform::ProcessId id, ObjectsMode mode) {
+  if (mode == ObjectsMode::Modules)
+    ListModules(id);
+  else
+    ListKeys(id);
+}
+
+std::optional<platform::ProcessId> ProcessObjectsView::ShowChosenProcessObjects(ObjectsMode mode) {
+  const auto id = ChosenProcess();
+  if (id) {
+    ShowProcessObjects(*id, mode);
+  } else {
+    modules_.Clear();
+    keys_.Clear();
+  }
+  return id;
+}
+
+void ProcessObjectsView::ListModules(platform::ProcessId id) {
+  modules_.Clear();
+  keys_.Clear();
+  for (const std::string& raw : sources_.objects.ModulePaths(id)) {
+    const std::string path = TranslateImagePath(raw, sources_.windowsFolder);
+    const platform::FileInfo info = sources_.files.GetFileInfo(path);
+    // Modules may repeat a path, so rows go without keys.
+    const int row = modules_.AddRow({}, path, default_image::Module);
+    if (row < 0) continue;
+    modules_.SetText(row, kModuleDescription, info.description);
+    modules_.SetText(row, kModuleCompany, info.company);
+    modules_.SetText(row, kModuleSize, SizeInKilobytes(info.size));
+    modules_.SetText(row, kModuleVersion, info.version);
+    modules_.SetText(row, kModuleCopyright, info.copyright);
+  }
+  sources_.icons.ApplyTo(modules_, 0, default_image::Module);
+}
+
+void ProcessObjectsView::ListKeys(platform::ProcessId id) {
+  handles_ = std::make_unique<clsOpenedHandles>(sources_.processes, sources_.objects);
+  handles_->Refresh(id);
+  modules_.Clear();
+  keys_.Clear();
+  for (int i = 0; i < handles_->Count(); ++i) {
+    if (handles_->GetProcessID(i) != id || handles_->GetNameInformation(i) != kKeyType) continue;
+    const std::string& name = handles_->GetObjectName(i);
+    if (IsKeyListed(name)) continue;
+    keys_.AddRow({}, common::AsciiUpper(name), default_image::RegistryKey);
+  }
+}
+
+bool ProcessObjectsView::IsKeyListed(std::string_view name) const {
+  const std::string_view trimmed = common::TrimBlanks(name);
+  if (trimmed.empty()) return true;
+  for (int row = 0; row < keys_.RowCount(); ++row)
+    if (common::EqualsIgnoringCase(keys_.Text(row), trimmed)) return true;
+  return false;
+}
+
+void ProcessObjectsView::Clear() {
+  modules_.Clear();
+  keys_.Clear();
+  names_.Clear();
+  ids_.Clear();
+  handles_.reset();
+}
+
+}  // namespace tasks
