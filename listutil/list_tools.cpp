@@ -34,13 +34,13 @@ void ListTools::ExportList(const ui::ListView& list, std::string_view title) {
   const std::string chosen = ui::ChooseFile(owner_, request);
   if (IsBlank(chosen)) return;
   const std::string path = WithTextExtension(chosen);
-  bool written = false;
-  {
-    ui::BusyCursor hourglass;
-    const std::string text = ExportText(list, title, clock_.LongDateNow(), clock_.LongTimeNow());
-    written = WriteWholeFile(path, os_.Utf8ToAnsi(text));
-  }
-  if (!written) ui::MsgBox("The list could not be written to [" + path + "].", ui::mb::Critical);
+  if (!WriteList(list, title, path)) ui::MsgBox("The list could not be written to [" + path + "].", ui::mb::Critical);
+}
+
+bool ListTools::WriteList(const ui::ListView& list, std::string_view title, const std::string& path) {
+  ui::BusyCursor hourglass;
+  const std::string text = ExportText(list, title, clock_.LongDateNow(), clock_.LongTimeNow());
+  return WriteWholeFile(path, os_.Utf8ToAnsi(text));
 }
 
 void ListTools::SearchWeb(SearchEngine engine, const SearchTerms& terms) {

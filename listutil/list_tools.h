@@ -2,6 +2,7 @@
 // The tools every list page offers on its buttons and in the list menu:
 // export to a text file, the web search for the selected entry and the
 // properties sheet of the file behind it.
+#include <string>
 #include <string_view>
 
 #include "listutil/web_search.h"
@@ -34,6 +35,9 @@ class ListTools {
   // the list into it in the system's code page. A write that fails is
   // reported; a cancelled dialog does nothing.
   void ExportList(const ui::ListView& list, std::string_view title);
+  // The export's file, written to `path` (replacing any file there); false
+  // when it could not be written.
+  bool WriteList(const ui::ListView& list, std::string_view title, const std::string& path);
   // Opens the engine's search for the terms in the user's browser; blank
   // terms do nothing.
   void SearchWeb(SearchEngine engine, const SearchTerms& terms);
