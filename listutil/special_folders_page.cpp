@@ -24,8 +24,8 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std:
 SpecialFoldersPage::SpecialFoldersPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Shell& shell,
                                        platform::Os& os, ui::ImageList& icons)
     : ListView2{page, "ListView2"}, Label19{page, "Label19", {0, 1}}, texts_(texts), shell_(shell), os_(os) {
-  ListView2.AddColumn("Special Folder", 2700);
-  ListView2.AddColumn("Path", 4300);
+  ListView2.AddColumn("Special Folder", 2600);
+  ListView2.AddColumn("Path", 4200);
   ListView2.SetFullRowSelect(true);
   ListView2.SetSmallIcons(&icons);
   SortOnColumnClick(ListView2);

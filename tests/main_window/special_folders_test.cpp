@@ -25,6 +25,8 @@ TEST_F(SpecialFoldersTest, ListsTheFoldersInOrderWithTheirPaths) {
   app::Form5& f = ShowFolders();
   ui::ListView& list = f.SpecialFolders.ListView2;
   EXPECT_TRUE(f.Frame1[3].Visible());
+  EXPECT_GT(list.Width(), f.PageArea().width / 2) << "the list fills the page";
+  EXPECT_GT(f.SpecialFolders.Label19[1].Top(), list.Top() + list.Height()) << "the path stands under the list";
   ASSERT_EQ(list.RowCount(), 32);
   // Rows by position: key, name from the language file, path ("\" added;
   // empty where the machine has no such folder).
