@@ -37,9 +37,14 @@ class Os {
   virtual common::NumberSeparators UserNumberSeparators() = 0;
   // Text in the system's ANSI code page as UTF-8.
   virtual std::string AnsiToUtf8(std::string_view bytes) = 0;
+  // UTF-8 text in the system's ANSI code page; a character the code page
+  // cannot hold becomes "?".
+  virtual std::string Utf8ToAnsi(std::string_view text) = 0;
   // Opens a file with the program its type is registered to, as a double
   // click in Explorer would. False when nothing could open it.
   virtual bool ShellOpen(std::string_view path) = 0;
+  // Shows the shell's properties sheet of a file. False when it could not.
+  virtual bool ShowFileProperties(std::string_view path) = 0;
   // Starts exePath (a full path; no shell, no search path) hidden with high
   // priority and waits until it ends, but no longer than `limit`: a program
   // that takes longer goes on by itself. False when it could not be started.

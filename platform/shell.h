@@ -15,6 +15,9 @@ class Shell {
   virtual ~Shell() = default;
   // With a trailing "\"; empty when the system does not say.
   virtual std::string KnownFolderPath(KnownFolder folder) = 0;
+  // The path of a shell special folder by its CSIDL number, without a
+  // trailing "\"; empty when this machine has no such folder.
+  virtual std::string SpecialFolderPath(int csidl) = 0;
   // The names of the folder's files (hidden, system and read-only ones
   // too), not of its sub-folders.
   virtual std::vector<std::string> FilesIn(std::string_view folder) = 0;

@@ -202,8 +202,15 @@ void ListView::SortBy(int column, ui::SortOrder order) {
   Changed(Prop::Style);
 }
 
+void ListView::SetTextOrder(TextOrder order) {
+  textOrder_ = std::move(order);
+  if (sorted_) SortRows();
+}
+
 bool ListView::RowLess(const Row& a, const Row& b) const {
-  const int order = common::CompareIgnoringCase(CellOf(a, sortKey_).text, CellOf(b, sortKey_).text);
+  const std::string& first = CellOf(a, sortKey_).text;
+  const std::string& second = CellOf(b, sortKey_).text;
+  const int order = textOrder_ ? textOrder_(first, second) : common::CompareIgnoringCase(first, second);
   return sortOrder_ == ui::SortOrder::Ascending ? order < 0 : order > 0;
 }
 

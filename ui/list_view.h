@@ -105,6 +105,11 @@ class ListView : public Control {
   void SetSortOrder(ui::SortOrder order);
   // Sort key, order and the sorted switch at once, sorting only once.
   void SortBy(int column, ui::SortOrder order = ui::SortOrder::Ascending);
+  // How two texts of the sort column compare (below, at or above 0, as
+  // strcmp answers); none gives the text order above. It must be a strict
+  // weak order, since the sorted place of a new row is found by halving.
+  using TextOrder = std::function<int(std::string_view, std::string_view)>;
+  void SetTextOrder(TextOrder order);
 
   // --- look ---
   ImageList* SmallIcons() const { return smallIcons_; }
@@ -167,6 +172,7 @@ class ListView : public Control {
   bool sorted_ = false;
   int sortKey_ = 1;
   ui::SortOrder sortOrder_ = ui::SortOrder::Ascending;
+  TextOrder textOrder_;
   ImageList* smallIcons_ = nullptr;
   bool gridLines_ = false;
   bool fullRowSelect_ = false;

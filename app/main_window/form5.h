@@ -19,6 +19,8 @@
 #include "extras/extras_menu.h"
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_tools.h"
+#include "listutil/special_folders_page.h"
 #include "lock/form3.h"
 #include "lock/screen_lock.h"
 #include "monitor/drives/drive_page.h"
@@ -154,6 +156,7 @@ class Form5 : public ui::Form {
   tasks::ProcessPage TaskManager;
   services::ServicesPage Services;
   startup::StartupPage Startup;
+  listutil::SpecialFoldersPage SpecialFolders;
   TabbedPage Connections{Frame1[8], "TarvelTab3", {"Processes", "Modules", "Registry Keys"}};
 
   // --- the status bar and the tray icon pictures ---
@@ -186,6 +189,8 @@ class Form5 : public ui::Form {
   ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
   // The list context menu's entries.
   tasks::TaskManagerMenu TaskMenu{HiddenMenuTaskManager};
+  // Export, web search and file properties for every list page.
+  listutil::ListTools ListTools;
 
  private:
   // The page area of the normal layout, in twips.
@@ -209,6 +214,19 @@ class Form5 : public ui::Form {
   void WireTaskManager();
   // The list menu's entries that fit a section.
   void ShowMenuEntriesFor(int section);
+  // Column sorting on every list, and the list menu's export, file
+  // properties and web search for the list page shown.
+  void WireListTools();
+  struct ShownList {
+    const ui::ListView* list = nullptr;
+    listutil::SearchCategory category{};
+    std::string_view exportTitle;
+  };
+  // The list of the page shown: the startup page, else the services page,
+  // else the task manager; none on the other pages.
+  ShownList ListOfShownPage() const;
+  // The file behind the selected row of the page shown; "" when none.
+  std::string SelectedFileOfShownPage();
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
   void Check1_Click(int index);

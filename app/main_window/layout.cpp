@@ -84,7 +84,7 @@ void Form5::SetControls(int pageWidth, int pageHeight) {
 
 void Form5::PlacePages() {
   for (Page* page : std::initializer_list<Page*>{&Performance, &Drives, &Network, &Options, &TaskManager,
-                                                              &Startup, &Connections, &Services})
+                                                              &Startup, &Connections, &Services, &SpecialFolders})
     page->ApplyLayout(pageArea_);
 }
 

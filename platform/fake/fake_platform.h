@@ -112,6 +112,7 @@ class FakeOs final : public Os {
   std::vector<std::string> runs;  // "path arguments" of every program run
   std::vector<std::chrono::milliseconds> runLimits;  // how long each run was waited for at most
   std::vector<std::string> opened;  // every file opened with its program
+  std::vector<std::string> propertiesShown;  // every file whose properties sheet was shown
   std::string userName = "tester";
   std::optional<std::string> lastShutdown;
   std::vector<std::string> sounds;  // every wave file played
@@ -133,6 +134,10 @@ class FakeOs final : public Os {
     opened.emplace_back(path);
     return true;
   }
+  bool ShowFileProperties(std::string_view path) override {
+    propertiesShown.emplace_back(path);
+    return true;
+  }
   bool PlaySoundSync(std::string_view wavPath) override {
     sounds.emplace_back(wavPath);
     return true;
@@ -146,6 +151,7 @@ class FakeOs final : public Os {
   }
   // The fake machine's code page is Latin-1 (every byte is its own code point).
   std::string AnsiToUtf8(std::string_view bytes) override;
+  std::string Utf8ToAnsi(std::string_view text) override;
 };
 
 class FakeWmi final : public Wmi {

@@ -48,6 +48,7 @@ class FakeRegistry final : public Registry {
 class FakeShell final : public Shell {
  public:
   std::map<KnownFolder, std::string> knownFolders;
+  std::map<int, std::string> specialFolders;  // by CSIDL
   // Full paths of the files that exist; folders are what ends in "\".
   std::set<std::string, common::LessIgnoringCase> files;
   std::set<std::string, common::LessIgnoringCase> folders;
@@ -55,6 +56,10 @@ class FakeShell final : public Shell {
   std::map<std::string, std::string> environment{{"SystemRoot", "C:\\windows"}};
 
   std::string KnownFolderPath(KnownFolder folder) override;
+  std::string SpecialFolderPath(int csidl) override {
+    const auto it = specialFolders.find(csidl);
+    return it == specialFolders.end() ? std::string() : it->second;
+  }
   std::vector<std::string> FilesIn(std::string_view folder) override;
   bool FileExists(std::string_view path) override { return files.contains(std::string(path)); }
   bool FolderExists(std::string_view path) override;

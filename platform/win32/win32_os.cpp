@@ -137,6 +137,19 @@ bool Win32Os::ShellOpen(std::string_view path) {
   return result > 32;
 }
 
+bool Win32Os::ShowFileProperties(std::string_view path) {
+  const std::wstring file = common::Widen(path);
+  SHELLEXECUTEINFOW request{};
+  request.cbSize = sizeof request;
+  // The verb lives in the file's context menu, which only the item's ID list
+  // reaches; the sheet shows its own errors.
+  request.fMask = SEE_MASK_INVOKEIDLIST | SEE_MASK_FLAG_NO_UI;
+  request.lpVerb = L"properties";
+  request.lpFile = file.c_str();
+  request.nShow = SW_SHOWNORMAL;
+  return ::ShellExecuteExW(&request) != FALSE;
+}
+
 bool Win32Os::PlaySoundSync(std::string_view wavPath) {
   // The sound library (and the audio codecs behind it) is loaded when the
   // first sound plays, and kept: most runs of the program play none.
@@ -181,6 +194,22 @@ std::string Win32Os::AnsiToUtf8(std::string_view bytes) {
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), length);
   return common::Narrow(wide);
+}
+
+std::string Win32Os::Utf8ToAnsi(std::string_view text) {
+  if (text.empty()) return {};
+  // A system whose code page is UTF-8 holds every character; the call would
+  // refuse the replacement character there.
+  if (::GetACP() == CP_UTF8) return common::Narrow(common::Widen(text));
+  const std::wstring wide = common::Widen(text);
+  const int size = static_cast<int>(wide.size());
+  // No best fit: a character the code page lacks is written as "?" rather
+  // than as a look-alike letter that means something else.
+  const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, "?", nullptr);
+  if (length <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, bytes.data(), length, "?", nullptr);
+  return bytes;
 }
 
 bool Win32Os::RunHiddenAndWait(std::string_view exePath, std::string_view arguments,

@@ -37,6 +37,14 @@ std::string Win32Shell::KnownFolderPath(KnownFolder folder) {
   return text.empty() ? text : text + "\\";
 }
 
+std::string Win32Shell::SpecialFolderPath(int csidl) {
+  wchar_t path[MAX_PATH] = {};
+  // The folder is never created: S_FALSE means this machine knows it but
+  // does not have it.
+  if (::SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK) return {};
+  return common::Narrow(path);
+}
+
 std::vector<std::string> Win32Shell::FilesIn(std::string_view folder) {
   std::vector<std::string> names;
   std::string pattern(folder);

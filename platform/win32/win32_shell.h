@@ -7,6 +7,7 @@ namespace platform::win32 {
 class Win32Shell final : public Shell {
  public:
   std::string KnownFolderPath(KnownFolder folder) override;
+  std::string SpecialFolderPath(int csidl) override;
   std::vector<std::string> FilesIn(std::string_view folder) override;
   bool FileExists(std::string_view path) override;
   bool FolderExists(std::string_view path) override;

@@ -99,10 +99,12 @@ TEST_F(ProcessPageTest, RightButtonOpensTheListMenuWithTheProcessEntries) {
   EXPECT_TRUE(menu.end_process_menu.Visible());
   EXPECT_TRUE(menu.set_priority_menu.Visible());
   EXPECT_TRUE(menu.separator_after_services.Visible());
-  // Entries whose pages are not there yet stay hidden.
+  for (ui::MenuItem* shown : {&menu.file_properties_menu, &menu.separator_before_export, &menu.export_list_menu,
+                              &menu.googleit_menu})
+    EXPECT_TRUE(shown->Visible()) << shown->Name();
+  // Entries of other sections stay hidden.
   for (ui::MenuItem* hidden : {&menu.show_in_registry_menu, &menu.edit_item_menu, &menu.start_service_menu,
-                               &menu.startup_mode_menu, &menu.separator_before_properties,
-                               &menu.file_properties_menu, &menu.separator_before_export})
+                               &menu.startup_mode_menu, &menu.separator_before_properties})
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
 }
 

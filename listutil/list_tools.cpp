@@ -1,0 +1,59 @@
+#include "listutil/list_tools.h"
+
+#include <fstream>
+#include <string>
+
+#include "i18n/paths.h"
+#include "listutil/export_list.h"
+#include "ui/app.h"
+#include "ui/file_dialog.h"
+
+namespace listutil {
+namespace {
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream file(i18n::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  return !file.fail();
+}
+
+}  // namespace
+
+ListTools::ListTools(ui::Form& owner, platform::Os& os, platform::LocalClock& clock, platform::Shell& files)
+    : owner_(owner), os_(os), clock_(clock), files_(files) {}
+
+void ListTools::ExportList(const ui::ListView& list, std::string_view title) {
+  ui::FileDialogRequest request;
+  request.purpose = ui::FileDialogRequest::Purpose::Save;
+  request.title = std::string(title);
+  request.filters = {{"Text Files (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}};
+  request.defaultExtension = "txt";
+  const std::string chosen = ui::ChooseFile(owner_, request);
+  if (IsBlank(chosen)) return;
+  const std::string path = WithTextExtension(chosen);
+  if (!WriteList(list, title, path)) ui::MsgBox("The list could not be written to [" + path + "].", ui::mb::Critical);
+}
+
+bool ListTools::WriteList(const ui::ListView& list, std::string_view title, const std::string& path) {
+  ui::BusyCursor hourglass;
+  const std::string text = ExportText(list, title, clock_.LongDateNow(), clock_.LongTimeNow());
+  return WriteWholeFile(path, os_.Utf8ToAnsi(text));
+}
+
+void ListTools::SearchWeb(SearchEngine engine, const SearchTerms& terms) {
+  if (const std::optional<std::string> address = SearchAddress(engine, terms)) os_.ShellOpen(*address);
+}
+
+void ListTools::ShowFileProperties(std::string_view path) {
+  if (IsBlank(path)) return;
+  if (!files_.FileExists(path)) {
+    ui::MsgBox("The File [" + std::string(path) + "] is not exists.", ui::mb::Critical);
+    return;
+  }
+  os_.ShowFileProperties(path);
+}
+
+}  // namespace listutil

@@ -1,0 +1,95 @@
+#include "listutil/special_folders_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "listutil/column_sorting.h"
+#include "listutil/special_folders.h"
+#include "ui/app.h"
+
+namespace listutil {
+namespace {
+
+constexpr int kKeyEnter = 0x0D;
+constexpr int kPathColumn = 2;
+
+// Twips. The list fills the page above the two lines of the chosen folder.
+constexpr int kMargin = 120, kListTop = 240;
+constexpr int kLabelHeight = 255, kLabelGap = 60, kBottomGap = 430;
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+SpecialFoldersPage::SpecialFoldersPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Shell& shell,
+                                       platform::Os& os, ui::ImageList& icons)
+    : ListView2{page, "ListView2"}, Label19{page, "Label19", {0, 1}}, texts_(texts), shell_(shell), os_(os) {
+  ListView2.AddColumn("Special Folder", 2600);
+  ListView2.AddColumn("Path", 4200);
+  ListView2.SetFullRowSelect(true);
+  ListView2.SetSmallIcons(&icons);
+  SortOnColumnClick(ListView2);
+  ListView2.OnItemClick = [this](int row) { ListView2_ItemClick(row); };
+  ListView2.OnDblClick = [this] {
+    ListView2_ItemClick(ListView2.SelectedRow());
+    OpenFolder();
+  };
+  ListView2.OnKeyDown = [this](int keyCode, int) {
+    if (keyCode != kKeyEnter) return;
+    ListView2_ItemClick(ListView2.SelectedRow());
+    OpenFolder();
+  };
+  for (int index : {0, 1}) Label19[index].SetTransparent(true);
+  // The path reads as a link: it opens the folder.
+  Label19[1].SetMousePointer(ui::MousePointer::Hand);
+  Label19[1].OnClick = [this] { OpenFolder(); };
+}
+
+void SpecialFoldersPage::Shown() {
+  Label19[0].SetCaption({});
+  Label19[1].SetCaption({});
+  {
+    ui::BusyCursor hourglass;
+    BuildFolderList();
+  }
+  if (ListView2.RowCount() > 0) {
+    ListView2.SetSelectedRow(0);
+    ListView2_ItemClick(0);
+  }
+  ListView2.SetFocus();
+}
+
+void SpecialFoldersPage::Hidden() { ListView2.Clear(); }
+
+void SpecialFoldersPage::BuildFolderList() {
+  ListView2.Clear();
+  for (const SpecialFolder& folder : SpecialFolders()) {
+    const int row = ListView2.AddRow("@" + std::to_string(folder.csidl), texts_.Text(folder.nameKey), kFolderImage);
+    std::string path = shell_.SpecialFolderPath(folder.csidl);
+    if (!path.empty() && path.back() != '\\') path += '\\';
+    ListView2.SetText(row, kPathColumn, path);
+  }
+}
+
+void SpecialFoldersPage::ListView2_ItemClick(int row) {
+  if (row < 0 || row >= ListView2.RowCount()) return;
+  Label19[0].SetCaption("[" + ListView2.Text(row) + "] :");
+  Label19[1].SetCaption(ListView2.Text(row, kPathColumn));
+}
+
+void SpecialFoldersPage::OpenFolder() {
+  const std::string& path = Label19[1].Caption();
+  if (IsBlank(path)) return;
+  os_.ShellOpen(path);
+}
+
+void SpecialFoldersPage::ApplyLayout(const app::PageLayout& layout) {
+  const int pathTop = layout.height - kBottomGap - kLabelHeight;
+  const int nameTop = pathTop - kLabelGap - kLabelHeight;
+  const int width = layout.width - 2 * kMargin;
+  ListView2.Move(kMargin, kListTop, width, std::max(nameTop - kMargin - kListTop, 600));
+  Label19[0].Move(kMargin, nameTop, width, kLabelHeight);
+  Label19[1].Move(kMargin, pathTop, width, kLabelHeight);
+}
+
+}  // namespace listutil

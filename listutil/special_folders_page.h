@@ -1,0 +1,44 @@
+#pragma once
+// The special-folders page, Frame1(3): the shell's special folders with
+// their paths on this machine (ListView2), the chosen folder's name and path
+// under the list (Label19), and opening a folder in the file explorer by a
+// double click, Enter or a click on its path.
+#include "app/page.h"
+#include "i18n/language_texts.h"
+#include "platform/os.h"
+#include "platform/shell.h"
+#include "ui/controls.h"
+#include "ui/image_list.h"
+#include "ui/list_view.h"
+
+namespace listutil {
+
+class SpecialFoldersPage final : public app::Page {
+ public:
+  // The image every row shows in the shared small icons.
+  static constexpr int kFolderImage = 3;
+
+  SpecialFoldersPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Shell& shell, platform::Os& os,
+                     ui::ImageList& icons);
+
+  void Shown() override;
+  void Hidden() override;
+  void ApplyLayout(const app::PageLayout& layout) override;
+
+  // Fills the list: one row per folder, keyed "@" + its CSIDL.
+  void BuildFolderList();
+  void ListView2_ItemClick(int row);
+  // Opens the chosen folder (the path under the list); nothing when the
+  // folder does not exist here.
+  void OpenFolder();
+
+  ui::ListView ListView2;
+  ui::ControlArray<ui::Label> Label19;
+
+ private:
+  const i18n::LanguageTexts& texts_;
+  platform::Shell& shell_;
+  platform::Os& os_;
+};
+
+}  // namespace listutil
