@@ -16,11 +16,14 @@ namespace title = listutil::export_title;
 // Where the path of a service's or startup entry's program stands.
 constexpr int kServicePathColumn = 5;
 constexpr int kStartupCommandColumn = 2;
+// A module row starts with the module's full path.
+constexpr int kModulePathColumn = 0;
 
 }  // namespace
 
 void Form5::WireListTools() {
-  for (ui::ListView* list : {&TaskManager.ListView1, &Services.ListView4, &Startup.ListView5})
+  for (ui::ListView* list : {&TaskManager.ListView1, &TaskManager.ListView7, &TaskManager.ListView6,
+                             &TaskManager.ListView8, &Services.ListView4, &Startup.ListView5})
     listutil::SortOnColumnClick(*list);
 
   TaskMenu.export_list_menu.OnClick = [this] {
@@ -52,7 +55,14 @@ Form5::ShownList Form5::ListOfShownPage() const {
     return {&Startup.ListView5, SearchCategory::Startup, title::StartupPrograms};
   }
   if (Frame1[7].Visible()) return {&Services.ListView4, SearchCategory::Services, title::Services};
-  if (Frame1[2].Visible()) return {&TaskManager.ListView1, SearchCategory::Processes, title::ActiveProcesses};
+  if (Frame1[2].Visible()) {
+    if (TaskManager.ListView6.Visible()) return {&TaskManager.ListView6, SearchCategory::Modules, title::Modules};
+    if (TaskManager.ListView8.Visible())
+      return {&TaskManager.ListView8, SearchCategory::Registry, title::RegistryKeys};
+    if (TaskManager.ListView7.Visible())
+      return {&TaskManager.ListView7, SearchCategory::Processes, title::Applications};
+    return {&TaskManager.ListView1, SearchCategory::Processes, title::ActiveProcesses};
+  }
   return {};
 }
 
@@ -69,6 +79,10 @@ std::string Form5::SelectedFileOfShownPage() {
     case SearchCategory::AddOns:
     case SearchCategory::Drivers:
       return shown.list->Text(row, kStartupCommandColumn);
+    case SearchCategory::Modules:
+      return shown.list->Text(row, kModulePathColumn);
+    case SearchCategory::Registry:
+      return {};
     case SearchCategory::Services:
       return startup::GetFileFromCommandLine(shown.list->Text(row, kServicePathColumn), platform_.shellFolders,
                                              folders);
