@@ -24,6 +24,7 @@
 #include "platform/shell_windows.h"
 #include "platform/system_figures.h"
 #include "platform/system_policy.h"
+#include "platform/tcp_tables.h"
 #include "platform/wmi.h"
 
 namespace platform {
@@ -54,6 +55,7 @@ struct Platform {
   Registry& registry;
   // Known folders, files and environment strings.
   Shell& shellFolders;
+  TcpTables& tcp;
 };
 
 }  // namespace platform
