@@ -22,6 +22,7 @@ Form5::Form5(platform::Platform& platform)
       TaskManager(Frame1[2], state_, languageTexts_, platform, IconCache, TaskMenu, Timer4, Timer1, separators_),
       Services(Frame1[7], languageTexts_, platform.services, platform.system, platform.os),
       Startup(Frame1[5], languageTexts_, platform, IconCache),
+      Connections(Frame1[8], languageTexts_, platform, IconCache, TaskMenu),
       platform_(platform),
       sampler_(platform),
       skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
