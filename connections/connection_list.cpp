@@ -143,9 +143,7 @@ std::string ConnectionList::DetailsLine(int row) const {
 }
 
 std::optional<platform::ProcessId> ConnectionList::RowProcessId(int row) const {
-  const auto id = common::ParseDigits(list_.Text(row, kPidColumn));
-  if (!id || *id > 0xFFFFFFFFu) return std::nullopt;
-  return static_cast<platform::ProcessId>(*id);
+  return tasks::ParseProcessId(list_.Text(row, kPidColumn));
 }
 
 std::uint64_t ConnectionList::CreationTime(int row) const {

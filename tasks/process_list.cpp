@@ -48,17 +48,6 @@ std::array<std::int64_t, 4> KilobyteFigures(const platform::ProcessMemory& memor
 
 std::uint64_t CpuUnits(const platform::ProcessTimes& times) { return times.kernel + times.user; }
 
-std::optional<platform::ProcessId> IdOf(std::string_view text) {
-  if (text.empty() || text.size() > 10) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (value > 0xFFFFFFFFu) return std::nullopt;
-  return static_cast<platform::ProcessId>(value);
-}
-
 }  // namespace
 
 ProcessList::ProcessList(ui::ListView& list, ProcessSources sources)
@@ -271,7 +260,7 @@ std::string ProcessList::DetailsLine(int row) const {
 }
 
 std::optional<platform::ProcessId> ProcessList::RowProcessId(int row) const {
-  return IdOf(list_.Text(row, kIdColumn));
+  return ParseProcessId(list_.Text(row, kIdColumn));
 }
 
 std::uint64_t ProcessList::CreationTime(int row) const {

@@ -26,6 +26,12 @@ constexpr std::array<std::string_view, 5> kSystemParents = {"System", "smss.exe"
 
 std::string ProcessKey(platform::ProcessId id) { return "@" + std::to_string(id); }
 
+std::optional<platform::ProcessId> ParseProcessId(std::string_view text) {
+  const auto value = common::ParseDigits(text);
+  if (!value || *value > 0xFFFFFFFFu) return std::nullopt;
+  return static_cast<platform::ProcessId>(*value);
+}
+
 std::string_view PriorityName(std::uint32_t priorityClass) {
   switch (priorityClass) {
     case platform::priority::Normal:

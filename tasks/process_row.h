@@ -34,6 +34,9 @@ inline constexpr int kProcessColumnCount = 15;
 // The key of a process row.
 std::string ProcessKey(platform::ProcessId id);
 
+// A process ID as a list cell shows it; empty when the text is not one.
+std::optional<platform::ProcessId> ParseProcessId(std::string_view text);
+
 // "Idle", "Normal", "High", "RealTime", or "" for any other class.
 std::string_view PriorityName(std::uint32_t priorityClass);
 
