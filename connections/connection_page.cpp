@@ -139,7 +139,7 @@ void ConnectionPage::TarvelTab3_TabClick(int tab) {
   const bool listShown = tab == static_cast<int>(ConnectionTab::Connections);
   ListView20.SetVisible(listShown);
   EnableRowButtons(listShown && ListView20.RowCount() > 0);
-  if (listShown || !OnShowProcessObjects) return;
+  if (!OnShowProcessObjects) return;
   const int row = ListView20.SelectedRow();
   OnShowProcessObjects(static_cast<ConnectionTab>(tab), row >= 0 ? RowProcessId(row).value_or(0) : 0);
 }

@@ -52,7 +52,8 @@ class ConnectionPage final : public app::TabbedPage {
   std::function<void()> OnRebuildSection;
   // Tabs 2 and 3 are another view's lists: the page hides its own list and
   // hands over the tab and the selected connection's process (0 when there
-  // is none).
+  // is none). Tab 1 is handed over too, so that the other view hides its
+  // lists when this page's list comes back.
   std::function<void(ConnectionTab, platform::ProcessId)> OnShowProcessObjects;
 
   ui::ListView ListView20;

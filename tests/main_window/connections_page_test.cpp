@@ -148,7 +148,8 @@ TEST_F(ConnectionsPageTest, ModulesAndKeysTabsHandTheSelectedOwnerOver) {
   EXPECT_TRUE(page.ListView20.Visible());
   EXPECT_TRUE(page.Command3.Enabled());
   EXPECT_EQ(handed, (std::vector<std::pair<ConnectionTab, platform::ProcessId>>{
-                        {ConnectionTab::Modules, 200}, {ConnectionTab::RegistryKeys, 200}}));
+                        {ConnectionTab::Modules, 200}, {ConnectionTab::RegistryKeys, 200},
+                        {ConnectionTab::Connections, 200}}));
   const auto processes = page.RowProcesses();
   ASSERT_EQ(processes.size(), 2u);
   EXPECT_EQ(processes[static_cast<std::size_t>(RowOf(f, "alpha.exe"))], (std::pair<std::string, platform::ProcessId>{"alpha.exe", 100}));
