@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace common {
@@ -157,6 +158,18 @@ std::optional<double> ParseNumber(std::string_view text) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
   if (error != std::errc{} || end != normalized.data() + normalized.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::uint64_t> ParseDigits(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
   return value;
 }
 

@@ -2,6 +2,7 @@
 // Rounding, number formats and number parsing as the programs show and read
 // figures: whole numbers round halves to even, formats follow the familiar
 // '#', '0', ',' and '.' picture patterns.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,5 +40,9 @@ std::string FormatNumber(double value, std::string_view pattern, const NumberSep
 // an optional sign, digits and at most one decimal separator, which may be
 // either "." or ",". Empty for anything else.
 std::optional<double> ParseNumber(std::string_view text);
+
+// A whole number the program wrote itself (an ID, a time in a hidden
+// value): decimal digits only. Empty for anything else and past 2^64 - 1.
+std::optional<std::uint64_t> ParseDigits(std::string_view text);
 
 }  // namespace common

@@ -25,6 +25,7 @@
 #include "platform/shell_windows.h"
 #include "platform/system_figures.h"
 #include "platform/system_policy.h"
+#include "platform/tcp_tables.h"
 #include "platform/wmi.h"
 
 namespace platform {
@@ -57,6 +58,8 @@ struct Platform {
   Shell& shellFolders;
   // The modules and open handles of processes.
   ProcessObjects& processObjects;
+  // The TCP connection tables with their owning processes.
+  TcpTables& tcp;
 };
 
 }  // namespace platform

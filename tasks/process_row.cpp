@@ -21,6 +21,12 @@ constexpr std::array<std::string_view, 5> kSystemParents = {"System", "smss.exe"
 
 std::string ProcessKey(platform::ProcessId id) { return "@" + std::to_string(id); }
 
+std::optional<platform::ProcessId> ParseProcessId(std::string_view text) {
+  const auto value = common::ParseDigits(text);
+  if (!value || *value > 0xFFFFFFFFu) return std::nullopt;
+  return static_cast<platform::ProcessId>(*value);
+}
+
 std::string_view PriorityName(std::uint32_t priorityClass) {
   switch (priorityClass) {
     case platform::priority::Normal:
@@ -34,17 +40,6 @@ std::string_view PriorityName(std::uint32_t priorityClass) {
     default:
       return "";
   }
-}
-
-std::optional<platform::ProcessId> ParseProcessId(std::string_view text) {
-  if (text.empty() || text.size() > 10) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (value > 0xFFFFFFFFu) return std::nullopt;
-  return static_cast<platform::ProcessId>(value);
 }
 
 std::string FormatCpuTime(std::uint64_t units) {

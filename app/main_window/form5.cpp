@@ -23,6 +23,7 @@ Form5::Form5(platform::Platform& platform)
       Services(Frame1[7], languageTexts_, platform.services, platform.system, platform.os),
       Startup(Frame1[5], languageTexts_, platform, IconCache),
       SpecialFolders(Frame1[3], languageTexts_, platform.shellFolders, platform.os, IconCache.Images()),
+      Connections(Frame1[8], languageTexts_, platform, IconCache, TaskMenu),
       ListTools(*this, platform.os, platform.clock, platform.shellFolders),
       platform_(platform),
       sampler_(platform),

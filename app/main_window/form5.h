@@ -15,6 +15,7 @@
 #include "app/run_state.h"
 #include "app/settings.h"
 #include "app/tabbed_page.h"
+#include "connections/connection_page.h"
 #include "controls/tarvel_button.h"
 #include "extras/extras_menu.h"
 #include "i18n/language_targets.h"
@@ -157,7 +158,7 @@ class Form5 : public ui::Form {
   services::ServicesPage Services;
   startup::StartupPage Startup;
   listutil::SpecialFoldersPage SpecialFolders;
-  TabbedPage Connections{Frame1[8], "TarvelTab3", {"Processes", "Modules", "Registry Keys"}};
+  connections::ConnectionPage Connections;
 
   // --- the status bar and the tray icon pictures ---
   ui::PictureBox Picture5{*this, "Picture5"};

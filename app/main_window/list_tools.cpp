@@ -2,6 +2,7 @@
 // and the list menu exports, searches the web for and shows the file of the
 // list of the page shown.
 #include "app/main_window/form5.h"
+#include "connections/connection_list.h"
 #include "listutil/column_sorting.h"
 #include "startup/command_line.h"
 #include "tasks/process_row.h"
@@ -17,13 +18,14 @@ namespace title = listutil::export_title;
 constexpr int kServicePathColumn = 5;
 constexpr int kStartupCommandColumn = 2;
 // A module row starts with the module's full path.
-constexpr int kModulePathColumn = 0;
+constexpr int kModulePathColumn = 1;
 
 }  // namespace
 
 void Form5::WireListTools() {
   for (ui::ListView* list : {&TaskManager.ListView1, &TaskManager.ListView7, &TaskManager.ListView6,
-                             &TaskManager.ListView8, &Services.ListView4, &Startup.ListView5})
+                             &TaskManager.ListView8, &Connections.ListView20, &Connections.ListView6,
+                             &Connections.ListView8, &Services.ListView4, &Startup.ListView5})
     listutil::SortOnColumnClick(*list);
 
   TaskMenu.export_list_menu.OnClick = [this] {
@@ -55,6 +57,12 @@ Form5::ShownList Form5::ListOfShownPage() const {
     return {&Startup.ListView5, SearchCategory::Startup, title::StartupPrograms};
   }
   if (Frame1[7].Visible()) return {&Services.ListView4, SearchCategory::Services, title::Services};
+  if (Frame1[8].Visible()) {
+    if (Connections.ListView6.Visible()) return {&Connections.ListView6, SearchCategory::Modules, title::Modules};
+    if (Connections.ListView8.Visible())
+      return {&Connections.ListView8, SearchCategory::Registry, title::RegistryKeys};
+    return {&Connections.ListView20, SearchCategory::Connections, title::ActiveConnections};
+  }
   if (Frame1[2].Visible()) {
     if (TaskManager.ListView6.Visible()) return {&TaskManager.ListView6, SearchCategory::Modules, title::Modules};
     if (TaskManager.ListView8.Visible())
@@ -83,6 +91,8 @@ std::string Form5::SelectedFileOfShownPage() {
       return shown.list->Text(row, kModulePathColumn);
     case SearchCategory::Registry:
       return {};
+    case SearchCategory::Connections:
+      return shown.list->Text(row, connections::kPathColumn);
     case SearchCategory::Services:
       return startup::GetFileFromCommandLine(shown.list->Text(row, kServicePathColumn), platform_.shellFolders,
                                              folders);

@@ -20,8 +20,9 @@ int CodeOf(const std::string& letter, int previous) {
 }
 
 // The lists whose column widths are kept between runs.
-std::array<ui::ListView*, 3> KeptColumnLists(Form5& form) {
-  return {&form.TaskManager.ListView1, &form.Services.ListView4, &form.Startup.ListView5};
+std::array<ui::ListView*, 4> KeptColumnLists(Form5& form) {
+  return {&form.TaskManager.ListView1, &form.Services.ListView4, &form.Startup.ListView5,
+          &form.Connections.ListView20};
 }
 
 }  // namespace

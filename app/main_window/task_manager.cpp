@@ -31,11 +31,18 @@ void Form5::WireTaskManager() {
   Timer4.OnTimer = [this] { TaskManager.Timer4_Timer(); };
   TaskManager.OnRebuildSection = [this] { ShowSection(static_cast<int>(Section::TaskManager)); };
   TaskMenu.end_process_menu.OnClick = [this] {
-    if (Frame1[2].Visible()) TaskManager.Command1_Click();
+    if (Frame1[2].Visible())
+      TaskManager.Command1_Click();
+    else
+      Connections.Command3_Click();
   };
   TaskMenu.show_modules_menu.OnClick = [this] {
-    if (Frame1[2].Visible()) TaskManager.ShowModules();
+    if (Frame1[2].Visible())
+      TaskManager.ShowModules();
+    else
+      Connections.Command4_Click();
   };
+  Connections.OnRebuildSection = [this] { ShowSection(static_cast<int>(Section::Connections)); };
   for (int index = 0; index < 4; ++index)
     TaskMenu.PriorityEntry(index)->OnClick = [this, index] { TaskManager.SetPriority(index); };
 

@@ -66,6 +66,23 @@ std::optional<std::string> FakePerfCounters::LookupNameByIndex(std::uint32_t ind
   return it->second;
 }
 
+TcpTableRead FakeTcpTables::Read(IpFamily family, std::size_t capacity) {
+  ++reads;
+  const std::vector<TcpConnection>& table = family == IpFamily::V4 ? v4 : v6;
+  TcpTableRead read;
+  if (fails) {
+    read.status = TcpReadStatus::Failed;
+  } else if (table.size() > capacity) {
+    read.status = TcpReadStatus::TooSmall;
+    read.rowsNeeded = table.size();
+  } else {
+    read.status = TcpReadStatus::Ok;
+    read.rows = table;
+  }
+  if (afterRead) afterRead(family);
+  return read;
+}
+
 std::vector<std::string> FakeDrives::LogicalDriveStrings() {
   std::vector<std::string> roots;
   for (const auto& [root, drive] : drives) roots.push_back(root);

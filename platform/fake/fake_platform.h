@@ -290,6 +290,19 @@ class FakeLocalClock final : public LocalClock {
   std::string LongTimeNow() override { return time; }
 };
 
+// TCP tables the test writes. `afterRead` runs after every read, so a test
+// can make a table grow between the size question and the read.
+class FakeTcpTables final : public TcpTables {
+ public:
+  std::vector<TcpConnection> v4;
+  std::vector<TcpConnection> v6;
+  bool fails = false;
+  std::function<void(IpFamily)> afterRead;
+  int reads = 0;
+
+  TcpTableRead Read(IpFamily family, std::size_t capacity) override;
+};
+
 // One scripted machine with every family, ready to hand out as a Platform.
 struct FakeMachine {
   FakeSystemFigures system;
@@ -317,12 +330,13 @@ struct FakeMachine {
   FakeRegistry registry;
   FakeShell shellFolders;
   FakeProcessObjects processObjects;
+  FakeTcpTables tcp;
 
   Platform AsPlatform() {
     return Platform{system,  counters, drives,    os,       wmi,   settings, crypto,  memory,
                     keyboard, files,   network,   shell,    policy, keyFilter, programs, clock,
                     extras,  display,  power,     processes, icons, services, registry, shellFolders,
-                    processObjects};
+                    processObjects, tcp};
   }
 };
 

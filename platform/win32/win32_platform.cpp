@@ -24,6 +24,7 @@
 #include "platform/win32/win32_shell_windows.h"
 #include "platform/win32/win32_system_figures.h"
 #include "platform/win32/win32_system_policy.h"
+#include "platform/win32/win32_tcp_tables.h"
 #include "platform/win32/win32_wmi.h"
 
 namespace platform::win32 {
@@ -54,6 +55,7 @@ struct Win32Platform::Families {
   Win32Registry registry;
   Win32Shell shellFolders;
   Win32ProcessObjects processObjects;
+  Win32TcpTables tcp;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -66,7 +68,7 @@ Platform Win32Platform::AsPlatform() {
                   families_->keyFilter, families_->programs, families_->clock, families_->extras,
                   families_->display, families_->power, families_->processes,
                   families_->icons, families_->services, families_->registry,
-                  families_->shellFolders, families_->processObjects};
+                  families_->shellFolders, families_->processObjects, families_->tcp};
 }
 
 }  // namespace platform::win32

@@ -91,5 +91,13 @@ TEST(ProcessRowTest, ClassificationDependsOnTheSnapshotOrder) {
   }
 }
 
+TEST(ProcessRowTest, OnlyDigitsWithinThirtyTwoBitsAreAProcessId) {
+  const std::pair<std::string_view, std::optional<platform::ProcessId>> cases[] = {
+      {"4", 4u},           {"0", 0u},   {"4294967295", 4294967295u}, {"4294967296", std::nullopt},
+      {"", std::nullopt},  {"12a", std::nullopt}, {" 5", std::nullopt}, {"-1", std::nullopt},
+      {"184467440737095516160", std::nullopt}};
+  for (const auto& [text, id] : cases) EXPECT_EQ(ParseProcessId(text), id) << text;
+}
+
 }  // namespace
 }  // namespace tasks

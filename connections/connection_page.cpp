@@ -1,0 +1,201 @@
+#include "connections/connection_page.h"
+
+#include <algorithm>
+
+#include "tasks/process_actions.h"
+#include "ui/app.h"
+#include "ui/form.h"
+
+namespace connections {
+namespace {
+
+constexpr std::string_view kEndQuestionKey = "16";
+constexpr int kKeyReturn = 0x0D, kKeyF5 = 0x74;
+
+// Twips. The list fills the page above the details and the tab strip; the
+// buttons stand at the right of the button row, left of the place of the
+// export button.
+constexpr int kMargin = 120;
+constexpr int kListTop = 240;
+constexpr int kStripHeight = 345, kButtonRowHeight = 550;
+constexpr int kNameWidth = 2400, kNameHeight = 315;
+constexpr int kDetailsHeight = 630, kDetailsGap = 60;
+constexpr int kButtonHeight = 375, kButtonGap = 60, kExportRight = 360, kExportWidth = 375;
+constexpr int kEndWidth = 1500, kModulesWidth = 1500;
+constexpr int kComboWidth = 4200, kComboHeight = 315;
+
+}  // namespace
+
+ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
+                               tasks::IconCache& icons, tasks::TaskManagerMenu& menu)
+    : app::TabbedPage(page, "TarvelTab3", {"Processes", "Modules", "Registry Keys"}),
+      ListView20{page, "ListView20"},
+      Text7{page, "Text7"},
+      Label55{page, "Label55", {1}},
+      Command3{page, "Command3"},
+      Command4{page, "Command4", {1}},
+      ListView6{page, "ListView6"},
+      ListView8{page, "ListView8"},
+      Combo6{page, "Combo6"},
+      Combo7{page, "Combo7"},
+      page_(page),
+      texts_(texts),
+      processes_(platform.processes),
+      icons_(icons),
+      menu_(menu),
+      connections_(ListView20, ConnectionSources{platform.tcp, platform.processes, platform.files,
+                                                 platform.os.WindowsFolder()}),
+      objects_(ListView6, ListView8, Combo6, Combo7,
+               tasks::ProcessObjectsSources{platform.processes, platform.processObjects, platform.files, icons,
+                                            platform.os.WindowsFolder()}) {
+  connections_.AddColumns();
+  objects_.AddColumns();
+  for (ui::ListView* list : {&ListView6, &ListView8}) list->SetVisible(false);
+  Combo6.SetVisible(false);
+  Combo6.OnClick = [this] { Combo6_Click(); };
+  ListView20.SetFullRowSelect(true);
+  ListView20.SetGridLines(true);
+  ListView20.SetSmallIcons(&icons.Images());
+  ListView20.OnItemClick = [this](int row) { ListView20_ItemClick(row); };
+  ListView20.OnDblClick = [this] { Command4_Click(); };
+  ListView20.OnKeyDown = [this](int keyCode, int) {
+    if (keyCode == kKeyF5 && OnRebuildSection) OnRebuildSection();
+    if (keyCode == kKeyReturn) Command4_Click();
+  };
+  ListView20.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right) OpenContextMenu();
+  };
+  Strip.OnTabClick = [this](int tab) { TarvelTab3_TabClick(tab); };
+  Text7.SetLocked(true);
+  Label55[1].SetTransparent(true);
+  Command3.SetCaption("End Process");
+  Command3.SetToolTipText("Kill Process");
+  Command3.OnClick = [this] { Command3_Click(); };
+  Command4[1].SetCaption("Show Modules");
+  Command4[1].SetToolTipText("Show Modules");
+  Command4[1].OnClick = [this] { Command4_Click(); };
+  EnableRowButtons(false);
+}
+
+void ConnectionPage::Shown() {
+  Strip.SetActiveTab(static_cast<int>(ConnectionTab::Connections));
+  Text7.SetText({});
+  Label55[1].SetCaption({});
+  {
+    ui::BusyCursor hourglass;
+    ListView20.Clear();
+    ListView20.SetVisible(true);
+    connections_.ReadTcpTable();
+    connections_.BuildConnectionList();
+    icons_.ApplyTo(ListView20, kPathColumn, tasks::default_image::Program);
+  }
+  EnableRowButtons(ListView20.RowCount() > 0);
+  if (ListView20.RowCount() > 0) {
+    ListView20.SetSelectedRow(0);
+    ListView20_ItemClick(0);
+  }
+  ListView20.SetFocus();
+}
+
+void ConnectionPage::Hidden() {
+  ListView20.Clear();
+  objects_.Clear();
+  Text7.SetText({});
+  Label55[1].SetCaption({});
+  EnableRowButtons(false);
+}
+
+void ConnectionPage::ApplyLayout(const app::PageLayout& layout) {
+  app::TabbedPage::ApplyLayout(layout);
+  const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
+  const int detailsTop = stripTop - kDetailsGap - kDetailsHeight;
+  const int width = layout.width - 2 * kMargin;
+  ListView20.Move(kMargin, kListTop, width, std::max(detailsTop - kDetailsGap - kListTop, 600));
+  Text7.Move(kMargin, detailsTop, kNameWidth, kNameHeight);
+  const int detailsLeft = kMargin + kNameWidth + kMargin;
+  Label55[1].Move(detailsLeft, detailsTop, std::max(layout.width - kMargin - detailsLeft, 600), kDetailsHeight);
+  const int buttonTop = layout.height - kButtonRowHeight + (kButtonRowHeight - 120 - kButtonHeight) / 2;
+  const int endLeft = layout.width - kExportRight - kExportWidth - kButtonGap - kEndWidth;
+  Command3.Move(endLeft, buttonTop, kEndWidth, kButtonHeight);
+  Command4[1].Move(endLeft - kButtonGap - kModulesWidth, buttonTop, kModulesWidth, kButtonHeight);
+  // The drop-down stands above the modules and the keys.
+  Combo6.Move(kMargin, kListTop, std::min(width, kComboWidth), kComboHeight);
+  const int objectsTop = kListTop + kComboHeight + kDetailsGap;
+  const int objectsHeight = std::max(detailsTop - kDetailsGap - objectsTop, 600);
+  for (ui::ListView* list : {&ListView6, &ListView8}) list->Move(kMargin, objectsTop, width, objectsHeight);
+}
+
+void ConnectionPage::ListView20_ItemClick(int row) {
+  if (row < 0 || row >= ListView20.RowCount()) return;
+  Text7.SetText(ListView20.Text(row, kOwnerColumn));
+  Label55[1].SetCaption(connections_.DetailsLine(row));
+}
+
+void ConnectionPage::Command3_Click() {
+  const std::string question = tasks::EndProcessQuestion(texts_.Text(kEndQuestionKey), Text7.Text());
+  if (ListView20.SelectedRow() >= 0 &&
+      ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
+    // The row may have gone while the question was open.
+    const int chosen = ListView20.SelectedRow();
+    if (chosen >= 0)
+      tasks::KillProcess(processes_, connections_.RowProcessId(chosen).value_or(0), 0,
+                         connections_.CreationTime(chosen));
+    if (OnRebuildSection) OnRebuildSection();
+  }
+  ListView20.SetFocus();
+}
+
+void ConnectionPage::Command4_Click() {
+  const int row = ListView20.SelectedRow();
+  if (row < 0) return;
+  ListView20_ItemClick(row);
+  Strip.SetActiveTab(static_cast<int>(ConnectionTab::Modules));
+  TarvelTab3_TabClick(static_cast<int>(ConnectionTab::Modules));
+}
+
+void ConnectionPage::TarvelTab3_TabClick(int tab) {
+  const auto shown = static_cast<ConnectionTab>(tab);
+  ListView20.SetVisible(shown == ConnectionTab::Connections);
+  ListView6.SetVisible(shown == ConnectionTab::Modules);
+  ListView8.SetVisible(shown == ConnectionTab::RegistryKeys);
+  Combo6.SetVisible(shown != ConnectionTab::Connections);
+  EnableRowButtons(shown == ConnectionTab::Connections && ListView20.RowCount() > 0);
+  if (shown == ConnectionTab::Connections) {
+    objects_.DropHandles();
+    return;
+  }
+  objects_.FillProcessCombo(ListView20, kPidColumn);
+  // Choosing the entry lists what its process holds.
+  Combo6.SetListIndex(ListView20.SelectedRow());
+}
+
+void ConnectionPage::Combo6_Click() {
+  if (choosing_) return;
+  choosing_ = true;
+  {
+    ui::BusyCursor hourglass;
+    const auto mode = Strip.ActiveTab() == static_cast<int>(ConnectionTab::RegistryKeys)
+                          ? tasks::ObjectsMode::RegistryKeys
+                          : tasks::ObjectsMode::Modules;
+    objects_.ShowChosenProcessObjects(mode);
+    // The drop-down lists the rows in list order, so its place is the row's.
+    const int row = Combo6.ListIndex();
+    if (row >= 0 && row < ListView20.RowCount()) {
+      ListView20.SetSelectedRow(row);
+      ListView20_ItemClick(row);
+    }
+  }
+  choosing_ = false;
+}
+
+void ConnectionPage::EnableRowButtons(bool enabled) {
+  Command3.SetEnabled(enabled);
+  Command4[1].SetEnabled(enabled);
+}
+
+void ConnectionPage::OpenContextMenu() {
+  if (!page_.Visible()) return;
+  ui::CurrentBackend().PopupMenu(page_.OwnerForm(), menu_.Root(), nullptr);
+}
+
+}  // namespace connections

@@ -1,0 +1,80 @@
+#pragma once
+// The connections page, Frame1(8): the TCP connection list ListView20 with
+// the owner's name (Text7) and details (Label55(1)) under it, the end and
+// show-modules buttons, and the tab strip whose tabs 2 and 3 show the
+// modules and the open registry keys of the chosen connection's process.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/tabbed_page.h"
+#include "connections/connection_list.h"
+#include "i18n/language_texts.h"
+#include "platform/platform.h"
+#include "tasks/icon_cache.h"
+#include "tasks/process_objects_view.h"
+#include "tasks/task_menu.h"
+#include "ui/controls.h"
+#include "ui/list_view.h"
+
+namespace connections {
+
+// The tabs of the page's strip.
+enum class ConnectionTab { Connections = 1, Modules = 2, RegistryKeys = 3 };
+
+class ConnectionPage final : public app::TabbedPage {
+ public:
+  ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
+                 tasks::IconCache& icons, tasks::TaskManagerMenu& menu);
+
+  // Reads the tables and fills the list; the first row is chosen.
+  void Shown() override;
+  void Hidden() override;
+  void ApplyLayout(const app::PageLayout& layout) override;
+
+  // A row was chosen: its owner's name and details under the list.
+  void ListView20_ItemClick(int row);
+  // End Process: asks first, then ends the selected row's owner and builds
+  // the section again.
+  void Command3_Click();
+  // Show Modules: the modules tab with the selected row's owner.
+  void Command4_Click();
+  // A tab of the strip was chosen.
+  void TarvelTab3_TabClick(int tab);
+
+  // The owner of a row; empty for a row without a readable ID.
+  std::optional<platform::ProcessId> RowProcessId(int row) const { return connections_.RowProcessId(row); }
+  // F5 on the list builds the section again, and so does ending a process.
+  std::function<void()> OnRebuildSection;
+
+  ui::ListView ListView20;
+  ui::TextBox Text7;
+  ui::ControlArray<ui::Label> Label55;
+  ui::CommandButton Command3;
+  ui::ControlArray<ui::CommandButton> Command4;
+  // Tabs 2 and 3: the modules or the open registry keys of the process
+  // chosen in Combo6, which lists the connections' owners.
+  ui::ListView ListView6;
+  ui::ListView ListView8;
+  ui::ComboBox Combo6;
+  ui::ComboBox Combo7;
+
+ private:
+  void OpenContextMenu();
+  void EnableRowButtons(bool enabled);
+  // The choice step of Combo6: lists what the chosen process holds, and
+  // the connection list's row of that process is chosen too.
+  void Combo6_Click();
+
+  ui::Frame& page_;
+  const i18n::LanguageTexts& texts_;
+  platform::Processes& processes_;
+  tasks::IconCache& icons_;
+  tasks::TaskManagerMenu& menu_;
+  ConnectionList connections_;
+  tasks::ProcessObjectsView objects_;
+  bool choosing_ = false;
+};
+
+}  // namespace connections
