@@ -42,7 +42,7 @@ class Form1 final : public ui::Form {
   static constexpr std::array<int, 14> kSlots{0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17};
 
   // The colour in a slot, as its swatch shows it.
-  ui::Color SlotColour(int slot) { return Label1[slot].BackColor(); }
+  ui::Color SlotColour(int slot) { return SwatchOf(slot).BackColor(); }
   const std::string& PicturePath() const { return picturePath_; }
 
   void NewSkin();

@@ -34,6 +34,7 @@ Form3::Form3(platform::Clipboard& clipboard) : ui::Form("Form3"), clipboard_(cli
   for (auto [button, caption, left, width] :
        {std::tuple{&Command2, "Open Picture", 120, 1800}, {&Command4, "Insert Picture from Clipboard", 2040, 2880},
         {&Command3, "Copy to Clipboard", 5040, 1800}}) {
+    button->SetButtonStyle(3);
     button->SetCaption(caption);
     button->Move(left, 120, width, 375);
   }

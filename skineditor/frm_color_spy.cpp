@@ -34,6 +34,7 @@ frmColorSpy::frmColorSpy(platform::Screen& screen, platform::Clipboard& clipboar
     box->SetSelectAllOnFocus(true);
     top += 330;
   }
+  TarvelButton1.SetButtonStyle(3);
   TarvelButton1.SetCaption("Copy");
   TarvelButton1.Move(2160, top + 30, 1500, 330);
   fraBorder.SetCaption("");

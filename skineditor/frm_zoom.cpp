@@ -25,7 +25,7 @@ frmZoom::frmZoom(platform::Screen& screen) : ui::Form("frmZoom"), screen_(screen
   OnLoad = [this, tppX, tppY] {
     // The box and the tool window's frame and title bar, in the screen's
     // bottom-right corner.
-    const int width = (kBoxPixels + 6) * tppX, height = (kBoxPixels + 24) * tppY;
+    const int width = (kBoxPixels + 8) * tppX, height = (kBoxPixels + 28) * tppY;
     Move(ui::CurrentBackend().ScreenWidth() - width, ui::CurrentBackend().ScreenHeight() - height, width, height);
     last_ = {-100, 0};
     sinceRedrawMs_ = 0;

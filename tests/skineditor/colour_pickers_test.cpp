@@ -2,12 +2,17 @@
 // and a fake clipboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/fake/fake_screen.h"
 #include "skineditor/form1.h"
 #include "skineditor/form3.h"
 #include "skineditor/frm_color_spy.h"
 #include "skineditor/frm_zoom.h"
 #include "skineditor/magnifier.h"
+#include "skins/skin_file.h"
+#include "skins/skin_folders.h"
 #include "ui/headless/headless_backend.h"
 
 namespace {
@@ -198,6 +203,33 @@ TEST_F(ColourPickers, TheToolsMenuOpensEachToolCentredAndTheEditorClosesThem) {
   EXPECT_FALSE(editor.ColourSpy().IsLoaded());
   EXPECT_FALSE(editor.PictureWindow().IsLoaded());
   EXPECT_FALSE(editor.Converter().IsLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ColourPickers, TheEditorsSaveButtonWritesASkinTheMainProgramListsAndReads) {
+  const std::filesystem::path app = std::filesystem::temp_directory_path() / "quillon_editor_save_test";
+  std::filesystem::remove_all(app);
+  std::filesystem::create_directories(app / "Skins");
+  skineditor::EditorHost host;
+  host.appFolder = app.string();
+  host.ansi = [](std::string_view bytes) { return std::string(bytes); };
+  host.screen = &screen;
+  host.clipboard = &clipboard;
+  skineditor::Form1 editor(std::move(host));
+  editor.Show();
+  backend.Type(editor.Text2, "Blue");
+  editor.Text1[0].SetText("2629320");
+  backend.Click(editor.Command2);
+  EXPECT_TRUE(backend.ShownBoxes().empty()) << backend.ShownBoxes().front().text;
+  const std::vector<std::string> listed = skins::ListSkins(app.string());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "Blue"), listed.end());
+  const skins::SkinColours read =
+      skins::ReadSkinFolder((app / "Skins" / "Blue").string(), [](std::string_view b) { return std::string(b); });
+  EXPECT_EQ(read.colours[static_cast<std::size_t>(skins::SkinColour::Label)], 2629320u);
+  std::filesystem::remove_all(app);
 }
 
 }  // namespace
