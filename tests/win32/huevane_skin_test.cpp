@@ -36,12 +36,16 @@ bool Near(COLORREF a, COLORREF b) {
 int PixelsOf(HWND window, COLORREF colour) {
   RECT area{};
   GetClientRect(window, &area);
-  HDC dc = GetDC(window);
-  if (!dc) return 0;
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  // The screen's pixels: another program's window gives no device context
+  // of its own to read.
+  HDC screen = GetDC(nullptr);
+  if (!screen) return 0;
   int count = 0;
   for (int y = 0; y < area.bottom; ++y)
-    for (int x = 0; x < area.right; ++x) count += Near(GetPixel(dc, x, y), colour) ? 1 : 0;
-  ReleaseDC(window, dc);
+    for (int x = 0; x < area.right; ++x) count += Near(GetPixel(screen, origin.x + x, origin.y + y), colour) ? 1 : 0;
+  ReleaseDC(nullptr, screen);
   return count;
 }
 
