@@ -23,6 +23,12 @@ const skins::SkinColourInfo& InfoOfSlot(int slot) {
   return skins::kSkinColours.front();
 }
 
+// A tool window is centred when it opens and leaves the editor free to use.
+void OpenTool(ui::Form& tool) {
+  if (!tool.IsLoaded()) tool.CenterOnScreen();
+  tool.Show();
+}
+
 }  // namespace
 
 Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
@@ -121,11 +127,9 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   open_menu.OnClick = [this] { OpenSkin(); };
   save_menu.OnClick = [this] { SaveSkin(); };
   exit_menu.OnClick = [this] { Exit(); };
-  convert_menu.OnClick = [this] {
-    Form4& converter = Converter();
-    converter.CenterOnScreen();
-    converter.Show();
-  };
+  convert_menu.OnClick = [this] { OpenTool(Converter()); };
+  spy_menu.OnClick = [this] { OpenTool(ColourSpy()); };
+  picture_menu.OnClick = [this] { OpenTool(PictureWindow()); };
   index_menu.OnClick = [this] {
     if (host_.shellOpen) host_.shellOpen(i18n::JoinPath(i18n::JoinPath(host_.appFolder, "Help"), "Huevane.htm"));
   };
@@ -152,7 +156,9 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
       form2_->Result = "2";
       form2_->Unload();
     }
-    if (form4_) form4_->Unload();
+    for (ui::Form* tool : {static_cast<ui::Form*>(form4_.get()), static_cast<ui::Form*>(colourSpy_.get()),
+                           static_cast<ui::Form*>(form3_.get())})
+      if (tool) tool->Unload();
     ui::EndProgram();
   };
 }
@@ -169,8 +175,21 @@ Form2& Form1::OpenDialog() {
 }
 
 Form4& Form1::Converter() {
-  if (!form4_) form4_ = std::make_unique<Form4>();
+  if (!form4_) {
+    form4_ = std::make_unique<Form4>();
+    form4_->CopyText = [this](const std::string& text) { host_.clipboard->PutText(text); };
+  }
   return *form4_;
+}
+
+frmColorSpy& Form1::ColourSpy() {
+  if (!colourSpy_) colourSpy_ = std::make_unique<frmColorSpy>(*host_.screen, *host_.clipboard);
+  return *colourSpy_;
+}
+
+Form3& Form1::PictureWindow() {
+  if (!form3_) form3_ = std::make_unique<Form3>(*host_.clipboard);
+  return *form3_;
 }
 
 void Form1::SetSlot(int slot, ui::Color colour) {

@@ -10,8 +10,12 @@
 #include "controls/tarvel_button.h"
 #include "controls/vk_bar.h"
 #include "i18n/ini_file.h"
+#include "platform/clipboard.h"
+#include "platform/screen.h"
 #include "skineditor/form2.h"
+#include "skineditor/form3.h"
 #include "skineditor/form4.h"
+#include "skineditor/frm_color_spy.h"
 #include "skineditor/skin_io.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -25,6 +29,9 @@ struct EditorHost {
   i18n::AnsiDecoder ansi;
   std::function<bool(const std::string& path)> shellOpen;
   unsigned seed = 1;  // the preview's random figures
+  // What the colour tools read and copy to; both must be given.
+  platform::Screen* screen = nullptr;
+  platform::Clipboard* clipboard = nullptr;
 };
 
 class Form1 final : public ui::Form {
@@ -35,7 +42,7 @@ class Form1 final : public ui::Form {
   static constexpr std::array<int, 14> kSlots{0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17};
 
   // The colour in a slot, as its swatch shows it.
-  ui::Color SlotColour(int slot) { return Label1[slot].BackColor(); }
+  ui::Color SlotColour(int slot) { return SwatchOf(slot).BackColor(); }
   const std::string& PicturePath() const { return picturePath_; }
 
   void NewSkin();
@@ -85,12 +92,17 @@ class Form1 final : public ui::Form {
   ui::MenuItem exit_menu{file_menu, "exit_menu", "Exit"};
   ui::MenuItem tools_menu{*this, "tools_menu", "Tools"};
   ui::MenuItem convert_menu{tools_menu, "convert_menu", "Color Convert"};
+  ui::MenuItem spy_menu{tools_menu, "spy_menu", "Get Color from Screen"};
+  ui::MenuItem picture_menu{tools_menu, "picture_menu", "Get Color From Picture"};
   ui::MenuItem help_menu{*this, "help_menu", "Help"};
   ui::MenuItem index_menu{help_menu, "index_menu", "Index"};
   ui::MenuItem about_menu{help_menu, "about_menu", "About"};
 
   Form2& OpenDialog();
+  // The colour tools, made on first use and kept until the editor closes.
   Form4& Converter();
+  frmColorSpy& ColourSpy();
+  Form3& PictureWindow();
 
  private:
   // Every slot's button, field and swatch, wherever it stands.
@@ -111,6 +123,8 @@ class Form1 final : public ui::Form {
   std::array<int, 51> previewTable_{};
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<Form4> form4_;
+  std::unique_ptr<frmColorSpy> colourSpy_;
+  std::unique_ptr<Form3> form3_;
 };
 
 }  // namespace skineditor

@@ -28,6 +28,7 @@ Form4::Form4() : ui::Form("Form4") {
   txtColor.Move(2160, 1260, 1880, 315);
   for (auto [button, caption, y] : {std::tuple{&TarvelButton3, "Set", 300}, {&TarvelButton2, "Set", 780},
                                     {&TarvelButton1, "Copy", 1260}}) {
+    button->SetButtonStyle(3);
     button->SetCaption(caption);
     button->Move(4100, y, 660, 315);
   }

@@ -63,4 +63,12 @@ class Canvas {
   std::vector<std::uint32_t> pixels_;
 };
 
+// A mouse pointer of the program's own drawing: the pixels of `transparent`
+// let the screen show through, and (hotX, hotY) is the point that acts.
+struct PointerPicture {
+  Canvas image;
+  Color transparent = 0;
+  int hotX = 0, hotY = 0;
+};
+
 }  // namespace ui

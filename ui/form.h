@@ -78,6 +78,11 @@ class Form : public Widget, public Container {
   // topmost ones too when it is topmost) and gives it the keyboard back when
   // another window took it.
   void TakeFront() { Changed(Prop::Front); }
+  // Puts a topmost form above the other topmost windows again, without
+  // taking the keyboard: one made topmost later may have covered it.
+  void RestackTopMost() {
+    if (topMost_) Changed(Prop::Style);
+  }
   const ui::WindowStyle& Style() const { return style_; }
   void SetStyle(const ui::WindowStyle& style);
   // The button that Enter presses, or null.

@@ -36,7 +36,8 @@ enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
 // The mouse pointer over a form or a control. Default is what the window
 // shows by itself (an I-beam over a text box, the arrow elsewhere).
-enum class MousePointer { Default, Arrow, Cross, IBeam, Hourglass, ArrowHourglass, Hand, SizeAll, NoDrop };
+// Custom is the widget's own MouseIcon().
+enum class MousePointer { Default, Arrow, Cross, IBeam, Hourglass, ArrowHourglass, Hand, SizeAll, NoDrop, Custom };
 
 // A rectangle in twips; right and bottom lie just outside it.
 struct TwipsRect {

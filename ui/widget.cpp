@@ -78,6 +78,11 @@ void Widget::SetMousePointer(ui::MousePointer pointer) {
   Changed(Prop::Pointer);
 }
 
+void Widget::SetMouseIcon(std::shared_ptr<const PointerPicture> icon) {
+  mouseIcon_ = std::move(icon);
+  if (pointer_ == ui::MousePointer::Custom) Changed(Prop::Pointer);
+}
+
 namespace {
 
 int handlerDepth = 0;

@@ -9,6 +9,8 @@
 
 namespace ui {
 
+struct PointerPicture;
+
 // What changed, so a peer only updates that part of its window.
 enum class Prop {
   Caption,
@@ -74,6 +76,9 @@ class Widget {
   void SetToolTipText(std::string text);
   ui::MousePointer MousePointer() const { return pointer_; }
   void SetMousePointer(ui::MousePointer pointer);
+  // The picture MousePointer::Custom shows.
+  const std::shared_ptr<const PointerPicture>& MouseIcon() const { return mouseIcon_; }
+  void SetMouseIcon(std::shared_ptr<const PointerPicture> icon);
 
   // A free text the program uses as a marker; no effect on screen.
   std::string Tag;
@@ -107,6 +112,7 @@ class Widget {
   ui::Font font_;
   std::string toolTip_;
   ui::MousePointer pointer_ = ui::MousePointer::Default;
+  std::shared_ptr<const PointerPicture> mouseIcon_;
   std::unique_ptr<Peer> peer_;
 };
 

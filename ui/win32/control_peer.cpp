@@ -87,7 +87,9 @@ void ControlPeer::Sync(ui::Prop changed) {
       toolkit_.Tips().Set(Handle(), control_.ToolTipText());
       break;
     case ui::Prop::Pointer:
-      break;  // asked for at the next WM_SETCURSOR
+      // Asked for at the next WM_SETCURSOR, which a captured mouse sends none of.
+      toolkit_.ShowPointerDuringCapture(Handle(), control_);
+      break;
     default:
       break;
   }
@@ -152,7 +154,7 @@ bool ControlPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT&
       pressed_ = false;
       break;
     case WM_SETCURSOR:
-      if (!toolkit_.SetCursorFor(Handle(), control_.MousePointer(), wparam, lparam)) return false;
+      if (!toolkit_.SetCursorFor(Handle(), control_, wparam, lparam)) return false;
       result = TRUE;
       return true;
     case WM_SETFOCUS:

@@ -158,6 +158,10 @@ void FormPeer::Sync(ui::Prop changed) {
     case ui::Prop::Style:
       ApplyStyle();
       break;
+    case ui::Prop::Pointer:
+      // Asked for at the next WM_SETCURSOR, which a captured mouse sends none of.
+      toolkit_.ShowPointerDuringCapture(Handle(), form_);
+      break;
     default:
       break;
   }
@@ -268,7 +272,7 @@ bool FormPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& re
       result = 0;
       return true;
     case WM_SETCURSOR:
-      if (!toolkit_.SetCursorFor(Handle(), form_.MousePointer(), wparam, lparam)) return false;
+      if (!toolkit_.SetCursorFor(Handle(), form_, wparam, lparam)) return false;
       result = TRUE;
       return true;
     case DM_GETDEFID:

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/win32/handles.h"
+#include "ui/win32/dib_section.h"
 #include "ui/win32/window_classes.h"
 
 namespace ui::win32 {
@@ -25,6 +26,7 @@ LPCWSTR CursorName(ui::MousePointer pointer) {
     case ui::MousePointer::NoDrop: return IDC_NO;
     case ui::MousePointer::Default:
     case ui::MousePointer::Arrow:
+    case ui::MousePointer::Custom:
       break;
   }
   return IDC_ARROW;
@@ -92,7 +94,7 @@ void Toolkit::ShowBusyCursor(bool busy) {
   }
 }
 
-bool Toolkit::SetCursorFor(HWND window, ui::MousePointer pointer, WPARAM wparam, LPARAM lparam) const {
+bool Toolkit::SetCursorFor(HWND window, const ui::Widget& widget, WPARAM wparam, LPARAM lparam) {
   if (busy_) {
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     return true;
@@ -100,9 +102,56 @@ bool Toolkit::SetCursorFor(HWND window, ui::MousePointer pointer, WPARAM wparam,
   // Only the window under the mouse, inside its client area, and only when
   // it asks for a pointer of its own.
   if (reinterpret_cast<HWND>(wparam) != window || LOWORD(lparam) != HTCLIENT) return false;
-  if (pointer == ui::MousePointer::Default) return false;
-  SetCursor(LoadCursorW(nullptr, CursorName(pointer)));
+  if (widget.MousePointer() == ui::MousePointer::Default) return false;
+  SetCursor(CursorOf(widget));
   return true;
+}
+
+void Toolkit::ShowPointerDuringCapture(HWND window, const ui::Widget& widget) {
+  const HWND captured = GetCapture();
+  if (busy_ || !captured || (captured != window && !IsChild(window, captured))) return;
+  if (widget.MousePointer() == ui::MousePointer::Default) {
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+  } else {
+    SetCursor(CursorOf(widget));
+  }
+}
+
+HCURSOR Toolkit::CursorOf(const ui::Widget& widget) {
+  const std::shared_ptr<const ui::PointerPicture>& picture = widget.MouseIcon();
+  if (widget.MousePointer() != ui::MousePointer::Custom || !picture)
+    return LoadCursorW(nullptr, CursorName(widget.MousePointer()));
+  if (picture != cursorPicture_) {
+    customCursor_.reset();
+    cursorPicture_ = picture;
+    const ui::Canvas& image = picture->image;
+    platform::win32::WindowDc screen(nullptr);
+    std::optional<DibSection> colour = CreateDibSection(screen.get(), image.Width(), image.Height());
+    // One bit a pixel, rows padded to 16 bits: set where the screen shows through.
+    const int stride = (image.Width() + 15) / 16 * 2;
+    std::vector<BYTE> maskBits(static_cast<std::size_t>(stride) * static_cast<std::size_t>(image.Height()), 0);
+    if (colour) {
+      const std::uint32_t transparent = ui::Canvas::ToPixel(picture->transparent);
+      for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+          const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width()) +
+                                 static_cast<std::size_t>(x);
+          const bool clear = image.Pixels()[at] == transparent;
+          colour->pixels[at] = clear ? 0 : image.Pixels()[at];
+          if (clear) maskBits[static_cast<std::size_t>(y * stride + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
+        }
+      }
+      platform::win32::UniqueBitmap mask(CreateBitmap(image.Width(), image.Height(), 1, 1, maskBits.data()));
+      ICONINFO info{};
+      info.fIcon = FALSE;
+      info.xHotspot = static_cast<DWORD>(picture->hotX);
+      info.yHotspot = static_cast<DWORD>(picture->hotY);
+      info.hbmMask = mask.get();
+      info.hbmColor = colour->bitmap.get();
+      if (mask) customCursor_.reset(CreateIconIndirect(&info));
+    }
+  }
+  return customCursor_ ? customCursor_.get() : LoadCursorW(nullptr, IDC_ARROW);
 }
 
 }  // namespace ui::win32

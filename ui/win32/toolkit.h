@@ -3,12 +3,16 @@
 // brushes and fonts, the tooltip window, the timer window and canvas text.
 #include <windows.h>
 
+#include <memory>
+
+#include "platform/win32/handles.h"
 #include "ui/app.h"
 #include "ui/types.h"
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/gdi_text_renderer.h"
 #include "ui/win32/timers.h"
 #include "ui/win32/tool_tips.h"
+#include "ui/widget.h"
 
 namespace ui::win32 {
 
@@ -42,11 +46,17 @@ class Toolkit {
 
   // The hourglass over every window of the program, on or off.
   void ShowBusyCursor(bool busy);
-  // Answers WM_SETCURSOR for `window`, whose widget asks for `pointer`: true
-  // when the cursor was set (the hourglass wins while the program is busy).
-  bool SetCursorFor(HWND window, ui::MousePointer pointer, WPARAM wparam, LPARAM lparam) const;
+  // Answers WM_SETCURSOR for `window`, whose widget asks for its pointer:
+  // true when the cursor was set (the hourglass wins while the program is busy).
+  bool SetCursorFor(HWND window, const ui::Widget& widget, WPARAM wparam, LPARAM lparam);
+  // While the mouse is captured no WM_SETCURSOR comes: a pointer that
+  // `window`'s widget asks for then shows at once when the capture is
+  // inside `window`.
+  void ShowPointerDuringCapture(HWND window, const ui::Widget& widget);
 
  private:
+  HCURSOR CursorOf(const ui::Widget& widget);
+
   // The common controls and our window classes exist before any window is made.
   struct Startup {
     Startup();
@@ -67,6 +77,9 @@ class Toolkit {
     ~OwnerWindow();
   } owner_;
   bool busy_ = false;
+  // The last custom pointer made, for the picture it was made from.
+  std::shared_ptr<const ui::PointerPicture> cursorPicture_;
+  platform::win32::UniqueIcon customCursor_;
 };
 
 }  // namespace ui::win32

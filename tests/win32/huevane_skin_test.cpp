@@ -1,0 +1,121 @@
+// A skin made in Huevane.exe is listed by QuillonManager.exe, which paints
+// its labels in the saved colour; "None" brings the system's colours back.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/running_program.h"
+
+namespace {
+
+using namespace quillon_test;
+
+const wchar_t kSkinName[] = L"WineRoundTrip";
+const wchar_t kSettingsKey[] = L"Software\\VB and VBA Program Settings\\Tarvel\\Quillon Manager";
+// Label text in a red no system colour uses, on a pale panel.
+constexpr COLORREF kLabelColour = RGB(200, 30, 40);
+constexpr COLORREF kPanelColour = RGB(230, 230, 210);
+
+std::wstring SkinFolder() { return ProgramFolder() + L"\\Skins\\" + kSkinName; }
+
+void RemoveSkin() {
+  DeleteFileW((SkinFolder() + L"\\Colors.ini").c_str());
+  RemoveDirectoryW(SkinFolder().c_str());
+}
+
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+}
+
+// How many pixels of the window, as the screen shows it, are of `colour`
+// (within a small tolerance for smoothed text).
+int PixelsOf(HWND window, COLORREF colour) {
+  RECT area{};
+  GetClientRect(window, &area);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  // The screen's pixels: another program's window gives no device context
+  // of its own to read.
+  HDC screen = GetDC(nullptr);
+  if (!screen) return 0;
+  int count = 0;
+  for (int y = 0; y < area.bottom; ++y)
+    for (int x = 0; x < area.right; ++x) count += Near(GetPixel(screen, origin.x + x, origin.y + y), colour) ? 1 : 0;
+  ReleaseDC(nullptr, screen);
+  return count;
+}
+
+void SetText(HWND box, const std::wstring& text) {
+  ASSERT_NE(box, nullptr);
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// Chooses the entry as the user's pick in the drop-down would.
+bool ChooseEntry(HWND combo, const std::wstring& text) {
+  const LRESULT index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(text.c_str()));
+  if (index == CB_ERR) return false;
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+  return true;
+}
+
+class HuevaneSkin : public ::testing::Test {
+ protected:
+  void SetUp() override { RemoveSkin(); }
+  void TearDown() override {
+    RemoveSkin();
+    // The next start takes the default skin again.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Skin");
+  }
+};
+
+TEST_F(HuevaneSkin, ASavedSkinIsListedAndAppliedAndNoneRestoresTheSystemColours) {
+  {
+    RunningProgram editor(L"Huevane.exe");
+    ASSERT_TRUE(editor.Started());
+    HWND main = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      main = FindProcessWindow(editor.Pid(), [](HWND w) {
+        return IsWindowVisible(w) && WindowText(w) == L"Huevane for Quillon Manager";
+      });
+      return main != nullptr;
+    }, 20s));
+    SetText(FindControl(main, L"Text2"), kSkinName);
+    SetText(FindControl(main, L"Text1(0)"), std::to_wstring(kLabelColour));
+    SetText(FindControl(main, L"Text1(1)"), std::to_wstring(kPanelColour));
+    HWND save = FindControl(main, L"Command2");
+    ASSERT_NE(save, nullptr);
+    ClickAt(save);
+    const std::wstring ini = SkinFolder() + L"\\Colors.ini";
+    EXPECT_TRUE(WaitFor([&] { return GetFileAttributesW(ini.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10s));
+    wchar_t label[32] = {};
+    GetPrivateProfileStringW(L"Colors", L"Label", L"", label, 32, ini.c_str());
+    EXPECT_EQ(std::wstring(label), std::to_wstring(kLabelColour));
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(editor.WaitForExit(10000)) << "the editor ends with its window";
+  }
+
+  RunningProgram program;
+  HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND skins = FindControl(main, L"Combo2");
+  HWND caption = FindControl(main, L"Label3");
+  ASSERT_TRUE(skins && caption);
+  ASSERT_TRUE(ChooseEntry(skins, kSkinName)) << "the saved skin is listed";
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(caption, kLabelColour) > 0; }, 10s))
+      << "the performance page's caption is painted in the saved colour";
+
+  ASSERT_TRUE(ChooseEntry(skins, L"None"));
+  EXPECT_TRUE(WaitFor([&] { return PixelsOf(caption, kLabelColour) == 0; }, 10s));
+  EXPECT_GT(PixelsOf(caption, GetSysColor(COLOR_BTNTEXT)), 0) << "the caption is back in the system's text colour";
+  EXPECT_GT(PixelsOf(caption, GetSysColor(COLOR_BTNFACE)), 0) << "on the system's face colour";
+  EXPECT_TRUE(program.EndSession(main));
+}
+
+}  // namespace
