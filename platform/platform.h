@@ -8,6 +8,7 @@
 #include "platform/file_versions.h"
 #include "platform/key_filter.h"
 #include "platform/keyboard.h"
+#include "platform/launcher.h"
 #include "platform/local_clock.h"
 #include "platform/memory.h"
 #include "platform/network.h"
@@ -24,6 +25,7 @@
 #include "platform/shell_windows.h"
 #include "platform/system_figures.h"
 #include "platform/system_policy.h"
+#include "platform/web.h"
 #include "platform/wmi.h"
 
 namespace platform {
@@ -54,6 +56,9 @@ struct Platform {
   Registry& registry;
   // Known folders, files and environment strings.
   Shell& shellFolders;
+  // Opening the user's files, the program's own small files, the web.
+  Launcher& launcher;
+  Web& web;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_memory.h"
 #include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_registry.h"
@@ -309,11 +310,14 @@ struct FakeMachine {
   FakeServices services;
   FakeRegistry registry;
   FakeShell shellFolders;
+  FakeLauncher launcher;
+  FakeWeb web;
 
   Platform AsPlatform() {
     return Platform{system,  counters, drives,    os,       wmi,   settings, crypto,  memory,
                     keyboard, files,   network,   shell,    policy, keyFilter, programs, clock,
-                    extras,  display,  power,     processes, icons, services, registry, shellFolders};
+                    extras,  display,  power,     processes, icons, services, registry, shellFolders,
+                    launcher, web};
   }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_key_filter.h"
 #include "platform/win32/win32_keyboard.h"
+#include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_local_clock.h"
 #include "platform/win32/win32_memory.h"
 #include "platform/win32/win32_network.h"
@@ -23,6 +24,7 @@
 #include "platform/win32/win32_shell_windows.h"
 #include "platform/win32/win32_system_figures.h"
 #include "platform/win32/win32_system_policy.h"
+#include "platform/win32/win32_web.h"
 #include "platform/win32/win32_wmi.h"
 
 namespace platform::win32 {
@@ -52,6 +54,8 @@ struct Win32Platform::Families {
   Win32Services services;
   Win32Registry registry;
   Win32Shell shellFolders;
+  Win32Launcher launcher;
+  Win32Web web;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -64,7 +68,7 @@ Platform Win32Platform::AsPlatform() {
                   families_->keyFilter, families_->programs, families_->clock, families_->extras,
                   families_->display, families_->power, families_->processes,
                   families_->icons, families_->services, families_->registry,
-                  families_->shellFolders};
+                  families_->shellFolders, families_->launcher, families_->web};
 }
 
 }  // namespace platform::win32
