@@ -22,6 +22,7 @@ Form5::Form5(platform::Platform& platform)
       TaskManager(Frame1[2], state_, languageTexts_, platform, IconCache, TaskMenu, Timer4, Timer1, separators_),
       Services(Frame1[7], languageTexts_, platform.services, platform.system, platform.os),
       Startup(Frame1[5], languageTexts_, platform, IconCache),
+      Shortcuts(Frame1[4], languageTexts_, platform, IconCache),
       platform_(platform),
       sampler_(platform),
       skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
@@ -67,6 +68,7 @@ Form5::Form5(platform::Platform& platform)
   WireOptimizerControls();
   WireTaskManager();
   WireSkins();
+  WireHelpMenu();
   Form_Initialize();
 }
 
@@ -159,6 +161,7 @@ void Form5::Form_Load() {
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
   SelectLanguage(settings_.language);
   skinList_.FillAtStart(settings_.skinName);
+  Shortcuts.LoadShortcuts();
   LoadSettings();
   // A lock that ended without unlocking gives the desktop back now.
   screenLock_.RestoreLeftovers(settings_.lockPassword);
@@ -222,6 +225,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
   actionKeys_.Close();
   platform_.keyboard.Unhook();
   actionKeysActive_ = false;
+  Shortcuts.SaveShortcuts();
   if (storage_) {
     SaveSettings();
     SaveOptimizerSettings();

@@ -51,6 +51,8 @@ Page* Form5::PageOf(int page) {
       return &Drives;
     case 2:
       return &TaskManager;
+    case 4:
+      return &Shortcuts;
     case 5:
       return &Startup;
     case 6:
