@@ -1,7 +1,6 @@
 // The help menu (the help index, the update check, the maker's pages) and
 // the tray's control-panel and shortcut entries.
 #include <string>
-#include <vector>
 
 #include "app/main_window/form5.h"
 #include "platform/os.h"
@@ -32,11 +31,7 @@ void Form5::WireTrayShortcuts() {
 }
 
 void Form5::ShowShortcutEntries() {
-  if (!form6_) return;
-  std::vector<tray::Form6::ShortcutEntry> entries;
-  for (tray::ShortcutsPage::TrayEntry& entry : Shortcuts.TrayEntries())
-    entries.push_back({std::move(entry.caption), std::move(entry.key)});
-  form6_->ShowShortcutEntries(entries);
+  if (form6_) form6_->ShowShortcutEntries(Shortcuts.TrayEntries());
 }
 
 }  // namespace app

@@ -39,11 +39,7 @@ class ShortcutsForm : public ui::Form {
  public:
   explicit ShortcutsForm(platform::Platform& platform)
       : ui::Form("Form5"), icons(platform.icons), page_(Frame1, texts, platform, icons) {
-    page_.OnShortcutsChanged = [this] {
-      std::vector<tray::Form6::ShortcutEntry> entries;
-      for (const auto& entry : page_.TrayEntries()) entries.push_back({entry.caption, entry.key});
-      trayForm.ShowShortcutEntries(entries);
-    };
+    page_.OnShortcutsChanged = [this] { trayForm.ShowShortcutEntries(page_.TrayEntries()); };
     trayForm.OnShortcutChosen = [this](const std::string& key) { page_.OpenShortcut(key); };
   }
   tray::ShortcutsPage& Page() { return page_; }

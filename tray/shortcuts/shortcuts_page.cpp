@@ -113,8 +113,8 @@ std::vector<Shortcut> ShortcutsPage::Shortcuts() const {
   return shortcuts;
 }
 
-std::vector<ShortcutsPage::TrayEntry> ShortcutsPage::TrayEntries() const {
-  std::vector<TrayEntry> entries;
+std::vector<Form6::ShortcutEntry> ShortcutsPage::TrayEntries() const {
+  std::vector<Form6::ShortcutEntry> entries;
   for (int row = 0; row < ListView3.RowCount(); ++row) entries.push_back({ListView3.Text(row), ListView3.Key(row)});
   return entries;
 }
@@ -190,12 +190,9 @@ void ShortcutsPage::EditShortcut() {
   if (AskName(ListView3.Text(row), ListView3.Text(row, kParametersColumn))) {
     const Description_form& dialog = NameDialog();
     if (NameFits(dialog.NameResult(), "")) {
-      // The row is found again by its key: sorting may move it.
-      const std::string key = ListView3.Key(row);
       SortingPaused paused(ListView3);
-      const int edited = ListView3.FindKey(key);
-      ListView3.SetText(edited, 1, dialog.NameResult());
-      ListView3.SetText(edited, kParametersColumn, dialog.ParametersResult());
+      ListView3.SetText(row, 1, dialog.NameResult());
+      ListView3.SetText(row, kParametersColumn, dialog.ParametersResult());
       Changed();
     }
   }

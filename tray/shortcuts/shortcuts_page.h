@@ -14,6 +14,7 @@
 #include "i18n/language_texts.h"
 #include "platform/platform.h"
 #include "tasks/icon_cache.h"
+#include "tray/form6.h"
 #include "tray/shortcuts/description_form.h"
 #include "tray/shortcuts/shortcut_file.h"
 #include "ui/controls.h"
@@ -41,11 +42,7 @@ class ShortcutsPage final : public app::Page {
 
   // What the tray menu shows: one entry per row, in list order, each with
   // the key of its row.
-  struct TrayEntry {
-    std::string caption;
-    std::string key;
-  };
-  std::vector<TrayEntry> TrayEntries() const;
+  std::vector<Form6::ShortcutEntry> TrayEntries() const;
   // A tray entry was chosen.
   void OpenShortcut(std::string_view key);
 
