@@ -60,8 +60,12 @@ class FakeWeb final : public Web {
   // Bodies by address; an address not listed fails like a server that is down.
   std::map<std::string, std::string, std::less<>> answers;
 
+  // Fetches asked for so far; read it once the fetching thread has ended.
+  int fetches = 0;
+
   bool IsOnline() override { return online; }
   std::optional<std::string> Fetch(std::string_view address, std::size_t limitBytes) override {
+    ++fetches;
     const auto answer = answers.find(address);
     if (answer == answers.end() || answer->second.size() > limitBytes) return std::nullopt;
     return answer->second;

@@ -37,4 +37,25 @@ TEST_F(HelpMenuTest, CheckForUpdateAsksTheWebSiteOverHttps) {
   EXPECT_NE(backend.ShownBoxes()[0].text.find("New Version: 99.0"), std::string::npos);
 }
 
+TEST_F(HelpMenuTest, TheStartAsksTheWebSiteOnlyWhenOnlineAndWanted) {
+  // The server has this very version: the start-up check then has nothing to say.
+  const std::string own = std::to_string(common::kVersionMajor) + "." + std::to_string(common::kVersionMinor);
+  machine.web.answers["https://www.tarvel-soft.com/quillon.dat"] =
+      std::string{8, 0, static_cast<char>(own.size()), 0} + own;
+  struct Case {
+    bool online;
+    const char* setting;
+    int fetches;
+  };
+  for (const Case c : {Case{true, "1", 1}, Case{false, "1", 0}, Case{true, "0", 0}}) {
+    machine.web.online = c.online;
+    machine.web.fetches = 0;
+    machine.settings.Write(app::kSettingsApplication, app::kSettingsSection, "CheckForUpdates", c.setting);
+    Start();
+    form.reset();  // waits for the check's thread
+    EXPECT_EQ(machine.web.fetches, c.fetches) << c.online << " " << c.setting;
+  }
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+}
+
 }  // namespace
