@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/portable_crypto.h"
+#include "tray/shortcuts/shortcut_file.h"
 
 namespace fuzz {
 namespace {
@@ -110,10 +111,32 @@ Seeds SettingsValueSeeds(const fs::path&) {
   return {saved, defaults};
 }
 
+// A user's file as the program writes it, with the lines it must take from
+// a hand-edited one: blank lines, "#" in the parameters, fewer separators.
+Seeds ShortcutFileSeeds(const fs::path&) {
+  const std::vector<tray::Shortcut> written = {{"Notepad", "C:\\Windows\\notepad.exe", ""},
+                                               {"Report", "D:\\Work\\report 2024.doc", "weekly"},
+                                               {"Notepad", "C:\\Tools\\notepad.exe", "second copy"}};
+  return {tray::ShortcutFileText(written), "A#B#C#D\r\n   \r\n\nOnly a name\nName#Target\n#\n##\r"};
+}
+
+// Version records as the web site serves them, and their near misses.
+Seeds VersionFileSeeds(const fs::path&) {
+  const auto record = [](std::uint16_t tag, std::string_view text, std::size_t length) {
+    std::string bytes{static_cast<char>(tag & 0xFF), static_cast<char>(tag >> 8), static_cast<char>(length & 0xFF),
+                      static_cast<char>(length >> 8)};
+    return bytes + std::string(text);
+  };
+  return {record(8, "10.1", 4), record(8, "10.10", 5), record(8, "9.01", 4), record(8, "10.1\r\n", 6),
+          record(3, "10.1", 4), record(8, "10.1", 40), record(8, "a.b", 3)};
+}
+
 const std::map<std::string_view, std::function<Seeds(const fs::path&)>, std::less<>> kGenerators = {
     {"ini_reader_fuzzer", IniReaderSeeds},
     {"settings_values_fuzzer", SettingsValueSeeds},
+    {"shortcut_file_fuzzer", ShortcutFileSeeds},
     {"skin_reader_fuzzer", SkinReaderSeeds},
+    {"version_file_fuzzer", VersionFileSeeds},
 };
 
 }  // namespace

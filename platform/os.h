@@ -57,6 +57,9 @@ class Os {
   virtual void Sleep(std::chrono::milliseconds duration) = 0;
 };
 
+// The major version byte of the version number (6 for Vista to 8.1).
+inline int MajorVersion(std::uint32_t version) { return static_cast<int>(version & 0xFFu); }
+
 inline bool IsWindows2000(std::uint32_t version) {
   // Only the major version byte matters: 5 is Windows 2000.
   return (version & 0xFFFFu) == 5u;

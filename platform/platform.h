@@ -8,6 +8,7 @@
 #include "platform/file_versions.h"
 #include "platform/key_filter.h"
 #include "platform/keyboard.h"
+#include "platform/launcher.h"
 #include "platform/local_clock.h"
 #include "platform/memory.h"
 #include "platform/network.h"
@@ -26,6 +27,7 @@
 #include "platform/system_figures.h"
 #include "platform/system_policy.h"
 #include "platform/tcp_tables.h"
+#include "platform/web.h"
 #include "platform/wmi.h"
 
 namespace platform {
@@ -60,6 +62,9 @@ struct Platform {
   ProcessObjects& processObjects;
   // The TCP connection tables with their owning processes.
   TcpTables& tcp;
+  // Opening the user's files, the program's own small files, the web.
+  Launcher& launcher;
+  Web& web;
 };
 
 }  // namespace platform

@@ -30,7 +30,8 @@ Form6::Form6() : ui::Form("Form6") {
 
 void Form6::SetItemPictures() {
   const std::pair<ui::MenuItem*, int> pictures[] = {
-      {&extras_menu, 2},         {&screen_menu, 3},   {&screen_savers_menu, 4}, {&close_windows_menu, 8},
+      {&extras_menu, 2},         {&screen_menu, 3},   {&screen_savers_menu, 4}, {&ControlPanel_Menu, 5},
+      {&shortcuts_menu, 7},      {&close_windows_menu, 8},
       {&restore_menu, 9},        {&disable_menu, 19}, {&free_up_menu, 11},      {&Quick_Defrag_Menu, 18},
       {&show_monitor_menu, 12},  {&lock_computer_menu, 14}, {&about_menu, 15},   {&exit_menu, 16},         {&cancel_menu, 17}};
   for (auto [item, number] : pictures) item->SetPicture(&ilsMenu.Picture(number));
@@ -51,6 +52,29 @@ void Form6::ShowQuickCaptions(const std::array<std::int64_t, kQuickEntries>& amo
     Quick_Defrag_Values_Menu[i].SetCaption(std::to_string(amountsMB[static_cast<std::size_t>(i)]) + kQuickShares[i] +
                                            KeyHint(actionKeys, std::to_string(i + 1)));
   }
+}
+
+void Form6::ShowShortcutEntries(const std::vector<ShortcutEntry>& entries) {
+  more_shortcuts.clear();
+  shortcut1_menu.SetEnabled(!entries.empty());
+  if (entries.empty()) {
+    shortcut1_menu.SetCaption("---");
+    shortcut1_menu.OnClick = nullptr;
+    return;
+  }
+  shortcut1_menu.SetCaption(entries.front().caption);
+  BindShortcutEntry(shortcut1_menu, entries.front().key);
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    more_shortcuts.push_back(
+        std::make_unique<ui::MenuItem>(shortcuts_menu, "shortcut1_menu", entries[i].caption, static_cast<int>(i)));
+    BindShortcutEntry(*more_shortcuts.back(), entries[i].key);
+  }
+}
+
+void Form6::BindShortcutEntry(ui::MenuItem& entry, std::string key) {
+  entry.OnClick = [this, key = std::move(key)] {
+    if (OnShortcutChosen) OnShortcutChosen(key);
+  };
 }
 
 }  // namespace tray

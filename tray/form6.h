@@ -5,6 +5,7 @@
 // control-panel items, shortcuts and screen lock join it with those features.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ namespace tray {
 class Form6 : public ui::Form {
  public:
   static constexpr int kQuickEntries = 4;
+  static constexpr int kControlPanelEntries = 16;
 
   Form6();
 
@@ -35,6 +37,16 @@ class Form6 : public ui::Form {
   void ShowFreeUpCaption(std::string_view freeUpText, std::string_view amountMB,
                          const std::optional<ActionLetters>& actionKeys);
   void ShowQuickCaptions(const std::array<std::int64_t, kQuickEntries>& amountsMB, bool actionKeys);
+
+  // One entry per shortcut, in the list's order, each bound to the key of
+  // its shortcut; a single disabled "---" when there are none.
+  struct ShortcutEntry {
+    std::string caption;
+    std::string key;
+  };
+  void ShowShortcutEntries(const std::vector<ShortcutEntry>& entries);
+  // The shortcut entry with this key was chosen.
+  std::function<void(const std::string& key)> OnShortcutChosen;
 
   ui::TrayIcon Picture521{"Picture521"};
   // The entries' pictures, by the numbers the entries name.
@@ -76,6 +88,21 @@ class Form6 : public ui::Form {
   ui::MenuItem disable_screen_saver{screen_savers_menu, "disable_screen_saver", "Disable Screen Saver"};
   ui::MenuItem screen_savers_separator2{screen_savers_menu, "screen_savers_separator2", "-"};
   ui::MenuItem screensavers_menu{screen_savers_menu, "screensavers_menu", "Screen Savers"};
+  // The control-panel applets; what each starts is the tray's control-panel table.
+  ui::MenuItem ControlPanel_Menu{file_menu, "ControlPanel_Menu", "controlpanel"};
+  ui::MenuItem control_panel_items[kControlPanelEntries]{
+      {ControlPanel_Menu, "control_panel_items", "", 0},  {ControlPanel_Menu, "control_panel_items", "", 1},
+      {ControlPanel_Menu, "control_panel_items", "", 2},  {ControlPanel_Menu, "control_panel_items", "", 3},
+      {ControlPanel_Menu, "control_panel_items", "", 4},  {ControlPanel_Menu, "control_panel_items", "", 5},
+      {ControlPanel_Menu, "control_panel_items", "", 6},  {ControlPanel_Menu, "control_panel_items", "", 7},
+      {ControlPanel_Menu, "control_panel_items", "", 8},  {ControlPanel_Menu, "control_panel_items", "", 9},
+      {ControlPanel_Menu, "control_panel_items", "", 10}, {ControlPanel_Menu, "control_panel_items", "", 11},
+      {ControlPanel_Menu, "control_panel_items", "", 12}, {ControlPanel_Menu, "control_panel_items", "", 13},
+      {ControlPanel_Menu, "control_panel_items", "", 14}, {ControlPanel_Menu, "control_panel_items", "", 15}};
+  // The user's shortcuts: the first entry always, the others while there are
+  // more shortcuts (see ShowShortcutEntries).
+  ui::MenuItem shortcuts_menu{file_menu, "shortcuts_menu", "Shortcuts"};
+  ui::MenuItem shortcut1_menu{shortcuts_menu, "shortcut1_menu", "---", 0};
   // Ending the session.
   ui::MenuItem close_windows_menu{file_menu, "close_windows_menu", "Τερματισμός Windows"};
   ui::MenuItem log_off_menu{close_windows_menu, "log_off_menu", "Log Off User"};
@@ -111,10 +138,13 @@ class Form6 : public ui::Form {
   std::vector<std::unique_ptr<ui::MenuItem>> screen_res1;
   std::vector<std::unique_ptr<ui::MenuItem>> screen_res2;
   std::vector<std::unique_ptr<ui::MenuItem>> install_screen_savers;
+  // The shortcut entries after the first.
+  std::vector<std::unique_ptr<ui::MenuItem>> more_shortcuts;
 
  private:
   // Gives the popup's entries their pictures from ilsMenu.
   void SetItemPictures();
+  void BindShortcutEntry(ui::MenuItem& entry, std::string key);
 };
 
 }  // namespace tray

@@ -23,6 +23,7 @@ Form5::Form5(platform::Platform& platform)
       Services(Frame1[7], languageTexts_, platform.services, platform.system, platform.os),
       Startup(Frame1[5], languageTexts_, platform, IconCache),
       SpecialFolders(Frame1[3], languageTexts_, platform.shellFolders, platform.os, IconCache.Images()),
+      Shortcuts(Frame1[4], languageTexts_, platform, IconCache),
       Connections(Frame1[8], languageTexts_, platform, IconCache, TaskMenu),
       ListTools(*this, platform.os, platform.clock, platform.shellFolders),
       platform_(platform),
@@ -71,6 +72,7 @@ Form5::Form5(platform::Platform& platform)
   WireTaskManager();
   WireListTools();
   WireSkins();
+  WireHelpMenu();
   Form_Initialize();
 }
 
@@ -163,6 +165,7 @@ void Form5::Form_Load() {
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
   SelectLanguage(settings_.language);
   skinList_.FillAtStart(settings_.skinName);
+  Shortcuts.LoadShortcuts();
   LoadSettings();
   // A lock that ended without unlocking gives the desktop back now.
   screenLock_.RestoreLeftovers(settings_.lockPassword);
@@ -226,6 +229,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
   actionKeys_.Close();
   platform_.keyboard.Unhook();
   actionKeysActive_ = false;
+  Shortcuts.SaveShortcuts();
   if (storage_) {
     SaveSettings();
     SaveOptimizerSettings();

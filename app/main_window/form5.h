@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/main_window/form1.h"
+#include "common/product.h"
 #include "app/options/options_page.h"
 #include "app/page.h"
 #include "app/run_state.h"
@@ -19,6 +20,7 @@
 #include "controls/tarvel_button.h"
 #include "extras/extras_menu.h"
 #include "i18n/language_targets.h"
+#include "listutil/update/update_check.h"
 #include "i18n/language_texts.h"
 #include "listutil/list_tools.h"
 #include "listutil/special_folders_page.h"
@@ -45,6 +47,7 @@
 #include "tasks/process_page.h"
 #include "tasks/task_menu.h"
 #include "tray/form6.h"
+#include "tray/shortcuts/shortcuts_page.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -158,6 +161,7 @@ class Form5 : public ui::Form {
   services::ServicesPage Services;
   startup::StartupPage Startup;
   listutil::SpecialFoldersPage SpecialFolders;
+  tray::ShortcutsPage Shortcuts;
   connections::ConnectionPage Connections;
 
   // --- the status bar and the tray icon pictures ---
@@ -185,6 +189,10 @@ class Form5 : public ui::Form {
   ui::MenuItem exit_menu{file_menu, "exit_menu", "Έξοδος"};
   ui::MenuItem extras_menu{*this, "extras_menu", "Extras"};
   ui::MenuItem help_menu{*this, "help_menu", "Βοήθεια"};
+  ui::MenuItem help_file_menu{help_menu, "help_file_menu", "Index"};
+  ui::MenuItem Find_update_menu{help_menu, "Find_update_menu", "Check for Update"};
+  ui::MenuItem get_more_slins_menu{help_menu, "get_more_slins_menu", "Get More Skins"};
+  ui::MenuItem home_page_menu{help_menu, "home_page_menu", "Home Page"};
   ui::MenuItem translate_kalvoro_menu{help_menu, "translate_kalvoro_menu", "Translate Kalvoro"};
   ui::MenuItem about_menu{help_menu, "about_menu", "About"};
   ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
@@ -255,6 +263,11 @@ class Form5 : public ui::Form {
   // The options page's password dialog.
   void ChangeLockPassword();
   void about_menu_Click();
+  // The help menu: the help index, the update check and the web pages.
+  void WireHelpMenu();
+  // The tray's control-panel entries and the shortcut entries that follow the shortcuts page.
+  void WireTrayShortcuts();
+  void ShowShortcutEntries();
   void translate_kalvoro_menu_Click();
 
   void FillLanguageList();
@@ -368,6 +381,11 @@ class Form5 : public ui::Form {
   std::unique_ptr<optimizer::Form2> form2_;  // made on first use
   std::unique_ptr<lock::Form3> form3_;
   lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};
+
+  listutil::UpdateCheck updateCheck_{platform_.web, std::string(listutil::kWebSite),
+                                     {static_cast<std::uint32_t>(common::kVersionMajor),
+                                      static_cast<std::uint32_t>(common::kVersionMinor)},
+                                     [&os = platform_.os](const std::string& address) { os.ShellOpen(address); }};
 
   skins::SkinApplier skin_;
   skins::SkinChooser skinList_;

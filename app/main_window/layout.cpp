@@ -84,7 +84,7 @@ void Form5::SetControls(int pageWidth, int pageHeight) {
 
 void Form5::PlacePages() {
   for (Page* page : std::initializer_list<Page*>{&Performance, &Drives, &Network, &Options, &TaskManager,
-                                                              &Startup, &Connections, &Services, &SpecialFolders})
+                                                              &Startup, &Shortcuts, &Connections, &Services, &SpecialFolders})
     page->ApplyLayout(pageArea_);
 }
 

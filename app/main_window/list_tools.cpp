@@ -25,7 +25,8 @@ constexpr int kModulePathColumn = 1;
 void Form5::WireListTools() {
   for (ui::ListView* list : {&TaskManager.ListView1, &TaskManager.ListView7, &TaskManager.ListView6,
                              &TaskManager.ListView8, &Connections.ListView20, &Connections.ListView6,
-                             &Connections.ListView8, &Services.ListView4, &Startup.ListView5})
+                             &Connections.ListView8, &Services.ListView4, &Startup.ListView5,
+                             &Shortcuts.ListView3})
     listutil::SortOnColumnClick(*list);
 
   TaskMenu.export_list_menu.OnClick = [this] {

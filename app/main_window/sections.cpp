@@ -53,6 +53,8 @@ Page* Form5::PageOf(int page) {
       return &TaskManager;
     case 3:
       return &SpecialFolders;
+    case 4:
+      return &Shortcuts;
     case 5:
       return &Startup;
     case 6:

@@ -43,6 +43,7 @@ void Form5::LoadTrayForm() {
   tray.show_monitor_menu.OnClick = [this] { monitor_->show_monitor_menu_Click(); };
   extras_ = std::make_unique<extras::ExtrasMenu>(tray, platform_, extrasHost_);
   extras_->FillLists();
+  WireTrayShortcuts();
 }
 
 void Form5::ExtrasHost::HideForSessionEnd() {

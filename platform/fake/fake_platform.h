@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_memory.h"
 #include "platform/fake/fake_process_objects.h"
 #include "platform/fake/fake_processes.h"
@@ -331,12 +332,14 @@ struct FakeMachine {
   FakeShell shellFolders;
   FakeProcessObjects processObjects;
   FakeTcpTables tcp;
+  FakeLauncher launcher;
+  FakeWeb web;
 
   Platform AsPlatform() {
     return Platform{system,  counters, drives,    os,       wmi,   settings, crypto,  memory,
                     keyboard, files,   network,   shell,    policy, keyFilter, programs, clock,
                     extras,  display,  power,     processes, icons, services, registry, shellFolders,
-                    processObjects, tcp};
+                    processObjects, tcp, launcher, web};
   }
 };
 

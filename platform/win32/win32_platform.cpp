@@ -8,6 +8,7 @@
 #include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_key_filter.h"
 #include "platform/win32/win32_keyboard.h"
+#include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_local_clock.h"
 #include "platform/win32/win32_memory.h"
 #include "platform/win32/win32_network.h"
@@ -25,6 +26,7 @@
 #include "platform/win32/win32_system_figures.h"
 #include "platform/win32/win32_system_policy.h"
 #include "platform/win32/win32_tcp_tables.h"
+#include "platform/win32/win32_web.h"
 #include "platform/win32/win32_wmi.h"
 
 namespace platform::win32 {
@@ -56,6 +58,8 @@ struct Win32Platform::Families {
   Win32Shell shellFolders;
   Win32ProcessObjects processObjects;
   Win32TcpTables tcp;
+  Win32Launcher launcher;
+  Win32Web web;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -68,7 +72,8 @@ Platform Win32Platform::AsPlatform() {
                   families_->keyFilter, families_->programs, families_->clock, families_->extras,
                   families_->display, families_->power, families_->processes,
                   families_->icons, families_->services, families_->registry,
-                  families_->shellFolders, families_->processObjects, families_->tcp};
+                  families_->shellFolders, families_->processObjects, families_->tcp,
+                  families_->launcher, families_->web};
 }
 
 }  // namespace platform::win32

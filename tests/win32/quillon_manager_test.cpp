@@ -234,8 +234,9 @@ TEST(QuillonManager, TheTrayMenuRestoresTheHiddenWindow) {
       continue;  // a live icon: it ignores the mouse
     }
     opened = true;
-    // "Restore" follows the four sub-menus of the Windows extras and a separator.
-    for (int entry = 0; entry < 5; ++entry) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    // "Restore" follows the six sub-menus (the Windows extras, the
+    // control-panel items and the shortcuts) and a separator.
+    for (int entry = 0; entry < 7; ++entry) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     break;
   }

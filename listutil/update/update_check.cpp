@@ -1,0 +1,75 @@
+#include "listutil/update/update_check.h"
+
+#include "common/product.h"
+#include "ui/app.h"
+
+namespace listutil {
+namespace {
+
+constexpr std::string_view kUpdateTitle = "Update Quillon Manager";
+
+}  // namespace
+
+UpdateAnswer JudgeVersionFile(const std::optional<std::string>& body, const ProgramVersion& own) {
+  if (!body) return {UpdateFinding::NotAvailable, {}};
+  const std::optional<std::string> text = ReadVersionRecord(*body);
+  if (!text) return {UpdateFinding::NoInformation, {}};
+  const bool newer = *ParseVersionText(*text) > own;
+  return {newer ? UpdateFinding::NewVersion : UpdateFinding::UpToDate, *text};
+}
+
+UpdateCheck::UpdateCheck(platform::Web& web, std::string webSite, ProgramVersion own,
+                         std::function<void(const std::string&)> openAddress)
+    : web_(web), webSite_(std::move(webSite)), own_(own), openAddress_(std::move(openAddress)) {}
+
+UpdateCheck::~UpdateCheck() {
+  if (startCheck_.joinable()) startCheck_.join();
+}
+
+UpdateAnswer UpdateCheck::AskServer() {
+  return JudgeVersionFile(web_.Fetch(Address(kVersionFilePage), kVersionFileLimit), own_);
+}
+
+void UpdateCheck::CheckForUpdate() {
+  UpdateAnswer answer;
+  {
+    ui::BusyCursor busy;
+    answer = AskServer();
+  }
+  Report(answer, true);
+}
+
+void UpdateCheck::CheckAtStart() {
+  if (startCheck_.joinable()) return;
+  startCheck_ = std::thread([this] {
+    UpdateAnswer answer = AskServer();
+    // Nothing to say: the user-interface thread is not even woken.
+    if (answer.finding != UpdateFinding::NewVersion) return;
+    ui::CurrentBackend().Post([this, answer = std::move(answer)] { Report(answer, false); });
+  });
+}
+
+void UpdateCheck::Report(const UpdateAnswer& answer, bool byUser) {
+  switch (answer.finding) {
+    case UpdateFinding::NotAvailable:
+      if (byUser) ui::MsgBox("Connection with server is not available.", ui::mb::Critical, kUpdateTitle);
+      return;
+    case UpdateFinding::NoInformation:
+      if (byUser)
+        ui::MsgBox("Quillon Manager cannot tell whether a newer version is available.", ui::mb::Exclamation,
+                   kUpdateTitle);
+      return;
+    case UpdateFinding::UpToDate:
+      if (byUser) ui::MsgBox("You have already the latest version of Quillon Manager", ui::mb::Information,
+                             common::kProductName);
+      return;
+    case UpdateFinding::NewVersion:
+      break;
+  }
+  const std::string question = "New version of Quillon Manager is available.\r\rYour Version: " + VersionText(own_) +
+                               "\rNew Version: " + answer.serverVersion + "\r\rWould you like to download it now?";
+  if (ui::MsgBox(question, ui::mb::Information | ui::mb::YesNo, common::kProductName) == ui::MsgBoxResult::Yes)
+    OpenHomePage();
+}
+
+}  // namespace listutil

@@ -1,0 +1,21 @@
+#pragma once
+// The few small things the program reads from the web.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Web {
+ public:
+  virtual ~Web() = default;
+  // The system reports a LAN, modem or any other internet connection.
+  virtual bool IsOnline() = 0;
+  // The body of a successful answer for `address` (scheme included), kept in
+  // memory; empty on any failure and when the body is longer than
+  // `limitBytes`. Safe to call from any thread; it may take seconds.
+  virtual std::optional<std::string> Fetch(std::string_view address, std::size_t limitBytes) = 0;
+};
+
+}  // namespace platform

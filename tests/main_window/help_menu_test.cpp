@@ -1,0 +1,61 @@
+// The help menu's items open the help index beside the program and the
+// maker's pages on its web site, over HTTPS.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/main_window/fixture.h"
+
+namespace {
+
+class HelpMenuTest : public Form5Fixture {};
+
+TEST_F(HelpMenuTest, ItemsOpenTheIndexAndTheWebPages) {
+  app::Form5& f = Start();
+  struct Case {
+    ui::MenuItem& item;
+    std::string opened;
+  };
+  const Case cases[] = {
+      {f.help_file_menu, machine.os.appFolder + "\\Help\\contents.html"},
+      {f.home_page_menu, "https://www.tarvel-soft.com/utilities.htm"},
+      {f.get_more_slins_menu, "https://www.tarvel-soft.com/Quillonskins.htm"},
+  };
+  for (const Case& c : cases) {
+    machine.os.opened.clear();
+    backend.Choose(c.item);
+    EXPECT_EQ(machine.os.opened, std::vector<std::string>{c.opened}) << c.item.Caption();
+  }
+}
+
+TEST_F(HelpMenuTest, CheckForUpdateAsksTheWebSiteOverHttps) {
+  app::Form5& f = Start();
+  machine.web.answers["https://www.tarvel-soft.com/quillon.dat"] = std::string("\x08\x00\x04\x00", 4) + "99.0";
+  backend.ScriptAnswer(ui::MsgBoxResult::No);
+  backend.Choose(f.Find_update_menu);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_NE(backend.ShownBoxes()[0].text.find("New Version: 99.0"), std::string::npos);
+}
+
+TEST_F(HelpMenuTest, TheStartAsksTheWebSiteOnlyWhenOnlineAndWanted) {
+  // The server has this very version: the start-up check then has nothing to say.
+  const std::string own = std::to_string(common::kVersionMajor) + "." + std::to_string(common::kVersionMinor);
+  machine.web.answers["https://www.tarvel-soft.com/quillon.dat"] =
+      std::string{8, 0, static_cast<char>(own.size()), 0} + own;
+  struct Case {
+    bool online;
+    const char* setting;
+    int fetches;
+  };
+  for (const Case c : {Case{true, "1", 1}, Case{false, "1", 0}, Case{true, "0", 0}}) {
+    machine.web.online = c.online;
+    machine.web.fetches = 0;
+    machine.settings.Write(app::kSettingsApplication, app::kSettingsSection, "CheckForUpdates", c.setting);
+    Start();
+    form.reset();  // waits for the check's thread
+    EXPECT_EQ(machine.web.fetches, c.fetches) << c.online << " " << c.setting;
+  }
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The name dialog of the shortcuts page: a shortcut's name and its note.
+#include "app/name_dialog.h"
+
+namespace tray {
+
+class Description_form final : public app::NameDialog {
+ public:
+  Description_form()
+      : NameDialog("Description_form", {"251", "250", "252", "Shortcut", "Enter a name for shortcut", "Parameters"}) {}
+};
+
+}  // namespace tray

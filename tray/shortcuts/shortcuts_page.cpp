@@ -1,0 +1,246 @@
+#include "tray/shortcuts/shortcuts_page.h"
+
+#include <algorithm>
+
+#include "common/ascii.h"
+#include "ui/app.h"
+#include "ui/file_dialog.h"
+#include "ui/form.h"
+
+namespace tray {
+namespace {
+
+constexpr std::string_view kFileName = "\\shortcuts.srt";
+constexpr std::string_view kRemoveQuestion = "300";
+constexpr std::string_view kMissingFile = "File Does Not Exist.";
+constexpr std::string_view kSeparatorRefused =
+    "A shortcut's name and file cannot contain \"#\": the shortcut file uses it to separate them.";
+constexpr int kF5 = 116;
+constexpr int kTargetColumn = 2, kParametersColumn = 3;
+
+// Twips: the list above the button row, whose right end is kept for the
+// shared list buttons.
+constexpr int kMargin = 120, kListTop = 240, kButtonRowHeight = 550;
+constexpr int kButtonWidth = 960, kButtonHeight = 375, kButtonGap = 30, kRowBottomGap = 430;
+constexpr int kReservedRight = 360 + 3 * (kButtonHeight + kButtonGap);
+
+// The file's name without its folder and its extension.
+std::string BareFileName(std::string_view path) {
+  std::string_view name = path.substr(path.find_last_of('\\') + 1);
+  if (const std::size_t dot = name.find_last_of('.'); dot != std::string_view::npos) name = name.substr(0, dot);
+  return std::string(name);
+}
+
+bool IsShellLink(std::string_view path) {
+  constexpr std::string_view kLink = ".lnk";
+  return path.size() >= kLink.size() && common::EqualsIgnoringCase(path.substr(path.size() - kLink.size()), kLink);
+}
+
+// Sorting is switched off while rows change, and back on afterwards.
+class SortingPaused {
+ public:
+  explicit SortingPaused(ui::ListView& list) : list_(list), sorted_(list.Sorted()) { list_.SetSorted(false); }
+  ~SortingPaused() { list_.SetSorted(sorted_); }
+  SortingPaused(const SortingPaused&) = delete;
+  SortingPaused& operator=(const SortingPaused&) = delete;
+
+ private:
+  ui::ListView& list_;
+  bool sorted_;
+};
+
+}  // namespace
+
+ShortcutsPage::ShortcutsPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
+                             tasks::IconCache& icons)
+    : ListView3{page, "ListView3"},
+      Command5{page, "Command5", {0, 1, 2, 3}},
+      texts_(texts),
+      platform_(platform),
+      icons_(icons) {
+  for (const char* caption : {"Name", "Target", "Parameters"}) ListView3.AddColumn(caption);
+  ListView3.SetFullRowSelect(true);
+  ListView3.OnDblClick = [this] { EditShortcut(); };
+  ListView3.OnKeyDown = [this](int keyCode, int) {
+    if (keyCode == kF5) Shown();
+  };
+  const char* captions[] = {"Add", "Remove", "Open", "Edit"};
+  Command5.ForEach([&captions](ui::CommandButton& button) { button.SetCaption(captions[button.Index()]); });
+  Command5[0].OnClick = [this] { AddShortcut(); };
+  Command5[1].OnClick = [this] { RemoveShortcut(); };
+  Command5[2].OnClick = [this] { OpenSelectedShortcut(); };
+  Command5[3].OnClick = [this] {
+    if (!NothingToActOn()) EditShortcut();
+  };
+}
+
+ShortcutsPage::~ShortcutsPage() = default;
+
+std::string ShortcutsPage::FilePath() const { return platform_.os.AppFolder() + std::string(kFileName); }
+
+Description_form& ShortcutsPage::NameDialog() {
+  if (!nameDialog_) nameDialog_ = std::make_unique<Description_form>();
+  return *nameDialog_;
+}
+
+void ShortcutsPage::LoadShortcuts() {
+  ListView3.Clear();
+  const std::string path = FilePath();
+  std::optional<std::string> text = platform_.launcher.ReadTextFile(path);
+  // The first start makes the file; one that exists is never replaced here.
+  if (!text && !platform_.shellFolders.FileExists(path) && platform_.launcher.ReplaceTextFile(path, ""))
+    text.emplace();
+  if (text) {
+    for (const Shortcut& shortcut : ParseShortcutFile(*text)) AddRow(shortcut);
+  }
+  fileRead_ = text.has_value();
+  Changed();
+}
+
+void ShortcutsPage::SaveShortcuts() {
+  // A file that could not be read (locked by another program) is not
+  // overwritten with a list that lacks its shortcuts; a failed write leaves
+  // the previous file whole.
+  if (!fileRead_) return;
+  platform_.launcher.ReplaceTextFile(FilePath(), ShortcutFileText(Shortcuts()));
+}
+
+std::vector<Shortcut> ShortcutsPage::Shortcuts() const {
+  std::vector<Shortcut> shortcuts;
+  for (int row = 0; row < ListView3.RowCount(); ++row)
+    shortcuts.push_back({ListView3.Text(row), ListView3.Text(row, kTargetColumn), ListView3.Text(row, kParametersColumn)});
+  return shortcuts;
+}
+
+std::vector<Form6::ShortcutEntry> ShortcutsPage::TrayEntries() const {
+  std::vector<Form6::ShortcutEntry> entries;
+  for (int row = 0; row < ListView3.RowCount(); ++row) entries.push_back({ListView3.Text(row), ListView3.Key(row)});
+  return entries;
+}
+
+void ShortcutsPage::AddRow(const Shortcut& shortcut) {
+  const int row = ListView3.AddRow("s" + std::to_string(nextKey_++), shortcut.name);
+  ListView3.SetText(row, kTargetColumn, shortcut.target);
+  ListView3.SetText(row, kParametersColumn, shortcut.parameters);
+}
+
+void ShortcutsPage::Changed() {
+  if (OnShortcutsChanged) OnShortcutsChanged();
+}
+
+bool ShortcutsPage::NothingToActOn() const {
+  return ListView3.RowCount() == 0 ||
+         (ListView3.RowCount() == 1 && ListView3.Text(0).find_first_not_of(' ') == std::string::npos);
+}
+
+void ShortcutsPage::Shown() {
+  LoadListIcons();
+  if (ListView3.RowCount() > 0) ListView3.SetSelectedRow(0);
+  if (ListView3.Visible()) ListView3.SetFocus();
+}
+
+// Each row shows the icon of its target.
+void ShortcutsPage::LoadListIcons() {
+  if (ListView3.SmallIcons() != &icons_.Images()) ListView3.SetSmallIcons(&icons_.Images());
+  for (int row = 0; row < ListView3.RowCount(); ++row)
+    ListView3.SetSmallIcon(row, icons_.ImageFor(ListView3.Text(row, kTargetColumn), tasks::default_image::Program));
+}
+
+bool ShortcutsPage::AskName(const std::string& name, const std::string& parameters) {
+  Description_form& dialog = NameDialog();
+  if (OnDialogOpen) OnDialogOpen(true);
+  dialog.Ask(texts_, name, parameters);
+  if (OnDialogOpen) OnDialogOpen(false);
+  // Cancel answers two empty texts.
+  return !dialog.NameResult().empty() || !dialog.ParametersResult().empty();
+}
+
+bool ShortcutsPage::NameFits(const std::string& name, const std::string& target) {
+  if (FitsShortcutFile(name) && FitsShortcutFile(target)) return true;
+  ui::MsgBox(kSeparatorRefused, ui::mb::Exclamation, ui::AppTitle());
+  return false;
+}
+
+void ShortcutsPage::AddShortcut() {
+  ui::FileDialogRequest request;
+  request.title = ui::AppTitle();
+  request.filters = {{"File or Program", "*.*"}};
+  request.defaultExtension = "*.*";
+  const std::string chosen = ui::ChooseFile(ListView3.OwnerForm(), request);
+  if (chosen.empty()) return;
+  // A link stands for the file it points to.
+  const std::string target =
+      IsShellLink(chosen) ? platform_.launcher.ShellLinkTarget(chosen).value_or(chosen) : chosen;
+  {
+    SortingPaused paused(ListView3);
+    if (!AskName(BareFileName(chosen), "")) return;
+    const Description_form& dialog = NameDialog();
+    if (!NameFits(dialog.NameResult(), target)) return;
+    AddRow({dialog.NameResult(), target, dialog.ParametersResult()});
+    LoadListIcons();
+    Changed();
+  }
+  ListView3.SetFocus();
+}
+
+void ShortcutsPage::EditShortcut() {
+  const int row = ListView3.SelectedRow();
+  if (ListView3.RowCount() == 0 || row < 0) return;
+  if (AskName(ListView3.Text(row), ListView3.Text(row, kParametersColumn))) {
+    const Description_form& dialog = NameDialog();
+    if (NameFits(dialog.NameResult(), "")) {
+      SortingPaused paused(ListView3);
+      ListView3.SetText(row, 1, dialog.NameResult());
+      ListView3.SetText(row, kParametersColumn, dialog.ParametersResult());
+      Changed();
+    }
+  }
+  ListView3.SetFocus();
+}
+
+void ShortcutsPage::RemoveShortcut() {
+  const int row = ListView3.SelectedRow();
+  if (ListView3.RowCount() == 0 || row < 0) return;
+  const std::string question = texts_.Text(kRemoveQuestion) + "\r" + ListView3.Text(row);
+  if (ui::MsgBox(question, ui::mb::Question | ui::mb::YesNo, ui::AppTitle()) == ui::MsgBoxResult::Yes) {
+    ListView3.RemoveRow(row);
+    Changed();
+    ListView3.OwnerForm().Show();
+  }
+  ListView3.SetFocus();
+}
+
+void ShortcutsPage::OpenSelectedShortcut() {
+  const int row = ListView3.SelectedRow();
+  if (NothingToActOn() || row < 0) return;
+  OpenTarget(ListView3.Text(row, kTargetColumn));
+  ListView3.SetFocus();
+}
+
+void ShortcutsPage::OpenShortcut(std::string_view key) {
+  const int row = ListView3.FindKey(key);
+  if (row >= 0) OpenTarget(ListView3.Text(row, kTargetColumn));
+}
+
+void ShortcutsPage::OpenTarget(const std::string& target) {
+  if (!platform_.shellFolders.FileExists(target)) {
+    ui::MsgBox(kMissingFile, ui::mb::Critical, ui::AppTitle());
+    return;
+  }
+  platform_.launcher.OpenDocument(target);
+}
+
+void ShortcutsPage::ApplyLayout(const app::PageLayout& layout) {
+  const int width = layout.width - 2 * kMargin;
+  ListView3.Move(kMargin, kListTop, width, std::max(0, layout.height - kButtonRowHeight - kMargin - kListTop));
+  const int buttonTop = layout.height - kRowBottomGap;
+  int left = layout.width - kReservedRight - 4 * (kButtonWidth + kButtonGap);
+  Command5.ForEach([&](ui::CommandButton& button) {
+    button.Move(left, buttonTop, kButtonWidth, kButtonHeight);
+    left += kButtonWidth + kButtonGap;
+  });
+  const int columnWidth = (width - 120) / ListView3.ColumnCount();
+  for (int column = 1; column <= ListView3.ColumnCount(); ++column) ListView3.SetColumnWidth(column, columnWidth);
+}
+
+}  // namespace tray
