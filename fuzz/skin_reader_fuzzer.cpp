@@ -39,12 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)skins::ParseColourNumber(name);
 
   // A decoded picture of any size up to the decoder's limit tiles a page in
-  // a bounded number of copies.
+  // a bounded number of copies: whole pixels of 15 twips wider than the
+  // overlap advance at least 10 twips a copy.
   if (size >= 4) {
     const int width = (data[0] | (data[1] << 8)) % 8193 * 15;
     const int height = (data[2] | (data[3] << 8)) % 8193 * 15;
     const std::size_t copies = skins::TilePlaces(width, height, 30000, 20000).size();
-    Check(copies >= 1 && copies <= 400 * 400);
+    Check(copies >= 1 && copies <= std::size_t{30000 / 10 + 1} * (20000 / 10 + 1));
   }
   return 0;
 }

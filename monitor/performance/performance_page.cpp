@@ -84,6 +84,7 @@ PerformancePage::PerformancePage(ui::Frame& page, const app::RunState& state, co
   Label21[0].SetCaption("8979");
   Label21[5].SetCaption("256");
   Label3.SetCaption("CPU Usage");
+  Label3.SetTransparent(true);
   const char* cpuCaptions[] = {"-Cpu1:", "-Cpu2:", "-Cpu3:", "-Cpu4:"};
   for (int i = 0; i < 4; ++i) {
     Label30[kCpuLabels[i]].SetCaption(cpuCaptions[i]);

@@ -78,6 +78,14 @@ TEST_F(SkinsTest, ThePictureIsTiledAndFollowsTheShownPage) {
   EXPECT_EQ(f.Skin().BackgroundPage(), 6);
 }
 
+TEST_F(SkinsTest, ThePerformancePagesCaptionsLetThePictureThrough) {
+  app::Form5& f = Start();
+  monitor::PerformancePage& page = f.Performance;
+  for (const ui::Label* label : {&page.Label3, &page.Label29, &page.Label4, &page.Label5, &page.Label6, &page.Label7,
+                                 &page.Label8})
+    EXPECT_TRUE(label->Transparent()) << label->Name();
+}
+
 TEST_F(SkinsTest, TheMonitorWindowPaintsItsCornerOfTheTiledBackground) {
   MakeSkin("Ember", "[Colors]\nFrame=0\nwindow=0\n", true);
   machine.settings.Write("Tarvel", "Quillon Manager", "Skin", "Ember");

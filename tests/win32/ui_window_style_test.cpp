@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"FixedToolWindow",
                   {.border = ui::BorderStyle::FixedToolWindow, .minButton = false, .maxButton = false,
                    .showInTaskbar = false},
-                  WS_CAPTION | WS_SYSMENU, WS_THICKFRAME, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW, false},
+                  WS_CAPTION | WS_SYSMENU, WS_THICKFRAME, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW, true},
         StyleCase{"NoneWithoutBorder",
                   {.border = ui::BorderStyle::None, .controlBox = false, .showInTaskbar = false, .moveable = false},
                   WS_POPUP, WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, 0, WS_EX_TOOLWINDOW, true}),
