@@ -1,8 +1,7 @@
 #pragma once
 // The hidden tray form: it owns the main notification-area icon, whose
 // picture is the program's own icon, and the tray menu that a click on the
-// icon (or the main window's "Extras") opens. The menu's entries for the
-// control-panel items, shortcuts and screen lock join it with those features.
+// icon (or the main window's "Extras") opens.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -6,35 +6,11 @@
 #include <shobjidl.h>
 
 #include "common/utf.h"
+#include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/whole_file.h"
 
 namespace platform::win32 {
-namespace {
-
-std::string AnsiToUtf8(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  const int size = static_cast<int>(bytes.size());
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), length);
-  return common::Narrow(wide);
-}
-
-// A character the code page lacks becomes "?" instead of ending the text.
-std::string Utf8ToAnsi(std::string_view text) {
-  const std::wstring wide = common::Widen(text);
-  if (wide.empty()) return {};
-  const int size = static_cast<int>(wide.size());
-  const int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, "?", nullptr);
-  if (length <= 0) return {};
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, bytes.data(), length, "?", nullptr);
-  return bytes;
-}
-
-}  // namespace
 
 bool Win32Launcher::OpenDocument(std::string_view path) {
   const std::wstring file = common::Widen(path);
