@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <exception>
+
 #include "ui/widget.h"
 
 namespace ui::win32 {
@@ -10,6 +12,12 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 // Names the owner of a subclassed system control, so notifications find it.
 constexpr wchar_t kOwnerProperty[] = L"QuillonOwner";
+
+void ReportSkippedHandler(const char* what) noexcept {
+  ::OutputDebugStringA("Quillon: an event handler failed and was skipped: ");
+  ::OutputDebugStringA(what);
+  ::OutputDebugStringA("\n");
+}
 
 // The child window a notification comes from, or null for other messages.
 HWND NotifyingChild(UINT message, LPARAM lparam) {
@@ -124,9 +132,13 @@ LRESULT OwnedWindow::Route(UINT message, WPARAM wparam, LPARAM lparam) noexcept 
   try {
     LRESULT result = 0;
     if (Reflect(message, wparam, lparam, result) || OnMessage(message, wparam, lparam, result)) return result;
-  } catch (...) {
+  } catch (const std::exception& failure) {
     // A failing handler is skipped and the window goes on, as every step of
-    // the programs does.
+    // the programs does; a debugger (or Wine's debug output) still hears of
+    // it, so a fault never hides completely.
+    ReportSkippedHandler(failure.what());
+  } catch (...) {
+    ReportSkippedHandler("an exception of an unknown type");
   }
   return CallDefault(message, wparam, lparam);
 }
