@@ -131,11 +131,27 @@ Seeds VersionFileSeeds(const fs::path&) {
           record(3, "10.1", 4), record(8, "10.1", 40), record(8, "a.b", 3)};
 }
 
+// Commands as the Run keys, the startup folders and the service manager
+// hold them: quoted and bare paths, arguments, the DLL host, environment
+// strings, a page address.
+Seeds StartupCommandSeeds(const fs::path&) {
+  return {"\"C:\\Program Files\\Tool\\tool.exe\" -minimized /tray",
+          "C:\\windows\\system32\\notepad.exe",
+          "notepad.exe",
+          "rundll32.exe shell32.dll,Control_RunDLL",
+          "%ProgramFiles%\\Tool\\tool.exe --start",
+          "%SystemRoot%\\explorer.exe /e,C:\\",
+          "file://C:/Tool/page.htm;x^y",
+          "\"\"",
+          "C:\\Program Files\\Tool\\tool.exe - - -"};
+}
+
 const std::map<std::string_view, std::function<Seeds(const fs::path&)>, std::less<>> kGenerators = {
     {"ini_reader_fuzzer", IniReaderSeeds},
     {"settings_values_fuzzer", SettingsValueSeeds},
     {"shortcut_file_fuzzer", ShortcutFileSeeds},
     {"skin_reader_fuzzer", SkinReaderSeeds},
+    {"startup_command_fuzzer", StartupCommandSeeds},
     {"version_file_fuzzer", VersionFileSeeds},
 };
 
