@@ -20,7 +20,7 @@ constexpr int kListTop = 240;
 constexpr int kStripHeight = 345, kButtonRowHeight = 550;
 constexpr int kNameWidth = 2400, kNameHeight = 315;
 constexpr int kDetailsHeight = 630, kDetailsGap = 60;
-constexpr int kButtonHeight = 375, kButtonGap = 60, kExportRight = 360, kExportWidth = 375;
+constexpr int kButtonHeight = 375, kButtonGap = 60, kToolsRight = 360;
 constexpr int kEndWidth = 1500, kModulesWidth = 1500;
 constexpr int kComboWidth = 4200, kComboHeight = 315;
 
@@ -38,6 +38,7 @@ ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts
       ListView8{page, "ListView8"},
       Combo6{page, "Combo6"},
       Combo7{page, "Combo7"},
+      Tools{page, 1, "Command10", 0},
       page_(page),
       texts_(texts),
       processes_(platform.processes),
@@ -115,7 +116,8 @@ void ConnectionPage::ApplyLayout(const app::PageLayout& layout) {
   const int detailsLeft = kMargin + kNameWidth + kMargin;
   Label55[1].Move(detailsLeft, detailsTop, std::max(layout.width - kMargin - detailsLeft, 600), kDetailsHeight);
   const int buttonTop = layout.height - kButtonRowHeight + (kButtonRowHeight - 120 - kButtonHeight) / 2;
-  const int endLeft = layout.width - kExportRight - kExportWidth - kButtonGap - kEndWidth;
+  Tools.Place(layout.width - kToolsRight, buttonTop);
+  const int endLeft = layout.width - kToolsRight - controls::ListToolButtons::kWidth - kButtonGap - kEndWidth;
   Command3.Move(endLeft, buttonTop, kEndWidth, kButtonHeight);
   Command4[1].Move(endLeft - kButtonGap - kModulesWidth, buttonTop, kModulesWidth, kButtonHeight);
   // The drop-down stands above the modules and the keys.
@@ -160,6 +162,9 @@ void ConnectionPage::TarvelTab3_TabClick(int tab) {
   ListView8.SetVisible(shown == ConnectionTab::RegistryKeys);
   Combo6.SetVisible(shown != ConnectionTab::Connections);
   EnableRowButtons(shown == ConnectionTab::Connections && ListView20.RowCount() > 0);
+  // A registry key has no file; the search serves every tab.
+  Tools.Properties().SetEnabled(shown != ConnectionTab::RegistryKeys);
+  Command10.SetEnabled(true);
   if (shown == ConnectionTab::Connections) {
     objects_.DropHandles();
     return;

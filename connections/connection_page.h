@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/tabbed_page.h"
+#include "controls/list_tool_buttons.h"
 #include "connections/connection_list.h"
 #include "i18n/language_texts.h"
 #include "platform/platform.h"
@@ -59,6 +60,9 @@ class ConnectionPage final : public app::TabbedPage {
   ui::ListView ListView8;
   ui::ComboBox Combo6;
   ui::ComboBox Combo7;
+  // FilePropertiesBtn(1), the search button and ExportBtn(0).
+  controls::ListToolButtons Tools;
+  controls::PictureButton& Command10 = Tools.Search;
 
  private:
   void OpenContextMenu();

@@ -21,6 +21,18 @@ constexpr EngineRow kEngines[] = {
     {SearchEngine::AltaVista, "altavista", "https://www.altavista.com/web/results?q="},
 };
 
+struct CategoryRow {
+  SearchCategory category;
+  std::string_view word;
+};
+
+constexpr CategoryRow kCategories[] = {
+    {SearchCategory::Processes, "processes"}, {SearchCategory::Connections, "connections"},
+    {SearchCategory::Modules, "modules"},     {SearchCategory::Registry, "registry"},
+    {SearchCategory::Startup, "startup"},     {SearchCategory::AddOns, "ieaddons"},
+    {SearchCategory::Drivers, "drivers"},     {SearchCategory::Services, "services"},
+};
+
 // A quote as it stands in the address around each term.
 constexpr std::string_view kQuote = "%22";
 
@@ -52,6 +64,18 @@ bool IsUnreserved(unsigned char c) {
 std::optional<SearchEngine> EngineOfWord(std::string_view word) {
   for (const EngineRow& row : kEngines)
     if (row.word == word) return row.engine;
+  return std::nullopt;
+}
+
+std::string_view WordOfCategory(SearchCategory category) {
+  for (const CategoryRow& row : kCategories)
+    if (row.category == category) return row.word;
+  return {};
+}
+
+std::optional<SearchCategory> CategoryOfWord(std::string_view word) {
+  for (const CategoryRow& row : kCategories)
+    if (row.word == word) return row.category;
   return std::nullopt;
 }
 

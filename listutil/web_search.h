@@ -17,6 +17,12 @@ std::optional<SearchEngine> EngineOfWord(std::string_view word);
 // The list a search takes its terms from, as the search menu's tag names it.
 enum class SearchCategory { Processes, Connections, Modules, Registry, Startup, AddOns, Drivers, Services };
 
+// The word that stands for a category in the search menu's tag
+// ("processes", "connections", "modules", "registry", "startup",
+// "ieaddons", "drivers", "services"), and back; none for any other word.
+std::string_view WordOfCategory(SearchCategory category);
+std::optional<SearchCategory> CategoryOfWord(std::string_view word);
+
 struct SearchTerms {
   std::string main;
   std::string second;  // empty when the list gives none

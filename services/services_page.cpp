@@ -24,7 +24,8 @@ constexpr int kF5 = 116;
 // web-search buttons.
 constexpr int kMargin = 120, kListTop = 240;
 constexpr int kButtonHeight = 375, kButtonGap = 30, kButtonWidest = 840, kRowBottomGap = 430;
-constexpr int kReservedRight = 360 + 3 * (kButtonHeight + kButtonGap);
+constexpr int kToolsRight = 360;
+constexpr int kReservedRight = kToolsRight + 3 * (kButtonHeight + kButtonGap);
 constexpr int kDescriptionHeight = 615;
 
 // What the pause button shows: it pauses, or resumes a paused service.
@@ -59,6 +60,7 @@ ServicesPage::ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, pl
       Text8{page, "Text8"},
       ServicesBtn{page, "ServicesBtn", {0, 1, 2, 3, 4, 5, 6}},
       ServiceRestartBtn{page, "ServiceRestartBtn"},
+      Tools{page, 4, "Command11", 3},
       texts_(texts),
       services_(services),
       clock_(clock),
@@ -238,6 +240,7 @@ void ServicesPage::ApplyLayout(const app::PageLayout& layout) {
   for (int index = 0; index <= 6; ++index, left += buttonWidth + kButtonGap)
     ServicesBtn[index].Move(left, buttonTop, buttonWidth, kButtonHeight);
   ServiceRestartBtn.Move(left, buttonTop, buttonWidth, kButtonHeight);
+  Tools.Place(layout.width - kToolsRight, buttonTop);
 }
 
 }  // namespace services

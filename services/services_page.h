@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/page.h"
+#include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
 #include "platform/os.h"
 #include "platform/services.h"
@@ -58,6 +59,9 @@ class ServicesPage final : public app::Page {
   ui::TextBox Text8;
   ui::ControlArray<ui::CommandButton> ServicesBtn;
   ui::CommandButton ServiceRestartBtn;
+  // FilePropertiesBtn(4), the search button and ExportBtn(3).
+  controls::ListToolButtons Tools;
+  controls::PictureButton& Command11 = Tools.Search;
 
  private:
   void ShowButtons(const ServiceButtonState& buttons);

@@ -27,7 +27,8 @@ constexpr std::string_view kServiceTypeCaption = " Service Type";
 constexpr int kMargin = 120, kListTop = 240, kDetailsHeight = 735;
 constexpr int kStripHeight = 345, kButtonRowHeight = 430 + 120;
 constexpr int kButtonWidth = 960, kButtonHeight = 375, kButtonGap = 30, kRowBottomGap = 430;
-constexpr int kReservedRight = 360 + 3 * (kButtonHeight + kButtonGap);
+constexpr int kToolsRight = 360;
+constexpr int kReservedRight = kToolsRight + 3 * (kButtonHeight + kButtonGap);
 
 std::string AfterTab(const std::string& text) {
   const std::size_t tab = text.find('\t');
@@ -42,6 +43,7 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
       ListView5{page, "ListView5"},
       Command6{page, "Command6", {0, 1}},
       Label55{page, "Label55", {2}},
+      Tools{page, 2, "Command12", 2},
       texts_(texts),
       platform_(platform),
       icons_(icons) {
@@ -252,6 +254,7 @@ void StartupPage::ApplyLayout(const app::PageLayout& layout) {
     Command6[index].Move(left, buttonTop, kButtonWidth, kButtonHeight);
     left += kButtonWidth + kButtonGap;
   }
+  Tools.Place(layout.width - kToolsRight, buttonTop);
   // The columns share the list's width.
   const int columnWidth = (width - 120) / ListView5.ColumnCount();
   for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, columnWidth);

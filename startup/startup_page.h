@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/tabbed_page.h"
+#include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
 #include "platform/platform.h"
 #include "startup/description_form2.h"
@@ -58,6 +59,9 @@ class StartupPage final : public app::TabbedPage {
   ui::ListView ListView5;
   ui::ControlArray<ui::CommandButton> Command6;
   ui::ControlArray<ui::Label> Label55;
+  // FilePropertiesBtn(2), the search button and ExportBtn(2).
+  controls::ListToolButtons Tools;
+  controls::PictureButton& Command12 = Tools.Search;
 
  private:
   void LoadListIcons(int defaultImage);

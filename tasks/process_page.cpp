@@ -14,13 +14,13 @@ constexpr int kKeyF5 = 0x74;
 
 // Twips. The list fills the page above the details and the tab strip; the
 // end button stands at the right of the button row, left of the place of
-// the export button.
+// the list tool buttons.
 constexpr int kMargin = 120;
 constexpr int kListTop = 240;
 constexpr int kStripHeight = 345, kButtonRowHeight = 550;
 constexpr int kNameWidth = 2400, kNameHeight = 315;
 constexpr int kDetailsHeight = 840, kDetailsGap = 60;
-constexpr int kButtonSize = 375, kButtonGap = 60, kExportRight = 360;
+constexpr int kButtonSize = 375, kButtonGap = 60, kToolsRight = 360;
 constexpr int kComboWidth = 4200, kComboHeight = 315;
 
 }  // namespace
@@ -39,6 +39,7 @@ ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n
       ListView8{page, "ListView8"},
       Combo6{page, "Combo6"},
       Combo7{page, "Combo7"},
+      Tools{page, 0, "Command9", 1},
       page_(page),
       state_(state),
       texts_(texts),
@@ -120,9 +121,10 @@ void ProcessPage::ApplyLayout(const app::PageLayout& layout) {
   const int detailsLeft = kMargin + kNameWidth + kMargin;
   Label55[0].Move(detailsLeft, detailsTop, std::max(layout.width - kMargin - detailsLeft, 600), kDetailsHeight);
   const int buttonTop = layout.height - kButtonRowHeight + (kButtonRowHeight - 120 - kButtonSize) / 2;
-  const int exportLeft = layout.width - kExportRight - kButtonSize;
+  const int toolsRight = layout.width - kToolsRight;
+  Tools.Place(toolsRight, buttonTop);
   const int endWidth = 1500;
-  const int endLeft = exportLeft - kButtonGap - endWidth;
+  const int endLeft = toolsRight - controls::ListToolButtons::kWidth - kButtonGap - endWidth;
   Command1.Move(endLeft, buttonTop, endWidth, kButtonSize);
   Command4[0].Move(endLeft - kButtonGap - endWidth, buttonTop, endWidth, kButtonSize);
 }

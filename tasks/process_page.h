@@ -9,6 +9,7 @@
 
 #include "app/run_state.h"
 #include "app/tabbed_page.h"
+#include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
 #include "platform/platform.h"
 #include "tasks/applications_view.h"
@@ -66,6 +67,9 @@ class ProcessPage final : public app::TabbedPage {
   ui::ListView ListView8;
   ui::ComboBox Combo6;
   ui::ComboBox Combo7;
+  // FilePropertiesBtn(0), the search button and ExportBtn(1).
+  controls::ListToolButtons Tools;
+  controls::PictureButton& Command9 = Tools.Search;
 
  private:
   // The list a view shows, for the tab handlers.
@@ -83,6 +87,8 @@ class ProcessPage final : public app::TabbedPage {
   // The widths of the list being left go to the one being shown.
   void SwitchMainList(MainList to);
   void EnableProcessActions(bool enabled);
+  // A registry key has no file; the search serves every view.
+  void EnableListTools(bool properties);
 
   ui::Frame& page_;
   const app::RunState& state_;

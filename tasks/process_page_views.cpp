@@ -94,12 +94,18 @@ void ProcessPage::EnableProcessActions(bool enabled) {
   Command1.SetEnabled(enabled);
 }
 
+void ProcessPage::EnableListTools(bool properties) {
+  Tools.Properties().SetEnabled(properties);
+  Command9.SetEnabled(true);
+}
+
 void ProcessPage::ShowProcessesView() {
   SwitchMainList(MainList::Processes);
   ShowOnly(ListView1, false);
   Strip.Tag.clear();
   Timer4_Timer();
   EnableProcessActions(true);
+  EnableListTools(true);
 }
 
 void ProcessPage::ShowApplicationsView() {
@@ -112,6 +118,7 @@ void ProcessPage::ShowApplicationsView() {
     ListView7_ItemClick(0);
   }
   EnableProcessActions(true);
+  EnableListTools(true);
 }
 
 void ProcessPage::ShowObjectsView(ObjectsMode mode) {
@@ -122,6 +129,7 @@ void ProcessPage::ShowObjectsView(ObjectsMode mode) {
   // Choosing the entry lists what its process holds.
   Combo6.SetListIndex(ListView1.SelectedRow());
   EnableProcessActions(false);
+  EnableListTools(mode == ObjectsMode::Modules);
 }
 
 void ProcessPage::ListView7_ItemClick(int row) {

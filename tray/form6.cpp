@@ -24,6 +24,7 @@ Form6::Form6() : ui::Form("Form6") {
             .showInTaskbar = false,
             .moveable = false});
   file_menu.SetVisible(false);
+  search_engines.SetVisible(false);
   DrawMenuPictures(ilsMenu);
   SetItemPictures();
 }

@@ -132,6 +132,16 @@ class Form6 : public ui::Form {
   ui::MenuItem exit_menu{file_menu, "exit_menu", "&Exit"};
   ui::MenuItem cancel_menu{file_menu, "cancel_menu", "&Cancel"};
 
+  // The list pages' search popup, in the order of the engine words
+  // "google", "yahoo", "processlibrary", "altavista". Its tag names the list
+  // the search takes its terms from; the opener sets it.
+  static constexpr int kSearchEngines = 4;
+  ui::MenuItem search_engines{*this, "search_engines", "SearchIE"};
+  ui::MenuItem search_engine_entries[kSearchEngines]{{search_engines, "search_engine_entries", "Google", 0},
+                                                     {search_engines, "search_engine_entries", "Yahoo", 1},
+                                                     {search_engines, "search_engine_entries", "ProcessLibrary", 2},
+                                                     {search_engines, "search_engine_entries", "Altavista", 3}};
+
   // The entries listed when the form loads: 32-bit and 16-bit modes, and the
   // installed screen savers. Made after (so gone before) their sub-menus.
   std::vector<std::unique_ptr<ui::MenuItem>> screen_res1;

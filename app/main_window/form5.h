@@ -227,15 +227,24 @@ class Form5 : public ui::Form {
   // properties and web search for the list page shown.
   void WireListTools();
   struct ShownList {
-    const ui::ListView* list = nullptr;
+    ui::ListView* list = nullptr;
     listutil::SearchCategory category{};
     std::string_view exportTitle;
   };
+  // The list a list page (a page of Frame1) shows in its active view; none
+  // for the other pages.
+  ShownList ListOfPage(int page);
   // The list of the page shown: the startup page, else the services page,
-  // else the task manager; none on the other pages.
-  ShownList ListOfShownPage() const;
-  // The file behind the selected row of the page shown; "" when none.
-  std::string SelectedFileOfShownPage();
+  // else the connections page, else the task manager; none on the others.
+  ShownList ListOfShownPage();
+  // The file behind the list's selected row; "" when none.
+  std::string SelectedFileOf(const ShownList& shown);
+  // The tool buttons of the list pages and the search popup they open.
+  void WireListToolButtons();
+  void OpenSearchMenu(int page);
+  void SearchFromMenu(listutil::SearchEngine engine);
+  // The page whose search button opened the search popup last.
+  int searchPage_ = -1;
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
   void Check1_Click(int index);

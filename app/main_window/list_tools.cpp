@@ -4,8 +4,10 @@
 #include "app/main_window/form5.h"
 #include "connections/connection_list.h"
 #include "listutil/column_sorting.h"
+#include "listutil/tool_pictures.h"
 #include "startup/command_line.h"
 #include "tasks/process_row.h"
+#include "ui/app.h"
 
 namespace app {
 namespace {
@@ -19,6 +21,7 @@ constexpr int kServicePathColumn = 5;
 constexpr int kStartupCommandColumn = 2;
 // A module row starts with the module's full path.
 constexpr int kModulePathColumn = 1;
+constexpr int kShortcutTargetColumn = 2;
 
 }  // namespace
 
@@ -33,7 +36,7 @@ void Form5::WireListTools() {
     const ShownList shown = ListOfShownPage();
     if (shown.list) ListTools.ExportList(*shown.list, shown.exportTitle);
   };
-  TaskMenu.file_properties_menu.OnClick = [this] { ListTools.ShowFileProperties(SelectedFileOfShownPage()); };
+  TaskMenu.file_properties_menu.OnClick = [this] { ListTools.ShowFileProperties(SelectedFileOf(ListOfShownPage())); };
   const std::pair<ui::MenuItem*, SearchEngine> engines[] = {{&TaskMenu.google_menu, SearchEngine::Google},
                                                             {&TaskMenu.yahoo_menu, SearchEngine::Yahoo},
                                                             {&TaskMenu.processlibrary_menu, SearchEngine::ProcessLibrary},
@@ -43,40 +46,96 @@ void Form5::WireListTools() {
       const ShownList shown = ListOfShownPage();
       if (shown.list) ListTools.SearchWeb(engine, listutil::TermsOfSelection(shown.category, *shown.list));
     };
+  WireListToolButtons();
 }
 
-Form5::ShownList Form5::ListOfShownPage() const {
-  if (Frame1[5].Visible()) {
-    switch (Startup.View()) {
-      case startup::StartupView::AddOns:
-        return {&Startup.ListView5, SearchCategory::AddOns, title::AddOns};
-      case startup::StartupView::Drivers:
-        return {&Startup.ListView5, SearchCategory::Drivers, title::Drivers};
-      case startup::StartupView::Programs:
-        break;
-    }
-    return {&Startup.ListView5, SearchCategory::Startup, title::StartupPrograms};
+void Form5::WireListToolButtons() {
+  const listutil::ToolPictures pictures = listutil::DrawToolPictures();
+  const std::pair<controls::ListToolButtons*, int> pages[] = {
+      {&TaskManager.Tools, 2}, {&Startup.Tools, 5}, {&Services.Tools, 7}, {&Connections.Tools, 8}};
+  for (auto [tools, page] : pages) {
+    tools->Properties().SetGlyph(pictures.properties);
+    tools->Search.SetGlyph(pictures.search);
+    tools->Export().SetGlyph(pictures.exportList);
+    tools->Properties().OnClick = [this, page] {
+      const ShownList shown = ListOfPage(page);
+      ListTools.ShowFileProperties(SelectedFileOf(shown));
+      if (shown.list) shown.list->SetFocus();
+    };
+    tools->Export().OnClick = [this, page] {
+      const ShownList shown = ListOfPage(page);
+      if (!shown.list) return;
+      ListTools.ExportList(*shown.list, shown.exportTitle);
+      shown.list->SetFocus();
+    };
+    tools->Search.OnClick = [this, page] { OpenSearchMenu(page); };
   }
-  if (Frame1[7].Visible()) return {&Services.ListView4, SearchCategory::Services, title::Services};
-  if (Frame1[8].Visible()) {
-    if (Connections.ListView6.Visible()) return {&Connections.ListView6, SearchCategory::Modules, title::Modules};
-    if (Connections.ListView8.Visible())
-      return {&Connections.ListView8, SearchCategory::Registry, title::RegistryKeys};
-    return {&Connections.ListView20, SearchCategory::Connections, title::ActiveConnections};
-  }
-  if (Frame1[2].Visible()) {
-    if (TaskManager.ListView6.Visible()) return {&TaskManager.ListView6, SearchCategory::Modules, title::Modules};
-    if (TaskManager.ListView8.Visible())
-      return {&TaskManager.ListView8, SearchCategory::Registry, title::RegistryKeys};
-    if (TaskManager.ListView7.Visible())
-      return {&TaskManager.ListView7, SearchCategory::Processes, title::Applications};
-    return {&TaskManager.ListView1, SearchCategory::Processes, title::ActiveProcesses};
-  }
+  // The shortcuts page has no search and no export; its file is the target.
+  controls::PictureButton& shortcutProperties = Shortcuts.FilePropertiesBtn[3];
+  shortcutProperties.SetGlyph(pictures.properties);
+  shortcutProperties.OnClick = [this] {
+    const int row = Shortcuts.ListView3.SelectedRow();
+    if (row >= 0) ListTools.ShowFileProperties(Shortcuts.ListView3.Text(row, kShortcutTargetColumn));
+    Shortcuts.ListView3.SetFocus();
+  };
+}
+
+void Form5::OpenSearchMenu(int page) {
+  const ShownList shown = ListOfPage(page);
+  if (!form6_ || !shown.list) return;
+  searchPage_ = page;
+  form6_->search_engines.Tag = std::string(listutil::WordOfCategory(shown.category));
+  ui::CurrentBackend().PopupMenu(*form6_, form6_->search_engines, nullptr);
+}
+
+void Form5::SearchFromMenu(SearchEngine engine) {
+  // The tag names the category; the list is the one of the page whose
+  // button opened the menu, since both the task manager and the
+  // connections page have a list of modules and one of registry keys.
+  const std::optional<SearchCategory> category = listutil::CategoryOfWord(form6_->search_engines.Tag);
+  const ShownList shown = ListOfPage(searchPage_);
+  if (!category || !shown.list) return;
+  ListTools.SearchWeb(engine, listutil::TermsOfSelection(*category, *shown.list));
+}
+
+Form5::ShownList Form5::ListOfShownPage() {
+  for (int page : {5, 7, 8, 2})
+    if (Frame1[page].Visible()) return ListOfPage(page);
   return {};
 }
 
-std::string Form5::SelectedFileOfShownPage() {
-  const ShownList shown = ListOfShownPage();
+Form5::ShownList Form5::ListOfPage(int page) {
+  switch (page) {
+    case 2:
+      if (TaskManager.ListView6.Visible()) return {&TaskManager.ListView6, SearchCategory::Modules, title::Modules};
+      if (TaskManager.ListView8.Visible())
+        return {&TaskManager.ListView8, SearchCategory::Registry, title::RegistryKeys};
+      if (TaskManager.ListView7.Visible())
+        return {&TaskManager.ListView7, SearchCategory::Processes, title::Applications};
+      return {&TaskManager.ListView1, SearchCategory::Processes, title::ActiveProcesses};
+    case 5:
+      switch (Startup.View()) {
+        case startup::StartupView::AddOns:
+          return {&Startup.ListView5, SearchCategory::AddOns, title::AddOns};
+        case startup::StartupView::Drivers:
+          return {&Startup.ListView5, SearchCategory::Drivers, title::Drivers};
+        case startup::StartupView::Programs:
+          break;
+      }
+      return {&Startup.ListView5, SearchCategory::Startup, title::StartupPrograms};
+    case 7:
+      return {&Services.ListView4, SearchCategory::Services, title::Services};
+    case 8:
+      if (Connections.ListView6.Visible()) return {&Connections.ListView6, SearchCategory::Modules, title::Modules};
+      if (Connections.ListView8.Visible())
+        return {&Connections.ListView8, SearchCategory::Registry, title::RegistryKeys};
+      return {&Connections.ListView20, SearchCategory::Connections, title::ActiveConnections};
+    default:
+      return {};
+  }
+}
+
+std::string Form5::SelectedFileOf(const ShownList& shown) {
   if (!shown.list) return {};
   const int row = shown.list->SelectedRow();
   if (row < 0) return {};

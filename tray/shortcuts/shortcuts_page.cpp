@@ -23,6 +23,7 @@ constexpr int kTargetColumn = 2, kParametersColumn = 3;
 constexpr int kMargin = 120, kListTop = 240, kButtonRowHeight = 550;
 constexpr int kButtonWidth = 960, kButtonHeight = 375, kButtonGap = 30, kRowBottomGap = 430;
 constexpr int kReservedRight = 360 + 3 * (kButtonHeight + kButtonGap);
+constexpr int kPropertiesRight = 360;
 
 // The file's name without its folder and its extension.
 std::string BareFileName(std::string_view path) {
@@ -55,6 +56,7 @@ ShortcutsPage::ShortcutsPage(ui::Frame& page, const i18n::LanguageTexts& texts, 
                              tasks::IconCache& icons)
     : ListView3{page, "ListView3"},
       Command5{page, "Command5", {0, 1, 2, 3}},
+      FilePropertiesBtn{page, "FilePropertiesBtn", {3}},
       texts_(texts),
       platform_(platform),
       icons_(icons) {
@@ -66,6 +68,8 @@ ShortcutsPage::ShortcutsPage(ui::Frame& page, const i18n::LanguageTexts& texts, 
   };
   const char* captions[] = {"Add", "Remove", "Open", "Edit"};
   Command5.ForEach([&captions](ui::CommandButton& button) { button.SetCaption(captions[button.Index()]); });
+  // The language file replaces the tip.
+  FilePropertiesBtn[3].SetToolTipText("File Properties");
   Command5[0].OnClick = [this] { AddShortcut(); };
   Command5[1].OnClick = [this] { RemoveShortcut(); };
   Command5[2].OnClick = [this] { OpenSelectedShortcut(); };
@@ -239,6 +243,8 @@ void ShortcutsPage::ApplyLayout(const app::PageLayout& layout) {
     button.Move(left, buttonTop, kButtonWidth, kButtonHeight);
     left += kButtonWidth + kButtonGap;
   });
+  controls::PlaceAtRight({&FilePropertiesBtn[3]}, layout.width - kPropertiesRight, buttonTop, kButtonHeight,
+                         kButtonGap);
   const int columnWidth = (width - 120) / ListView3.ColumnCount();
   for (int column = 1; column <= ListView3.ColumnCount(); ++column) ListView3.SetColumnWidth(column, columnWidth);
 }

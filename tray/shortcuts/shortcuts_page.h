@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/picture_button.h"
 #include "app/page.h"
 #include "i18n/language_texts.h"
 #include "platform/platform.h"
@@ -63,6 +64,7 @@ class ShortcutsPage final : public app::Page {
 
   ui::ListView ListView3;
   ui::ControlArray<ui::CommandButton> Command5;
+  ui::ControlArray<controls::PictureButton> FilePropertiesBtn;
 
  private:
   void AddRow(const Shortcut& shortcut);
