@@ -20,6 +20,8 @@ NameDialog::NameDialog(std::string formName, const NameDialogTexts& texts)
   Text1.Move(120, 375, 4760, 315);
   Label1[1].Move(120, 750, 4760, 255);
   Label1[1].SetCaption(std::string(texts.second));
+  // The labels stand on the frame in whatever colour the skin gives it.
+  for (int index : {0, 1}) Label1[index].SetTransparent(true);
   Text2.Move(120, 1005, 4760, 315);
   for (ui::TextBox* box : {&Text1, &Text2}) box->SetSelectAllOnFocus(true);
   OKButton.Move(2520, 1530, 1200, 375);
@@ -43,7 +45,8 @@ NameDialog::NameDialog(std::string formName, const NameDialogTexts& texts)
   OnActivate = [this] { Text1.SetFocus(); };
 }
 
-void NameDialog::Ask(const i18n::LanguageTexts& texts, const std::string& name, const std::string& second) {
+void NameDialog::Ask(const i18n::LanguageTexts& texts, const NameDialogColours& colours, const std::string& name,
+                     const std::string& second) {
   nameResult_.clear();
   parametersResult_.clear();
   // A key the language file lacks keeps the built-in caption.
@@ -55,6 +58,13 @@ void NameDialog::Ask(const i18n::LanguageTexts& texts, const std::string& name, 
   apply(texts_.secondKey, [this](const std::string& text) { Label1[1].SetCaption(text); });
   apply("ok", [this](const std::string& text) { OKButton.SetCaption(text); });
   apply("cancel", [this](const std::string& text) { Command1.SetCaption(text); });
+  SetBackColor(colours.back);
+  Frame1.SetBackColor(colours.back);
+  for (ui::TextBox* box : {&Text1, &Text2}) {
+    box->SetBackColor(colours.back);
+    box->SetForeColor(colours.text);
+  }
+  for (int index : {0, 1}) Label1[index].SetForeColor(colours.label);
   Text1.SetText(name);
   Text2.SetText(second);
   CenterOnScreen();

@@ -19,13 +19,23 @@ struct NameDialogTexts {
   std::string_view caption, name, second;
 };
 
+// The skin's colours the dialog takes each time it opens: the back colour of
+// the main window's process list, the text colour of its name box and the
+// colour of its labels.
+struct NameDialogColours {
+  ui::Color back = ui::kWindowBackground;
+  ui::Color text = ui::kWindowText;
+  ui::Color label = ui::kButtonText;
+};
+
 class NameDialog : public ui::Form {
  public:
   NameDialog(std::string formName, const NameDialogTexts& texts);
 
-  // Takes the language's captions, fills the boxes and waits until the user
-  // closes the dialog.
-  void Ask(const i18n::LanguageTexts& texts, const std::string& name, const std::string& second);
+  // Takes the language's captions and the colours, fills the boxes and
+  // waits until the user closes the dialog.
+  void Ask(const i18n::LanguageTexts& texts, const NameDialogColours& colours, const std::string& name,
+           const std::string& second);
 
   const std::string& NameResult() const { return nameResult_; }
   const std::string& ParametersResult() const { return parametersResult_; }

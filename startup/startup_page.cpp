@@ -200,7 +200,8 @@ void StartupPage::EditStartupEntry() {
   if (!entry || entry->inFolder) return;
   const StartupEntry old = *entry;
   Description_form2& dialog = NameDialog();
-  dialog.Ask(texts_, ListView5.Text(row), ListView5.Text(row, kCommandColumn));
+  dialog.Ask(texts_, DialogColours ? DialogColours() : app::NameDialogColours{}, ListView5.Text(row),
+             ListView5.Text(row, kCommandColumn));
   // Cancel answers two empty texts.
   if (dialog.NameResult().empty() && dialog.ParametersResult().empty()) return;
   startup::EditStartupEntry(platform_.registry, old, dialog.NameResult(), dialog.ParametersResult());

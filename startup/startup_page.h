@@ -55,6 +55,9 @@ class StartupPage final : public app::TabbedPage {
 
   // The name dialog, made on first use.
   Description_form2& NameDialog();
+  // The skin's colours the name dialog takes when it opens; the system's
+  // when unset.
+  std::function<app::NameDialogColours()> DialogColours;
 
   ui::ListView ListView5;
   ui::ControlArray<ui::CommandButton> Command6;

@@ -13,6 +13,12 @@ void Form5::WireSkins() {
     Network.GridColor = kept.grid;
     Network.SetColors(kept.download, kept.upload);
   };
+  const auto dialogColours = [this] {
+    return NameDialogColours{TaskManager.ListView1.BackColor(), TaskManager.Text1.ForeColor(),
+                             Drives.Label10[0].ForeColor()};
+  };
+  Startup.DialogColours = dialogColours;
+  Shortcuts.DialogColours = dialogColours;
   skin_.OnApplied = [this] {
     if (monitor_) {
       monitor_->SetSkinPicture(skin_.PagePicture());

@@ -38,6 +38,28 @@ class ShortcutsTest : public Form5Fixture {
   }
 };
 
+TEST_F(ShortcutsTest, TheNameDialogOpensInTheMainWindowsColours) {
+  Start();
+  form->TaskManager.ListView1.SetBackColor(0x00102030);
+  form->TaskManager.Text1.SetForeColor(0x00405060);
+  form->Drives.Label10[0].SetForeColor(0x00708090);
+  Exists({"C:\\Tools\\edit.exe"});
+  backend.ScriptFile("C:\\Tools\\edit.exe");
+  tray::Description_form& dialog = Page().NameDialog();
+  bool opened = false;
+  dialog.OnLoad = [&] {
+    opened = true;
+    for (const ui::Widget* back : {static_cast<const ui::Widget*>(&dialog), static_cast<const ui::Widget*>(&dialog.Frame1),
+                                   static_cast<const ui::Widget*>(&dialog.Text1), static_cast<const ui::Widget*>(&dialog.Text2)})
+      EXPECT_EQ(back->BackColor(), 0x00102030u) << back->Name();
+    EXPECT_EQ(dialog.Text2.ForeColor(), 0x00405060u);
+    EXPECT_EQ(dialog.Label1[0].ForeColor(), 0x00708090u);
+    backend.Click(dialog.Command1);
+  };
+  backend.Click(Page().Command5[0]);
+  EXPECT_TRUE(opened);
+}
+
 TEST_F(ShortcutsTest, AShortcutAddedOnThePageOpensFromTheTray) {
   Start();
   EXPECT_EQ(TrayCaptions(), std::vector<std::string>{"---"});

@@ -153,7 +153,7 @@ void ShortcutsPage::LoadListIcons() {
 bool ShortcutsPage::AskName(const std::string& name, const std::string& parameters) {
   Description_form& dialog = NameDialog();
   if (OnDialogOpen) OnDialogOpen(true);
-  dialog.Ask(texts_, name, parameters);
+  dialog.Ask(texts_, DialogColours ? DialogColours() : app::NameDialogColours{}, name, parameters);
   if (OnDialogOpen) OnDialogOpen(false);
   // Cancel answers two empty texts.
   return !dialog.NameResult().empty() || !dialog.ParametersResult().empty();

@@ -61,6 +61,9 @@ class ShortcutsPage final : public app::Page {
 
   // The name dialog, made on first use.
   Description_form& NameDialog();
+  // The skin's colours the name dialog takes when it opens; the system's
+  // when unset.
+  std::function<app::NameDialogColours()> DialogColours;
 
   ui::ListView ListView3;
   ui::ControlArray<ui::CommandButton> Command5;
