@@ -29,4 +29,13 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// True when the text holds nothing but blanks (or nothing at all).
+inline bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
+
+// A file's name without its folder and its extension ("C:\\a\\b.txt" -> "b").
+inline std::string_view FileTitle(std::string_view path) {
+  const std::string_view name = path.substr(path.rfind('\\') + 1);
+  return name.substr(0, name.rfind('.'));
+}
+
 }  // namespace common

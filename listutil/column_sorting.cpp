@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ascii.h"
+#include "common/text_edit.h"
 
 namespace listutil {
 namespace {
@@ -72,14 +73,12 @@ int CompareNumbers(const WholeNumber& a, const WholeNumber& b) {
   return a.negative ? -magnitude : magnitude;
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 }  // namespace
 
 int CompareCells(std::string_view a, std::string_view b) {
   // Three classes in a fixed order keep the comparison a strict weak order
   // when a column mixes numbers with other texts.
-  const bool blankA = IsBlank(a), blankB = IsBlank(b);
+  const bool blankA = common::IsBlank(a), blankB = common::IsBlank(b);
   if (blankA || blankB) return blankA == blankB ? 0 : (blankA ? -1 : 1);
   const std::optional<WholeNumber> numberA = ParseWholeNumber(a), numberB = ParseWholeNumber(b);
   if (numberA && numberB) return CompareNumbers(*numberA, *numberB);

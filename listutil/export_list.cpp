@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ascii.h"
+#include "common/text_edit.h"
 #include "common/utf.h"
 
 namespace listutil {
@@ -16,8 +17,6 @@ std::size_t CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 std::vector<int> ColumnWidths(const ui::ListView& list) {
   std::vector<int> widths;
@@ -41,7 +40,7 @@ void AppendLine(std::string& out, const std::vector<int>& widths, TextOfColumn t
 }  // namespace
 
 std::string PadCell(std::string_view text, int width) {
-  if (IsBlank(text)) text = " ";
+  if (common::IsBlank(text)) text = " ";
   const std::size_t room = width > 1 ? static_cast<std::size_t>(width - 1) : 0;
   if (CharacterCount(text) > room) text = common::FirstCharacters(text, room);
   const std::size_t length = CharacterCount(text);

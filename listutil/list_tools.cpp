@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/text_edit.h"
 #include "i18n/paths.h"
 #include "listutil/export_list.h"
 #include "ui/app.h"
@@ -10,8 +11,6 @@
 
 namespace listutil {
 namespace {
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   std::ofstream file(i18n::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
@@ -32,7 +31,7 @@ void ListTools::ExportList(const ui::ListView& list, std::string_view title) {
   request.filters = {{"Text Files (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}};
   request.defaultExtension = "txt";
   const std::string chosen = ui::ChooseFile(owner_, request);
-  if (IsBlank(chosen)) return;
+  if (common::IsBlank(chosen)) return;
   const std::string path = WithTextExtension(chosen);
   if (!WriteList(list, title, path)) ui::MsgBox("The list could not be written to [" + path + "].", ui::mb::Critical);
 }
@@ -48,7 +47,7 @@ void ListTools::SearchWeb(SearchEngine engine, const SearchTerms& terms) {
 }
 
 void ListTools::ShowFileProperties(std::string_view path) {
-  if (IsBlank(path)) return;
+  if (common::IsBlank(path)) return;
   if (!files_.FileExists(path)) {
     ui::MsgBox("The File [" + std::string(path) + "] is not exists.", ui::mb::Critical);
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/text_edit.h"
 #include "listutil/column_sorting.h"
 #include "listutil/special_folders.h"
 #include "ui/app.h"
@@ -16,8 +17,6 @@ constexpr int kPathColumn = 2;
 // Twips. The list fills the page above the two lines of the chosen folder.
 constexpr int kMargin = 120, kListTop = 240;
 constexpr int kLabelHeight = 255, kLabelGap = 60, kBottomGap = 430;
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void SpecialFoldersPage::ListView2_ItemClick(int row) {
 
 void SpecialFoldersPage::OpenFolder() {
   const std::string& path = Label19[1].Caption();
-  if (IsBlank(path)) return;
+  if (common::IsBlank(path)) return;
   os_.ShellOpen(path);
 }
 

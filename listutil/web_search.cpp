@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/ascii.h"
+#include "common/text_edit.h"
 
 namespace listutil {
 namespace {
@@ -45,8 +46,6 @@ std::string FileNameOf(std::string_view path) {
   const std::size_t slash = path.rfind('\\');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
-
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string WithoutQuotes(std::string_view text) {
   std::string result(text);
@@ -117,7 +116,7 @@ std::string PercentEncode(std::string_view term) {
 }
 
 std::optional<std::string> SearchAddress(SearchEngine engine, const SearchTerms& terms) {
-  if (IsBlank(terms.main) && IsBlank(terms.second)) return std::nullopt;
+  if (common::IsBlank(terms.main) && common::IsBlank(terms.second)) return std::nullopt;
   // A service named after its own file is searched for once.
   const std::string second =
       common::EqualsIgnoringCase(terms.second, terms.main) ? std::string() : WithoutQuotes(terms.second);
@@ -125,7 +124,7 @@ std::optional<std::string> SearchAddress(SearchEngine engine, const SearchTerms&
   std::string address(RowOf(engine).queryStart);
   if (engine == SearchEngine::ProcessLibrary) return address + PercentEncode(second.empty() ? main : second);
   address += std::string(kQuote) + PercentEncode(main) + std::string(kQuote);
-  if (!IsBlank(second)) address += "+" + std::string(kQuote) + PercentEncode(second) + std::string(kQuote);
+  if (!common::IsBlank(second)) address += "+" + std::string(kQuote) + PercentEncode(second) + std::string(kQuote);
   return address;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Searching the web for a list's selected entry with one of four engines.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 namespace listutil {
 
 enum class SearchEngine { Google, Yahoo, ProcessLibrary, AltaVista };
+// The engines in the order every search menu lists them.
+inline constexpr std::array<SearchEngine, 4> kSearchEngines = {SearchEngine::Google, SearchEngine::Yahoo,
+                                                               SearchEngine::ProcessLibrary, SearchEngine::AltaVista};
 
 // The engine of a lower-case engine word ("google", "yahoo",
 // "processlibrary", "altavista"); none for any other word.

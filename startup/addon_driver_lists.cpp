@@ -1,6 +1,7 @@
 #include "startup/addon_driver_lists.h"
 
 #include "common/ascii.h"
+#include "common/text_edit.h"
 #include "startup/command_line.h"
 #include "startup/registry_routines.h"
 
@@ -50,16 +51,6 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && common::EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
-std::string FileNameWithoutExtension(std::string_view path) {
-  std::string_view name = path.substr(path.rfind('\\') + 1);
-  return std::string(name.substr(0, name.rfind('.')));
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 std::vector<AddOnRow> BuildAddOnList(platform::Registry& registry) {
@@ -97,8 +88,8 @@ std::string StartModeName(std::optional<std::uint32_t> start) {
 }
 
 std::string NormalizeDriverImagePath(std::string path, std::string_view windowsFolder) {
-  ReplaceAll(path, "\\SystemRoot", windowsFolder);
-  ReplaceAll(path, "\\??\\", "");
+  common::ReplaceAll(path, "\\SystemRoot", windowsFolder);
+  common::ReplaceAll(path, "\\??\\", "");
   if (path.size() >= 8 && common::EqualsIgnoringCase(std::string_view(path).substr(0, 8), "system32"))
     path = std::string(windowsFolder) + "\\" + path;
   return path;
@@ -118,7 +109,7 @@ std::vector<DriverRow> BuildDriverList(platform::Registry& registry, platform::S
     if (Trim(imagePath).empty()) continue;
     imagePath = NormalizeDriverImagePath(std::move(imagePath), windows);
     std::string displayName = ReadRegistryString(registry, "HKEY_LOCAL_MACHINE", key, "DisplayName");
-    if (Trim(displayName).empty()) displayName = FileNameWithoutExtension(imagePath);
+    if (Trim(displayName).empty()) displayName = std::string(common::FileTitle(imagePath));
     rows.push_back(DriverRow{std::move(displayName), std::move(imagePath),
                              StartModeName(NumberOf(ReadRegistryValue(registry, shell, root::LocalMachine, key, "Start"))),
                              type == 1u ? "Kernel Driver" : "File System Driver",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ascii.h"
+#include "common/text_edit.h"
 
 namespace startup {
 namespace {
@@ -19,11 +20,7 @@ std::string DropLeading(std::string text, std::string_view start) {
 
 }  // namespace
 
-std::string Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string Trim(std::string_view text) { return std::string(common::TrimBlanks(text)); }
 
 std::string GetFileFromCommandLine(std::string_view command, platform::Shell& shell, const SystemFolders& folders) {
   std::string text(CutAt(CutAt(command, ","), "/"));

@@ -1,6 +1,7 @@
 #include "startup/startup_entries.h"
 
 #include "common/ascii.h"
+#include "common/text_edit.h"
 #include "startup/command_line.h"
 #include "startup/registry_routines.h"
 
@@ -26,7 +27,6 @@ void AddFolder(platform::Shell& shell, const std::string& folder, std::vector<St
   }
 }
 
-bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
 }  // namespace
 
@@ -59,15 +59,15 @@ EditOutcome EditStartupEntry(platform::Registry& registry, const StartupEntry& e
                              std::string_view command) {
   if (entry.inFolder) return EditOutcome::Unchanged;
   const RegistryLocation key = ParseRegistryLocation(entry.location);
-  if (IsBlank(name) && IsBlank(command)) {
+  if (common::IsBlank(name) && common::IsBlank(command)) {
     DeleteRegistryValue(registry, key, entry.valueName);
     return EditOutcome::Removed;
   }
   // A number or an expandable string would come back as plain text.
   const auto old = registry.Read(key.root, key.path, entry.valueName, key.view);
   if (old && old->type != platform::registry_type::String) return EditOutcome::Unchanged;
-  const std::string newName = IsBlank(name) ? std::string(kNoName) : std::string(name);
-  const std::string newCommand = IsBlank(command) ? std::string(kNoCommand) : std::string(command);
+  const std::string newName = common::IsBlank(name) ? std::string(kNoName) : std::string(name);
+  const std::string newCommand = common::IsBlank(command) ? std::string(kNoCommand) : std::string(command);
   if (WriteRegistryString(registry, key, newName, newCommand) != platform::RegistryWrite::Written)
     return EditOutcome::WriteRefused;
   // Value names ignore case: the same name in other letters is the value just written.

@@ -45,13 +45,7 @@ void clsOpenedHandles::Refresh(platform::ProcessId id) {
   bool opened = false;
   for (const platform::SystemHandle& entry : objects_.HandleTable()) {
     if (entry.processId != id) continue;
-    OpenHandleRecord& record = records_.emplace_back();
-    record.processId = entry.processId;
-    record.objectTypeNumber = entry.objectTypeNumber;
-    record.flags = entry.flags;
-    record.handleValue = entry.handleValue;
-    record.objectAddress = entry.objectAddress;
-    record.grantedAccess = entry.grantedAccess;
+    OpenHandleRecord& record = records_.emplace_back(OpenHandleRecord{entry, {}, {}});
     // One opening for all of the process's handles; a process that cannot
     // be opened leaves its entries without names.
     if (!opened) {
@@ -74,7 +68,7 @@ const OpenHandleRecord* clsOpenedHandles::At(int index) const {
 
 platform::ProcessId clsOpenedHandles::GetProcessID(int index) const {
   const OpenHandleRecord* record = At(index);
-  return record ? record->processId : 0;
+  return record ? record->entry.processId : 0;
 }
 
 const std::string& clsOpenedHandles::GetObjectName(int index) const {

@@ -7,7 +7,6 @@
 // reading the table costs far less than duplicating all of them. Names are
 // asked only of registry keys, the one type the program lists, since a name
 // query can block on other types (pipes, ports).
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,7 @@
 namespace tasks {
 
 struct OpenHandleRecord {
-  platform::ProcessId processId = 0;
-  std::uint16_t objectTypeNumber = 0;
-  std::uint32_t flags = 0;
-  std::uint64_t handleValue = 0;
-  std::uint64_t objectAddress = 0;
-  std::uint32_t grantedAccess = 0;
+  platform::SystemHandle entry;
   std::string objectName;  // translated for keys; empty when not asked or unreadable
   std::string typeName;    // empty when the handle could not be duplicated
 };

@@ -37,12 +37,10 @@ void Form5::WireListTools() {
     if (shown.list) ListTools.ExportList(*shown.list, shown.exportTitle);
   };
   TaskMenu.file_properties_menu.OnClick = [this] { ListTools.ShowFileProperties(SelectedFileOf(ListOfShownPage())); };
-  const std::pair<ui::MenuItem*, SearchEngine> engines[] = {{&TaskMenu.google_menu, SearchEngine::Google},
-                                                            {&TaskMenu.yahoo_menu, SearchEngine::Yahoo},
-                                                            {&TaskMenu.processlibrary_menu, SearchEngine::ProcessLibrary},
-                                                            {&TaskMenu.altavista_menu, SearchEngine::AltaVista}};
-  for (auto [entry, engine] : engines)
-    entry->OnClick = [this, engine] {
+  const std::array<ui::MenuItem*, listutil::kSearchEngines.size()> entries = {
+      &TaskMenu.google_menu, &TaskMenu.yahoo_menu, &TaskMenu.processlibrary_menu, &TaskMenu.altavista_menu};
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    entries[i]->OnClick = [this, engine = listutil::kSearchEngines[i]] {
       const ShownList shown = ListOfShownPage();
       if (shown.list) ListTools.SearchWeb(engine, listutil::TermsOfSelection(shown.category, *shown.list));
     };

@@ -44,11 +44,11 @@ void Form5::LoadTrayForm() {
   extras_ = std::make_unique<extras::ExtrasMenu>(tray, platform_, extrasHost_);
   extras_->FillLists();
   WireTrayShortcuts();
-  const listutil::SearchEngine engines[tray::Form6::kSearchEngines] = {
-      listutil::SearchEngine::Google, listutil::SearchEngine::Yahoo, listutil::SearchEngine::ProcessLibrary,
-      listutil::SearchEngine::AltaVista};
+  static_assert(tray::Form6::kSearchEngines == listutil::kSearchEngines.size());
   for (int i = 0; i < tray::Form6::kSearchEngines; ++i)
-    tray.search_engine_entries[i].OnClick = [this, engine = engines[i]] { SearchFromMenu(engine); };
+    tray.search_engine_entries[i].OnClick = [this, engine = listutil::kSearchEngines[static_cast<std::size_t>(i)]] {
+      SearchFromMenu(engine);
+    };
 }
 
 void Form5::ExtrasHost::HideForSessionEnd() {

@@ -1,6 +1,8 @@
 #include "listutil/update/version_file.h"
 
-#include <charconv>
+#include <limits>
+
+#include "common/numbers.h"
 
 namespace listutil {
 namespace {
@@ -13,13 +15,11 @@ std::uint16_t LittleEndian16(std::string_view bytes, std::size_t at) {
                                     (static_cast<unsigned char>(bytes[at + 1]) << 8));
 }
 
+// Plain digits within 32 bits; anything else is no version part.
 std::optional<std::uint32_t> ParseNumber(std::string_view digits) {
-  if (digits.empty()) return std::nullopt;
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  // from_chars would take a leading "-"; only plain digits are a version part.
-  if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '-') return std::nullopt;
-  return value;
+  const std::optional<std::uint64_t> value = common::ParseDigits(digits);
+  if (!value || *value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<std::uint32_t>(*value);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/win32/handles.h"
+#include "platform/win32/library_function.h"
 
 namespace platform::win32 {
 namespace {
@@ -20,22 +21,15 @@ struct CngFunctions {
   decltype(&::BCryptGenRandom) random = nullptr;
 };
 
-template <typename Function>
-Function Find(HMODULE library, const char* name) {
-  // Through a plain function pointer first: FARPROC and the real signature
-  // are unrelated function types.
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(library, name)));
-}
-
 // Every pointer is null when the library cannot be loaded.
 const CngFunctions& Cng() {
   static const CngFunctions functions = [] {
     CngFunctions found;
     if (HMODULE library = ::LoadLibraryW(L"bcrypt.dll")) {
-      found.open = Find<decltype(found.open)>(library, "BCryptOpenAlgorithmProvider");
-      found.close = Find<decltype(found.close)>(library, "BCryptCloseAlgorithmProvider");
-      found.derive = Find<decltype(found.derive)>(library, "BCryptDeriveKeyPBKDF2");
-      found.random = Find<decltype(found.random)>(library, "BCryptGenRandom");
+      found.open = LibraryFunction<decltype(found.open)>(library, "BCryptOpenAlgorithmProvider");
+      found.close = LibraryFunction<decltype(found.close)>(library, "BCryptCloseAlgorithmProvider");
+      found.derive = LibraryFunction<decltype(found.derive)>(library, "BCryptDeriveKeyPBKDF2");
+      found.random = LibraryFunction<decltype(found.random)>(library, "BCryptGenRandom");
     }
     return found;
   }();

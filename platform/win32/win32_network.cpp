@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/utf.h"
+#include "platform/win32/library_function.h"
 
 namespace platform::win32 {
 namespace {
@@ -98,10 +99,7 @@ using GetIfTable2Function = DWORD(WINAPI*)(MIB_IF_TABLE2**);
 
 // Looked up at run time so that systems without it still get the table.
 GetIfTable2Function FindGetIfTable2() {
-  const HMODULE helper = ::GetModuleHandleW(L"iphlpapi.dll");
-  if (helper == nullptr) return nullptr;
-  return reinterpret_cast<GetIfTable2Function>(
-      reinterpret_cast<void*>(::GetProcAddress(helper, "GetIfTable2")));
+  return LibraryFunction<GetIfTable2Function>(::GetModuleHandleW(L"iphlpapi.dll"), "GetIfTable2");
 }
 
 std::string Dotted(const IP_ADDR_STRING& address) {

@@ -12,6 +12,7 @@
 #include "common/utf.h"
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/library_function.h"
 #include "platform/win32/wide_buffer.h"
 
 namespace platform::win32 {
@@ -154,14 +155,7 @@ bool Win32Os::ShowFileProperties(std::string_view path) {
 bool Win32Os::PlaySoundSync(std::string_view wavPath) {
   // The sound library (and the audio codecs behind it) is loaded when the
   // first sound plays, and kept: most runs of the program play none.
-  static const auto play = [] {
-    HMODULE library = ::LoadLibraryW(L"winmm.dll");
-    // Through a plain function pointer first: FARPROC and the real signature
-    // are unrelated function types.
-    return library ? reinterpret_cast<decltype(&::PlaySoundW)>(
-                         reinterpret_cast<void (*)()>(::GetProcAddress(library, "PlaySoundW")))
-                   : nullptr;
-  }();
+  static const auto play = LibraryFunction<decltype(&::PlaySoundW)>(::LoadLibraryW(L"winmm.dll"), "PlaySoundW");
   if (!play) return false;
   const std::wstring file = common::Widen(wavPath);
   // Only a file: a name that is none is not looked up as a system sound, and

@@ -8,6 +8,7 @@
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/library_function.h"
 
 namespace platform::win32 {
 namespace {
@@ -52,11 +53,7 @@ struct CountedText {
 
 template <typename Function>
 Function NtdllFunction(const char* name) {
-  HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-  if (!ntdll) return nullptr;
-  // Through a plain function pointer first: FARPROC and the real signature
-  // are unrelated function types.
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(ntdll, name)));
+  return LibraryFunction<Function>(::GetModuleHandleW(L"ntdll.dll"), name);
 }
 
 bool TooSmall(NtStatus status) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/win32/library_function.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -63,14 +65,8 @@ static_assert(sizeof(SystemProcessorPerformanceInformation) == 48);
 
 }  // namespace
 
-Win32SystemFigures::Win32SystemFigures() : query_(nullptr) {
-  if (HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll")) {
-    // Through a plain function pointer first: FARPROC and the real signature
-    // are unrelated function types.
-    query_ = reinterpret_cast<QueryFunction>(
-        reinterpret_cast<void (*)()>(::GetProcAddress(ntdll, "NtQuerySystemInformation")));
-  }
-}
+Win32SystemFigures::Win32SystemFigures()
+    : query_(LibraryFunction<QueryFunction>(::GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")) {}
 
 template <typename Buffer>
 bool Win32SystemFigures::Query(unsigned long informationClass, Buffer& buffer) {

@@ -11,16 +11,15 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/win32/library_function.h"
+
 namespace platform::win32 {
 namespace {
 
 using GetExtendedTcpTableFunction = DWORD(WINAPI*)(PVOID, PDWORD, BOOL, ULONG, TCP_TABLE_CLASS, ULONG);
 
 GetExtendedTcpTableFunction FindGetExtendedTcpTable() {
-  const HMODULE helper = ::GetModuleHandleW(L"iphlpapi.dll");
-  if (helper == nullptr) return nullptr;
-  return reinterpret_cast<GetExtendedTcpTableFunction>(
-      reinterpret_cast<void*>(::GetProcAddress(helper, "GetExtendedTcpTable")));
+  return LibraryFunction<GetExtendedTcpTableFunction>(::GetModuleHandleW(L"iphlpapi.dll"), "GetExtendedTcpTable");
 }
 
 // The low 16 bits of a port field, which hold the port in network order.

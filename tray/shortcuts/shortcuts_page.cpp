@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ascii.h"
+#include "common/text_edit.h"
 #include "ui/app.h"
 #include "ui/file_dialog.h"
 #include "ui/form.h"
@@ -24,13 +25,6 @@ constexpr int kMargin = 120, kListTop = 240, kButtonRowHeight = 550;
 constexpr int kButtonWidth = 960, kButtonHeight = 375, kButtonGap = 30, kRowBottomGap = 430;
 constexpr int kReservedRight = 360 + 3 * (kButtonHeight + kButtonGap);
 constexpr int kPropertiesRight = 360;
-
-// The file's name without its folder and its extension.
-std::string BareFileName(std::string_view path) {
-  std::string_view name = path.substr(path.find_last_of('\\') + 1);
-  if (const std::size_t dot = name.find_last_of('.'); dot != std::string_view::npos) name = name.substr(0, dot);
-  return std::string(name);
-}
 
 bool IsShellLink(std::string_view path) {
   constexpr std::string_view kLink = ".lnk";
@@ -177,7 +171,7 @@ void ShortcutsPage::AddShortcut() {
       IsShellLink(chosen) ? platform_.launcher.ShellLinkTarget(chosen).value_or(chosen) : chosen;
   {
     SortingPaused paused(ListView3);
-    if (!AskName(BareFileName(chosen), "")) return;
+    if (!AskName(std::string(common::FileTitle(chosen)), "")) return;
     const Description_form& dialog = NameDialog();
     if (!NameFits(dialog.NameResult(), target)) return;
     AddRow({dialog.NameResult(), target, dialog.ParametersResult()});
