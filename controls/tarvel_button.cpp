@@ -133,8 +133,8 @@ void TarvelButton::Refresh() {
 
 // A button is never smaller than 10 x 10 pixels.
 void TarvelButton::BoundsChanged() {
-  const int minWidth = kMinimumPixels * ui::TwipsPerPixelX();
-  const int minHeight = kMinimumPixels * ui::TwipsPerPixelY();
+  const int minWidth = Twips(kMinimumPixels);
+  const int minHeight = Twips(kMinimumPixels);
   if (Width() < minWidth || Height() < minHeight) {
     // Move() comes back here with the corrected size.
     Move(Left(), Top(), std::max(Width(), minWidth), std::max(Height(), minHeight));

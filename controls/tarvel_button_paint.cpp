@@ -127,12 +127,12 @@ struct WrappedCaption {
   int Height() const { return lineHeight * static_cast<int>(lines.size()); }
 };
 
-WrappedCaption Wrap(std::string_view caption, const ui::Font& font, int width) {
+WrappedCaption Wrap(std::string_view caption, const ui::Font& font, int dpi, int width) {
   ui::TextRenderer& text = ui::CurrentBackend().Text();
-  WrappedCaption wrapped{WithoutAccessMarks(caption), {}, text.Measure("X", font).height, 0};
+  WrappedCaption wrapped{WithoutAccessMarks(caption), {}, text.Measure("X", font, dpi).height, 0};
   const std::string_view shown = wrapped.shown.text;
   const auto addLine = [&](std::size_t start, std::size_t end) {
-    const int lineWidth = text.Measure(shown.substr(start, end - start), font).width;
+    const int lineWidth = text.Measure(shown.substr(start, end - start), font, dpi).width;
     wrapped.lines.push_back({start, end - start, lineWidth});
     wrapped.width = std::max(wrapped.width, lineWidth);
   };
@@ -145,7 +145,7 @@ WrappedCaption Wrap(std::string_view caption, const ui::Font& font, int width) {
     std::size_t lineEnd = paragraph;
     for (std::size_t word = paragraph; word < paragraphEnd;) {
       const std::size_t wordEnd = std::min(shown.find(' ', word), paragraphEnd);
-      if (lineEnd > lineStart && text.Measure(shown.substr(lineStart, wordEnd - lineStart), font).width > width) {
+      if (lineEnd > lineStart && text.Measure(shown.substr(lineStart, wordEnd - lineStart), font, dpi).width > width) {
         addLine(lineStart, lineEnd);
         lineStart = word;
       }
@@ -165,7 +165,7 @@ constexpr int kTextMargin = 1;   // left and right of the caption's lines
 
 WrappedCaption WrapFor(const TarvelButton& button) {
   const int contentWidth = button.Image().Width() - 2 * kInset;
-  return Wrap(button.Caption(), button.Font(), std::max(1, contentWidth - 2 * kTextMargin));
+  return Wrap(button.Caption(), button.Font(), button.Scale().dpi, std::max(1, contentWidth - 2 * kTextMargin));
 }
 
 }  // namespace
@@ -373,8 +373,8 @@ void TarvelButton::PaintCaption(ui::Canvas& image, const Box& box, Look look) co
       image.Text(x, y, shown.substr(line.start, line.length), colour, Font());
       const std::size_t key = caption.shown.underline;
       if (caption.shown.underlineLength == 0 || key < line.start || key >= line.start + line.length) continue;
-      const int before = text.Measure(shown.substr(line.start, key - line.start), Font()).width;
-      const int keyWidth = text.Measure(shown.substr(key, caption.shown.underlineLength), Font()).width;
+      const int before = text.Measure(shown.substr(line.start, key - line.start), Font(), image.Dpi()).width;
+      const int keyWidth = text.Measure(shown.substr(key, caption.shown.underlineLength), Font(), image.Dpi()).width;
       const int baseline = y + caption.lineHeight - 1;
       Segment(image, x + before, baseline, x + before + keyWidth, baseline, colour);
     }

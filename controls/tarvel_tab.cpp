@@ -167,10 +167,8 @@ const TarvelTab::TabPieces* TarvelTab::Pieces(int index) const {
 TarvelTab::Rect TarvelTab::Box() const { return {0, tabHeight_, Width(), Height() - tabHeight_}; }
 
 TarvelTab::Rect TarvelTab::AllTabsLabel() const {
-  const ui::TextSize size = ui::CurrentBackend().Text().Measure(kAllTabsGlyph, kAllTabsFont);
-  const int width = size.width * ui::TwipsPerPixelX();
-  const int height = size.height * ui::TwipsPerPixelY();
-  return {Width() - width, (tabHeight_ - height) / 2, width, height};
+  const ui::TextSize size = ui::MeasureText(*this, kAllTabsGlyph, kAllTabsFont);
+  return {Width() - size.width, (tabHeight_ - size.height) / 2, size.width, size.height};
 }
 
 ui::Font TarvelTab::CaptionFont(const Tab& tab, bool active) {
@@ -206,9 +204,9 @@ void TarvelTab::Layout() {
     pieces.leftEdge = {x, top, kEdgeWidth, rowHeight};
     x += kEdgeWidth;
 
-    const ui::TextSize text = ui::CurrentBackend().Text().Measure(tab.caption, CaptionFont(tab, active));
-    const int labelWidth = text.width * ui::TwipsPerPixelX();
-    const int labelHeight = text.height * ui::TwipsPerPixelY();
+    const ui::TextSize text = ui::MeasureText(*this, tab.caption, CaptionFont(tab, active));
+    const int labelWidth = text.width;
+    const int labelHeight = text.height;
     pieces.caption = {x + kCaptionMargin, (tabHeight_ + top + kInactiveDrop - labelHeight) / 2, labelWidth,
                       labelHeight};
 
@@ -319,7 +317,7 @@ void TarvelTab::Redraw() {
 }
 
 TarvelTab::PixelBox TarvelTab::ToPixels(const Rect& rect) const {
-  return {PixelsX(rect.left), PixelsY(rect.top), PixelsX(rect.left + rect.width), PixelsY(rect.top + rect.height)};
+  return {Pixels(rect.left), Pixels(rect.top), Pixels(rect.left + rect.width), Pixels(rect.top + rect.height)};
 }
 
 // Inactive tabs go behind the page frame, the active one in front of it, so

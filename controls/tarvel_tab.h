@@ -103,6 +103,11 @@ class TarvelTab : public ui::CanvasControl {
  protected:
   void Paint() override;
   void BackColorChanged() override { Redraw(); }
+  // The captions' twips are measured from pixels: measured again.
+  void ScaleChanged() override {
+    ui::CanvasControl::ScaleChanged();
+    Layout();
+  }
 
  private:
   struct Tab {

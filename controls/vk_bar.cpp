@@ -113,8 +113,8 @@ std::string vkBar::LabelText() const {
 
 int vkBar::BorderInset() const { return borderStyle_ == 1 ? 1 : 0; }
 
-int vkBar::SurfaceLeft() const { return displayBorder_ ? PixelsX(kBorderTwips) : 0; }
-int vkBar::SurfaceTop() const { return displayBorder_ ? PixelsY(kBorderTwips) : 0; }
+int vkBar::SurfaceLeft() const { return displayBorder_ ? Pixels(kBorderTwips) : 0; }
+int vkBar::SurfaceTop() const { return displayBorder_ ? Pixels(kBorderTwips) : 0; }
 int vkBar::SurfaceWidth() const {
   return std::max(0, Image().Width() - 2 * (SurfaceLeft() + BorderInset()));
 }
@@ -150,6 +150,7 @@ void vkBar::Paint() {
     backgroundBottom_ = backColorBottom_;
   }
   ui::Canvas surface = background_;
+  surface.SetDpi(Scale().dpi);
 
   const double range = max_ - min_;
   if (range != 0) {
@@ -162,7 +163,7 @@ void vkBar::Paint() {
 
     const std::string text = LabelText();
     if (!text.empty()) {
-      const ui::TextSize size = ui::CurrentBackend().Text().Measure(text, Font());
+      const ui::TextSize size = ui::CurrentBackend().Text().Measure(text, Font(), surface.Dpi());
       const int cell = alignment_ >= 1 && alignment_ <= 9 ? alignment_ - 1 : 0;
       const int column = cell % 3;
       const int row = cell / 3;
@@ -180,7 +181,7 @@ void vkBar::Paint() {
 void vkBar::MouseMoved(int buttons, int x, int /*y*/) {
   const int w = SurfaceWidth();
   if (!interactiveControl_ || buttons != interactiveButton_ || w == 0) return;
-  const int px = std::clamp(PixelsX(x) - SurfaceLeft() - BorderInset(), 0, w);
+  const int px = std::clamp(Pixels(x) - SurfaceLeft() - BorderInset(), 0, w);
   StoreValue(Clamped(px == w - 1 ? max_ : max_ / w * px), true);
 }
 

@@ -32,8 +32,8 @@ const ui::Font kBold12{"Tahoma", 12, true};
 
 // A label as wide and high as its text: the kit's labels do not size themselves.
 void FitToText(ui::Label& label) {
-  const ui::TextSize size = ui::CurrentBackend().Text().Measure(label.Caption(), label.Font());
-  label.Move(label.Left(), label.Top(), size.width * ui::TwipsPerPixelX() + 30, size.height * ui::TwipsPerPixelY());
+  const ui::TextSize size = ui::MeasureText(label, label.Caption(), label.Font());
+  label.Move(label.Left(), label.Top(), size.width + 30, size.height);
 }
 
 }  // namespace
@@ -97,6 +97,10 @@ Form7::Form7(platform::Platform& platform, std::string commandLine)
   });
 
   OnLoad = [this] { Form_Load(); };
+  // The labels are measured in pixels and the pictures drawn in them.
+  OnDpiChanged = [this] {
+    if (locked_) PlaceWindow();
+  };
   OnActivate = [this] { Form_Activate(); };
   // Nothing closes the lock but the password: not Alt+F4, not the task
   // list, not the end of the session.
@@ -273,7 +277,7 @@ void Form7::PaintPictures() {
     panel.Line(right - inset, inset, right - inset, bottom - inset, kPanelEdge);
   }
   Image2.Refresh();
-  const int iconPixels = Image1[4].PixelsX(Image1[4].Width());
+  const int iconPixels = Image1[4].Pixels(Image1[4].Width());
   const ui::Canvas icon = ui::CurrentBackend().ProgramIcon(iconPixels, kPanelColor);
   Image1.ForEach([&icon](ui::PictureBox& corner) {
     corner.Image() = icon;

@@ -19,8 +19,6 @@ constexpr int kBaseTwips = 14;
 constexpr int kBarOvershootTwips = 5;
 constexpr int kBarPenPixels = 2;
 
-int PixelX(double twips) { return static_cast<int>(std::floor(twips / ui::TwipsPerPixelX())); }
-int PixelY(double twips) { return static_cast<int>(std::floor(twips / ui::TwipsPerPixelY())); }
 
 // One graph as it is drawn: a history against a full scale, in a frame of
 // `width` x `height` twips whose right and bottom edges are the picture's.
@@ -34,7 +32,8 @@ struct Graph {
   // Where a value lies: 0 at the bottom edge, the full scale at the top.
   double Y(History::Sample value) const { return height - height / fullScale * value; }
   void Segment(double x1, double y1, double x2, double y2, int pen) const {
-    picture->Image().Line(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), picture->ForeColor(), pen);
+    const auto at = [this](double twips) { return picture->PixelAt(twips); };
+    picture->Image().Line(at(x1), at(y1), at(x2), at(y2), picture->ForeColor(), pen);
   }
 };
 
@@ -83,12 +82,12 @@ void DrawGrid(const GraphPictures& pictures, ui::Color gridColor) {
     ui::Canvas& image = picture.Image();
     image.Clear(picture.BackColor());
     for (int i = 0; i <= rows; ++i) {
-      const int y = PixelY(kGridRowTwips * i);
-      image.Line(0, y, PixelX(picture.Width()), y, gridColor);
+      const int y = picture.PixelAt(kGridRowTwips * i);
+      image.Line(0, y, picture.PixelAt(picture.Width()), y, gridColor);
     }
     for (int i = 0; i <= columns; ++i) {
-      const int x = PixelX(kGridColumnTwips * i);
-      image.Line(x, 0, x, PixelY(picture.Height()), gridColor);
+      const int x = picture.PixelAt(kGridColumnTwips * i);
+      image.Line(x, 0, x, picture.PixelAt(picture.Height()), gridColor);
     }
     picture.SetForeColor(foreColor);
   });

@@ -2,6 +2,7 @@
 
 #include "common/utf.h"
 #include "monitor/tray_pictures.h"
+#include "ui/app.h"
 
 namespace monitor {
 namespace {
@@ -33,10 +34,12 @@ void RetipTrayIcon(ui::TrayIcon& icon, std::string_view tip) {
 }
 
 LiveTrayIcons::LiveTrayIcons(ui::Container& owner) : myoP{owner, "myoP"}, myoP2{owner, "myoP2"} {
-  // The pictures are drawn off screen.
+  // The pictures are drawn off screen, at the notification area's icon
+  // size: the 16 x 16 pixel geometry scaled to its DPI.
   for (ui::PictureBox* picture : {&myoP, &myoP2}) {
     picture->SetVisible(false);
     picture->SetBorder(false);
+    picture->SetOwnScale(ui::TrayIconScale());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The live notification-area icons: CPU usage and free memory, as numbers or
-// as little graphs, drawn into 16 x 16 pixel pictures every sampling tick.
+// as little graphs, drawn into pictures of the notification area's icon size
+// (16 x 16 pixels at the standard scale) every sampling tick.
 // An icon that the system refused is tried again at the next tick.
 #include <cstdint>
 #include <optional>
@@ -41,7 +42,7 @@ class LiveTrayIcons {
 
   explicit LiveTrayIcons(ui::Container& owner);
 
-  // 16 x 16 pixel pictures with the fonts of the figures.
+  // Icon-sized pictures with the fonts of the figures.
   void Prepare();
   // Adds or deletes an icon; `tip` is what it says until its first tick.
   void Switch(Icon icon, bool on, std::string_view tip);

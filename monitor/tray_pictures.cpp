@@ -15,9 +15,8 @@ constexpr double kLineSpacing = 45;
 constexpr int kBarPenPixels = 2;
 
 void Segment(ui::PictureBox& picture, double x1, double y1, double x2, double y2, int pen) {
-  const auto x = [&picture](double twips) { return picture.PixelsX(static_cast<int>(twips)); };
-  const auto y = [&picture](double twips) { return picture.PixelsY(static_cast<int>(twips)); };
-  picture.Image().Line(x(x1), y(y1), x(x2), y(y2), picture.ForeColor(), pen);
+  picture.Image().Line(picture.PixelAt(x1), picture.PixelAt(y1), picture.PixelAt(x2), picture.PixelAt(y2),
+                       picture.ForeColor(), pen);
 }
 
 // Pads a number to the three characters the icon shows.

@@ -27,6 +27,9 @@ void MonitorWindow::Open() {
     form.Move(static_cast<int>(std::lround(place.left)), static_cast<int>(std::lround(place.top)), form.Width(),
               form.Height());
     form.OnQueryUnload = [this](bool&, ui::UnloadMode) { Form_QueryUnload(); };
+    // The background and the pin are pictures: drawn again at the new pixels,
+    // the graphs at the next tick.
+    form.OnDpiChanged = [this] { ApplyLookNow(); };
     pinPending_ = place.onTop;
     form.Load();
   }

@@ -139,6 +139,7 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
                ui::mb::Information, "About");
   };
 
+  OnDpiChanged = [this] { Preview(); };
   OnLoad = [this] {
     for (int slot : kSlots) {
       SwatchOf(slot).SetBackColor(255);
@@ -251,21 +252,20 @@ void Form1::Preview() {
 void Form1::PreviewRefresh() { Preview(); }
 
 void Form1::DrawPreviewGraphs() {
-  const int tpp = ui::TwipsPerPixelX();
   const ui::Color grid = ui::ResolveColor(SlotColour(15));
   int shift = 0;
   Picture2.ForEach([&](ui::PictureBox& graph) {
     ui::Canvas& image = graph.Image();
     image.Clear(ui::ResolveColor(graph.BackColor()));
     const int width = image.Width(), height = image.Height();
-    for (int k = 0; k <= 5; ++k) image.Line(0, k * kGridStepY / tpp, width, k * kGridStepY / tpp, grid);
-    for (int k = 0; k <= 9; ++k) image.Line(k * kGridStepX / tpp, 0, k * kGridStepX / tpp, height, grid);
+    for (int k = 0; k <= 5; ++k) image.Line(0, graph.PixelAt(k * kGridStepY), width, graph.PixelAt(k * kGridStepY), grid);
+    for (int k = 0; k <= 9; ++k) image.Line(graph.PixelAt(k * kGridStepX), 0, graph.PixelAt(k * kGridStepX), height, grid);
     // Each graph walks the table from its own start, so the three differ.
     const ui::Color line = ui::ResolveColor(graph.ForeColor());
     int lastX = 0, lastY = 0;
     for (std::size_t i = 0; i < previewTable_.size(); ++i) {
       const int value = previewTable_[(i + static_cast<std::size_t>(shift)) % previewTable_.size()];
-      const int x = static_cast<int>(i) * kPointStep / tpp;
+      const int x = graph.PixelAt(static_cast<double>(i) * kPointStep);
       const int y = height - 1 - value * (height - 1) / 100;
       if (i > 0) image.Line(lastX, lastY, x, y, line, 2);
       lastX = x;
@@ -291,7 +291,7 @@ void Form1::SetPicture(const std::string& path) {
   Image1.Refresh();
   ui::Frame& page = Frame1[0];
   page.SetPicture(std::make_shared<const ui::Canvas>(
-      skins::TiledPage(*picture, page.Width(), page.Height(), ui::TwipsPerPixelX(), page.BackColor())));
+      skins::TiledPage(*picture, page.Width(), page.Height(), ui::ScaleOf(page), page.BackColor())));
 }
 
 void Form1::ChoosePicture() {

@@ -50,6 +50,7 @@ Form3::Form3(platform::Clipboard& clipboard) : ui::Form("Form3"), clipboard_(cli
   Command3.OnClick = [this] { Command3_Click(); };
   Picture1.OnMouseDown = [this](ui::MouseButton, int, int x, int y) { Picture1_MouseDown(x, y); };
   OnResize = [this] { Form_Resize(); };
+  OnDpiChanged = [this] { ShowPicture(); };
 }
 
 void Form3::Command2_Click() {
@@ -90,14 +91,13 @@ void Form3::ShowPicture() {
 
 void Form3::Form_Resize() {
   if (WindowState() == ui::WindowState::Minimized) return;
-  const int tppX = ui::TwipsPerPixelX(), tppY = ui::TwipsPerPixelY();
-  Picture1.Move(kPictureLeft, kPictureTop, std::max(Width() - kSideSpace, 8 * tppX),
-                std::max(Height() - kPictureTop - kBottomSpace, 8 * tppY));
+  Picture1.Move(kPictureLeft, kPictureTop, std::max(Width() - kSideSpace, Picture1.Twips(8)),
+                std::max(Height() - kPictureTop - kBottomSpace, Picture1.Twips(8)));
   ShowPicture();
 }
 
 void Form3::Picture1_MouseDown(int x, int y) {
-  const ui::Color colour = Picture1.Image().GetPixel(x / ui::TwipsPerPixelX(), y / ui::TwipsPerPixelY());
+  const ui::Color colour = Picture1.Image().GetPixel(Picture1.PixelAt(x), Picture1.PixelAt(y));
   Text1.SetText(std::to_string(colour));
 }
 

@@ -41,9 +41,8 @@ frmColorSpy::frmColorSpy(platform::Screen& screen, platform::Clipboard& clipboar
   fraBorder.Move(120, 2220, 3540, 900);
   Label6.SetCaption("Click on icon below, hold the key and move it over the screen");
   Label6.Move(120, 150, 2700, 660);
-  const int tppX = ui::TwipsPerPixelX(), tppY = ui::TwipsPerPixelY();
   picCursor.SetBorder(false);
-  picCursor.Move(2940, 180, kEyedropperPixels * tppX, kEyedropperPixels * tppY);
+  picCursor.Move(2940, 180, picCursor.Twips(kEyedropperPixels), picCursor.Twips(kEyedropperPixels));
   ShowIcon(true);
   SetMouseIcon(std::make_shared<const ui::PointerPicture>(ui::PointerPicture{
       EyedropperPicture(kPointerTransparent), kPointerTransparent, kEyedropperTipX, kEyedropperTipY}));

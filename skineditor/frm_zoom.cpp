@@ -16,16 +16,15 @@ frmZoom::frmZoom(platform::Screen& screen) : ui::Form("frmZoom"), screen_(screen
             .maxButton = false,
             .showInTaskbar = false,
             .activateOnShow = false});
-  const int tppX = ui::TwipsPerPixelX(), tppY = ui::TwipsPerPixelY();
   picZoom.SetBorder(false);
   picZoom.SetBackColor(0);
-  picZoom.Move(0, 0, kBoxPixels * tppX, kBoxPixels * tppY);
+  picZoom.Move(0, 0, picZoom.Twips(kBoxPixels), picZoom.Twips(kBoxPixels));
   SetTopMost(true);
   tmrZoom.OnTimer = [this] { tmrZoom_Timer(); };
-  OnLoad = [this, tppX, tppY] {
+  OnLoad = [this] {
     // The box and the tool window's frame and title bar, in the screen's
     // bottom-right corner.
-    const int width = (kBoxPixels + 8) * tppX, height = (kBoxPixels + 28) * tppY;
+    const int width = picZoom.Twips(kBoxPixels + 8), height = picZoom.Twips(kBoxPixels + 28);
     Move(ui::CurrentBackend().ScreenWidth() - width, ui::CurrentBackend().ScreenHeight() - height, width, height);
     last_ = {-100, 0};
     sinceRedrawMs_ = 0;

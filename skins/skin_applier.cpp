@@ -41,13 +41,13 @@ void CopyPicture(ui::Canvas& target, const ui::Canvas& picture, int left, int to
 
 }  // namespace
 
-ui::Canvas TiledPage(const ui::Canvas& picture, int pageWidthTwips, int pageHeightTwips, int twipsPerPixel,
+ui::Canvas TiledPage(const ui::Canvas& picture, int pageWidthTwips, int pageHeightTwips, ui::DpiScale scale,
                      ui::Color back) {
-  ui::Canvas page(std::max(pageWidthTwips / twipsPerPixel, 1), std::max(pageHeightTwips / twipsPerPixel, 1),
+  ui::Canvas page(std::max(scale.Pixels(pageWidthTwips), 1), std::max(scale.Pixels(pageHeightTwips), 1),
                   ui::ResolveColor(back));
-  for (const TilePlace& place : TilePlaces(picture.Width() * twipsPerPixel, picture.Height() * twipsPerPixel,
+  for (const TilePlace& place : TilePlaces(scale.Twips(picture.Width()), scale.Twips(picture.Height()),
                                            pageWidthTwips, pageHeightTwips))
-    CopyPicture(page, picture, place.x / twipsPerPixel, place.y / twipsPerPixel);
+    CopyPicture(page, picture, scale.Pixels(place.x), scale.Pixels(place.y));
   return page;
 }
 
@@ -149,7 +149,7 @@ void SkinApplier::TileBackground() {
   if (picturePath_.empty() || !picture_) return;
   ui::Frame& target = backgroundPage_ < 0 ? pages_[0] : pages_[backgroundPage_];
   target.SetPicture(std::make_shared<const ui::Canvas>(
-      TiledPage(*picture_, target.Width(), target.Height(), ui::TwipsPerPixelX(), target.BackColor())));
+      TiledPage(*picture_, target.Width(), target.Height(), ui::ScaleOf(target), target.BackColor())));
   // Bars repaint over the new background.
   ForEachOf<controls::vkBar>(form_, "vkBar1", [](controls::vkBar& bar) {
     if (!bar.Visible()) return;

@@ -74,8 +74,9 @@ class SkinApplier {
 };
 
 // `picture` drawn at every place of the tiling over an image of the page's
-// size in pixels (twips at `twipsPerPixel`), filled with `back` first.
-ui::Canvas TiledPage(const ui::Canvas& picture, int pageWidthTwips, int pageHeightTwips, int twipsPerPixel,
+// size in pixels at `scale`, filled with `back` first. The picture keeps its
+// own pixels at every scale, so it stays sharp.
+ui::Canvas TiledPage(const ui::Canvas& picture, int pageWidthTwips, int pageHeightTwips, ui::DpiScale scale,
                      ui::Color back);
 
 }  // namespace skins

@@ -56,8 +56,15 @@ void DoEvents() {
 
 void EndProgram() { CurrentBackend().Quit(); }
 
-int TwipsPerPixelX() { return current ? current->TwipsPerPixelX() : 15; }
-int TwipsPerPixelY() { return current ? current->TwipsPerPixelY() : 15; }
+DpiScale ScreenScale() { return current ? current->ScreenScale() : DpiScale{}; }
+DpiScale ScaleOf(const Widget& widget) { return current ? current->ScaleOf(widget) : DpiScale{}; }
+DpiScale TrayIconScale() { return current ? current->TrayIconScale() : DpiScale{}; }
+
+TextSize MeasureText(const Widget& widget, std::string_view text, const Font& font) {
+  const DpiScale scale = ScaleOf(widget);
+  const TextSize pixels = CurrentBackend().Text().Measure(text, font, scale.dpi);
+  return TextSize{scale.Twips(pixels.width), scale.Twips(pixels.height)};
+}
 
 Color ResolveColor(Color color) {
   if (!IsSystemColor(color)) return color & 0xFFFFFFu;

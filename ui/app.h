@@ -67,8 +67,15 @@ class Backend {
   // callback that must return at once (a keyboard hook) but has work to do.
   virtual void Post(std::function<void()> work) = 0;
 
-  virtual int TwipsPerPixelX() = 0;
-  virtual int TwipsPerPixelY() = 0;
+  // The desktop's scale: where forms stand, and the screen's and monitors'
+  // twips.
+  virtual DpiScale ScreenScale() = 0;
+  // The scale `widget`'s window is shown at now: that of its monitor, or the
+  // desktop's while it has no window.
+  virtual DpiScale ScaleOf(const Widget& widget) = 0;
+  // The scale of the notification area's icons, whose pictures are 16 x 16
+  // pixels at the standard scale.
+  virtual DpiScale TrayIconScale() = 0;
   virtual int ScreenWidth() = 0;   // twips
   virtual int ScreenHeight() = 0;  // twips
   virtual TextRenderer& Text() = 0;
@@ -104,9 +111,12 @@ void EndProgram();
 // hostile file must not make the program ask for gigabytes.
 inline constexpr int kPictureLimitPixels = 8192;
 std::optional<Canvas> LoadPicture(const std::string& path, int maxPixels = kPictureLimitPixels);
-// 15 (96 DPI) until a backend is set.
-int TwipsPerPixelX();
-int TwipsPerPixelY();
+// The scales of the backend; the standard 96 DPI until a backend is set.
+DpiScale ScreenScale();
+DpiScale ScaleOf(const Widget& widget);
+DpiScale TrayIconScale();
+// `text` in `font` as `widget`'s window shows it, in twips.
+TextSize MeasureText(const Widget& widget, std::string_view text, const Font& font);
 // A plain RGB colour: system colours are looked up, others returned as they are.
 Color ResolveColor(Color color);
 

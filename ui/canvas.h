@@ -25,7 +25,8 @@ class TextRenderer {
   virtual ~TextRenderer() = default;
   virtual void Draw(Canvas& canvas, int x, int y, std::string_view text, Color color,
                         const Font& font) = 0;
-  virtual TextSize Measure(std::string_view text, const Font& font) = 0;
+  // In pixels of a window shown at `dpi`.
+  virtual TextSize Measure(std::string_view text, const Font& font, int dpi) = 0;
 };
 
 class Canvas {
@@ -45,7 +46,10 @@ class Canvas {
   void Line(int x1, int y1, int x2, int y2, Color color, int width = 1);
   // Fills [left, right) x [top, bottom), clipped to the image.
   void FillRect(int left, int top, int right, int bottom, Color color);
+  // Text at the canvas's DPI: a font's points are more pixels on a sharper screen.
   void Text(int x, int y, std::string_view text, Color color, const Font& font);
+  int Dpi() const { return dpi_; }
+  void SetDpi(int dpi) { dpi_ = dpi; }
 
   // Pixels row by row from the top, each 0x00RRGGBB (the order a 32-bit DIB
   // uses), so a backend can blit them as they are.
@@ -60,6 +64,7 @@ class Canvas {
 
   int width_ = 0;
   int height_ = 0;
+  int dpi_ = DpiScale::kStandardDpi;
   std::vector<std::uint32_t> pixels_;
 };
 

@@ -98,6 +98,16 @@ class Control : public Widget {
   virtual void RaiseGotFocus() { Raise(OnGotFocus); }
   virtual void RaiseLostFocus() { Raise(OnLostFocus); }
 
+  // Its window moved to a screen of another DPI: the same twips, new pixels.
+  void RescaleForDpi() {
+    ScaleChanged();
+    Changed(Prop::Scale);
+  }
+
+ protected:
+  // A control that keeps pixels of its own makes them again here.
+  virtual void ScaleChanged() {}
+
  private:
   Container& parent_;
 };

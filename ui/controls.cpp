@@ -50,16 +50,29 @@ void Frame::SetBorder(bool border) {
 }
 
 CanvasControl::CanvasControl(Container& parent, std::string name, int index)
-    : Control(parent, std::move(name), index) {
+    : Control(parent, std::move(name), index), scale_(ScaleOf(*this)) {
   CanvasControl::BoundsChanged();
 }
 
-int CanvasControl::PixelsX(int twips) const { return twips / TwipsPerPixelX(); }
-int CanvasControl::PixelsY(int twips) const { return twips / TwipsPerPixelY(); }
+void CanvasControl::SetOwnScale(DpiScale scale) {
+  ownScale_ = true;
+  if (scale == scale_) return;
+  scale_ = scale;
+  BoundsChanged();
+}
+
+void CanvasControl::ScaleChanged() {
+  if (ownScale_) return;
+  const DpiScale scale = ScaleOf(*this);
+  if (scale == scale_) return;
+  scale_ = scale;
+  BoundsChanged();
+}
 
 void CanvasControl::BoundsChanged() {
   const int border = 2 * BorderPixels();
-  canvas_.Resize(PixelsX(Width()) - border, PixelsY(Height()) - border, BackColor());
+  canvas_.SetDpi(scale_.dpi);
+  canvas_.Resize(Pixels(Width()) - border, Pixels(Height()) - border, BackColor());
   Paint();
 }
 

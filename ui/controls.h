@@ -1,6 +1,7 @@
 #pragma once
 // The standard controls.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,12 +78,21 @@ class CanvasControl : public Control {
   // Shows the image's current pixels.
   void Refresh() { Changed(Prop::Canvas); }
 
+  // The scale of its pixels: its window's, or one of its own for a picture
+  // that is shown elsewhere (a notification-area icon).
+  DpiScale Scale() const { return scale_; }
+  void SetOwnScale(DpiScale scale);
   // Twips <-> this control's pixels.
-  int PixelsX(int twips) const;
-  int PixelsY(int twips) const;
+  int Pixels(int twips) const { return scale_.Pixels(twips); }
+  int Twips(int pixels) const { return scale_.Twips(pixels); }
+  // The pixel that holds the point `twips` from its left or top edge.
+  int PixelAt(double twips) const {
+    return static_cast<int>(std::floor(twips * scale_.dpi / DpiScale::kTwipsPerInch));
+  }
 
  protected:
   void BoundsChanged() override;
+  void ScaleChanged() override;
   // Pixels on each side that a border takes from the image.
   virtual int BorderPixels() const { return 0; }
   // Custom controls redraw their whole image here; called after a resize.
@@ -90,6 +100,8 @@ class CanvasControl : public Control {
 
  private:
   Canvas canvas_;
+  DpiScale scale_;
+  bool ownScale_ = false;
 };
 
 class PictureBox : public CanvasControl, public Container {

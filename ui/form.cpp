@@ -9,7 +9,7 @@
 
 namespace ui {
 
-Form::Form(std::string name) : Widget(std::move(name), -1) {
+Form::Form(std::string name) : Widget(std::move(name), -1), scale_(ScreenScale()) {
   SetVisible(false);
   Move(0, 0, 4800, 3600);
 }
@@ -50,6 +50,8 @@ void Form::Load() {
     for (MenuItem* item : menuBar_) AttachMenuPeers(backend, *item);
     for (Timer* timer : timers_) timer->AttachPeer(backend.CreateTimerPeer(*timer));
   }
+  // A window made on a monitor of another scale than the controls know.
+  if (ScaleOf(*this) != scale_) ReportDpiChanged();
   Raise(OnLoad);
 }
 
@@ -131,6 +133,12 @@ void Form::ReportMoved(int left, int top, int width, int height) {
   const bool resized = width != Width() || height != Height();
   StoreBounds(left, top, width, height);
   if (resized) Raise(OnResize);
+}
+
+void Form::ReportDpiChanged() {
+  scale_ = ScaleOf(*this);
+  for (Control* control : controls_) control->RescaleForDpi();
+  Raise(OnDpiChanged);
 }
 
 void Form::ReportWindowState(ui::WindowState state) {

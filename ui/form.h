@@ -91,6 +91,10 @@ class Form : public Widget, public Container {
   std::function<void()> OnLoad;
   std::function<void()> OnActivate;
   std::function<void()> OnResize;
+  // The window moved to a screen of another DPI; its controls already have
+  // their new pixels, and whatever the form lays out from pixels (measured
+  // texts, pictures) is laid out again here.
+  std::function<void()> OnDpiChanged;
   std::function<void(bool& cancel, UnloadMode mode)> OnQueryUnload;
   std::function<void()> OnUnload;
 
@@ -103,6 +107,7 @@ class Form : public Widget, public Container {
   // Backends report what the user did to the window.
   void ReportMoved(int left, int top, int width, int height);
   void ReportWindowState(ui::WindowState state);
+  void ReportDpiChanged();
   void RaiseActivate() { Raise(OnActivate); }
 
  private:
@@ -118,6 +123,8 @@ class Form : public Widget, public Container {
   void ReleaseWindows();
 
   bool loaded_ = false;
+  // The scale the controls last took their pixels at.
+  DpiScale scale_;
   ui::WindowState windowState_ = ui::WindowState::Normal;
   bool topMost_ = false;
   ui::WindowStyle style_;

@@ -37,7 +37,7 @@ class TrayIcon {
   const std::string& Name() const { return name_; }
   // Added and not deleted since, as far as the system accepted the calls.
   bool Shown() const { return shown_; }
-  // The 16 x 16 pixel picture and the tip of the last add or modify. An
+  // The picture (the icon size, 16 x 16 pixels at 96 DPI) and the tip of the last add or modify. An
   // empty picture stands for the program's own icon.
   const Canvas& Picture() const { return picture_; }
   const std::string& Tip() const { return tip_; }

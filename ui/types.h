@@ -39,6 +39,26 @@ enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 // Custom is the widget's own MouseIcon().
 enum class MousePointer { Default, Arrow, Cross, IBeam, Hourglass, ArrowHourglass, Hand, SizeAll, NoDrop, Custom };
 
+// Twips (1440 an inch) and the pixels of a window shown at `dpi` pixels an
+// inch. The ratio is exact and rounded once, to the nearest pixel (halves
+// away from zero): at 175 % a twips-per-pixel of 8 would make everything 7 %
+// too large, and pixels turned to twips and back come out as they were.
+struct DpiScale {
+  static constexpr int kTwipsPerInch = 1440;
+  static constexpr int kStandardDpi = 96;
+  int dpi = kStandardDpi;
+
+  constexpr int Pixels(int twips) const { return Rounded(static_cast<long long>(twips) * dpi, kTwipsPerInch); }
+  constexpr int Twips(int pixels) const { return Rounded(static_cast<long long>(pixels) * kTwipsPerInch, dpi); }
+  bool operator==(const DpiScale&) const = default;
+
+ private:
+  static constexpr int Rounded(long long numerator, long long denominator) {
+    return static_cast<int>((numerator >= 0 ? numerator + denominator / 2 : numerator - denominator / 2) /
+                            denominator);
+  }
+};
+
 // A rectangle in twips; right and bottom lie just outside it.
 struct TwipsRect {
   int left = 0, top = 0, right = 0, bottom = 0;

@@ -27,6 +27,7 @@ enum class Prop {
   Pointer,    // the mouse pointer over the window
   Selection,  // the program selected the whole text of a text box
   Front,      // a form asked to be the front window again
+  Scale,      // the window's DPI changed: the same twips are other pixels now
 };
 
 class Peer {

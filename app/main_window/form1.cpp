@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-constexpr int kIconPixels = 32;
+constexpr int kIconTwips = 480;  // 32 pixels at the standard scale
 
 }  // namespace
 
@@ -13,10 +13,9 @@ Form1::Form1(bool& dialogOpen, std::function<void()> openThanks) : ui::Form("For
   // A modal dialog's frame: it only closes, and has no task-bar button of its own.
   SetStyle({.border = ui::BorderStyle::FixedDialog, .minButton = false, .maxButton = false, .showInTaskbar = false});
   Move(0, 0, 4800, 3000);
-  const int iconTwips = kIconPixels * ui::TwipsPerPixelX();
   Image1.SetBorder(false);
-  Image1.Move(240, 240, iconTwips, kIconPixels * ui::TwipsPerPixelY());
-  const int textLeft = 240 + iconTwips + 240;
+  Image1.Move(240, 240, kIconTwips, kIconTwips);
+  const int textLeft = 240 + kIconTwips + 240;
   const int textWidth = 4320 - textLeft;
   ui::Font bold = Label1.Font();
   bold.bold = true;
@@ -43,10 +42,15 @@ Form1::Form1(bool& dialogOpen, std::function<void()> openThanks) : ui::Form("For
     CenterOnScreen();
     dialogOpen_ = true;
     Image1.SetBackColor(BackColor());
-    Image1.Image() = ui::CurrentBackend().ProgramIcon(kIconPixels, BackColor());
-    Image1.Refresh();
+    DrawIcon();
   };
+  OnDpiChanged = [this] { DrawIcon(); };
   OnUnload = [this] { dialogOpen_ = false; };
+}
+
+void Form1::DrawIcon() {
+  Image1.Image() = ui::CurrentBackend().ProgramIcon(Image1.Pixels(kIconTwips), BackColor());
+  Image1.Refresh();
 }
 
 void Form1::ShowAbout(const i18n::AboutBoxTexts& texts) {

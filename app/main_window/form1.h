@@ -28,6 +28,9 @@ class Form1 : public ui::Form {
   ui::CommandButton Command1{*this, "Command1"};
 
  private:
+  // The program's icon, at the size of the window's pixels.
+  void DrawIcon();
+
   bool& dialogOpen_;
 };
 

@@ -33,6 +33,7 @@ Form5::Form5(platform::Platform& platform)
   PlaceSectionColumn();
   OnLoad = [this] { Form_Load(); };
   OnResize = [this] { Form_Resize(); };
+  OnDpiChanged = [this] { Form_DpiChanged(); };
   OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) { Form_QueryUnload(cancel, mode); };
   OnUnload = [this] { Form_Unload(); };
   Timer1.OnTimer = [this] { Timer1_Timer(); };

@@ -209,6 +209,7 @@ class Form5 : public ui::Form {
   void Form_Initialize();
   void Form_Load();
   void Form_Resize();
+  void Form_DpiChanged();
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
   void Form_Unload();
   void Combo3_Click();

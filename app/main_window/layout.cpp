@@ -32,6 +32,18 @@ void Form5::Form_Resize() {
   if (wanted != layout_) ImgMAX_Click();
 }
 
+// The twips stay and the pixels change: the pages are laid out again (some
+// measure their texts), the background tiled and the graphs drawn anew.
+void Form5::Form_DpiChanged() {
+  if (!state_.LoadComplete) return;
+  state_.LoadComplete = false;
+  SetControls(pageArea_.width, pageArea_.height);
+  PlacePages();
+  skin_.TileBackground();
+  Timer1_Timer();
+  state_.LoadComplete = true;
+}
+
 void Form5::ImgMAX_Click() {
   state_.LoadComplete = false;
   const bool maximized = WindowState() == ui::WindowState::Maximized;

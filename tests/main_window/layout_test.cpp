@@ -127,3 +127,51 @@ TEST_F(Form5LayoutTest, StartedInTheTrayMaximizedTheFirstRestoreLaysOutTheMaximi
 }
 
 }  // namespace
+
+namespace {
+
+struct Geometry {
+  const ui::Control* control;
+  int left, top, width, height;
+  bool operator==(const Geometry&) const = default;
+};
+
+std::vector<Geometry> GeometryOf(const ui::Form& form) {
+  std::vector<Geometry> geometry;
+  for (const ui::Control* c : form.AllControls()) geometry.push_back({c, c->Left(), c->Top(), c->Width(), c->Height()});
+  return geometry;
+}
+
+// Pixels of columns `fromX` on that are not `colour`.
+int PixelsUnlike(const ui::Canvas& image, ui::Color colour, int fromX) {
+  int count = 0;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = fromX; x < image.Width(); ++x) count += image.GetPixel(x, y) != ui::ResolveColor(colour);
+  return count;
+}
+
+TEST_F(Form5LayoutTest, ADpiChangeKeepsTheTwipsAndDrawsAtTheNewPixels) {
+  app::Form5& f = Start();
+  f.Show();
+  const std::vector<Geometry> before = GeometryOf(f);
+  const int windowWidth = f.Width(), windowHeight = f.Height();
+  const ui::PictureBox& graph = f.Performance.Picture2[0];
+  ASSERT_EQ(graph.Image().Width(), 133);  // 2000 x 800 twips at 96 DPI
+  ASSERT_EQ(graph.Image().Height(), 53);
+
+  backend.ChangeDpi(f, 144);
+
+  EXPECT_EQ(GeometryOf(f), before) << "the layout is in twips, whatever the pixels";
+  EXPECT_EQ(f.Width(), windowWidth);
+  EXPECT_EQ(f.Height(), windowHeight);
+  EXPECT_EQ(graph.Image().Width(), 200);
+  EXPECT_EQ(graph.Image().Height(), 80);
+  EXPECT_GT(PixelsUnlike(graph.Image(), graph.BackColor(), 133), 0) << "the graph was drawn again at its new size";
+  const controls::TarvelButton& button = f.ButtonsLbl[0];
+  EXPECT_EQ(button.Image().Width(), ui::DpiScale{144}.Pixels(button.Width()));
+  EXPECT_EQ(button.Image().Dpi(), 144) << "its caption is drawn with the font's pixels at the new scale";
+  // The notification area keeps its own icon size.
+  EXPECT_EQ(f.TrayIcons.myoP.Image().Width(), 16);
+}
+
+}  // namespace

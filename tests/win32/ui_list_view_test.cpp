@@ -109,8 +109,8 @@ TEST_F(Win32ListView, IsAnOwnerDataReportListOfAllRows) {
   ASSERT_TRUE(ListView_GetColumn(window, 1, &column));
   EXPECT_STREQ(caption, L"CPU");
   EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_CENTER);
-  EXPECT_EQ(ColumnPixels(1), 1500 / ui::TwipsPerPixelX());
-  EXPECT_EQ(ColumnPixels(3), 4500 / ui::TwipsPerPixelX());
+  EXPECT_EQ(ColumnPixels(1), ui::ScaleOf(list).Pixels(1500));
+  EXPECT_EQ(ColumnPixels(3), ui::ScaleOf(list).Pixels(4500));
 
   const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(GetPropW(window, L"ControlName")));
   wchar_t name[64] = {};
@@ -169,7 +169,7 @@ TEST_F(Win32ListView, DoubleAndRightClicksAndKeysReachTheEvents) {
     if (button != ui::MouseButton::Right) return;
     RECT row{};
     ListView_GetItemRect(window, list.SelectedRow(), &row, LVIR_BOUNDS);
-    const int pixels = y / ui::TwipsPerPixelY();
+    const int pixels = ui::ScaleOf(list).Pixels(y);
     events.push_back(std::string("menu ") + (pixels >= row.top && pixels < row.bottom ? "on" : "off") + " row " +
                      std::to_string(list.SelectedRow()));
   };
@@ -231,14 +231,14 @@ TEST_F(Win32ListView, ColumnWidthsChangedOnScreenReachTheModel) {
   width.cxy = 150;
   ASSERT_TRUE(Header_SetItem(header, 1, &width));  // as dragging the edge does
   Pump();
-  EXPECT_EQ(list.Column(2).width, 150 * ui::TwipsPerPixelX());
+  EXPECT_EQ(list.Column(2).width, ui::ScaleOf(list).Twips(150));
   EXPECT_EQ(ColumnPixels(2), 150);
 
   ListView_SetColumnWidth(window, 2, 77);
-  EXPECT_EQ(list.Column(3).width, 77 * ui::TwipsPerPixelX());
+  EXPECT_EQ(list.Column(3).width, ui::ScaleOf(list).Twips(77));
 
   list.SetColumnWidth(1, 3000);
-  EXPECT_EQ(ColumnPixels(1), 3000 / ui::TwipsPerPixelX());
+  EXPECT_EQ(ColumnPixels(1), ui::ScaleOf(list).Pixels(3000));
   EXPECT_EQ(list.Column(1).width, 3000) << "the model's own width is not rounded back";
 }
 

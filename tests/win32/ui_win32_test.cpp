@@ -179,20 +179,20 @@ TEST_F(Win32FormKit, ControlsAreRealChildWindowsNamedForAutomation) {
 }
 
 TEST_F(Win32FormKit, ControlsTwipsBecomePixelsInsideTheirContainer) {
-  const int perPixel = backend.TwipsPerPixelX();
+  const ui::DpiScale scale = backend.ScaleOf(form);
   RECT bounds{};
   const HWND label = Control(L"Label5");
   GetWindowRect(label, &bounds);
   MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&bounds), 2);
-  EXPECT_EQ(bounds.left, 200 / perPixel);
-  EXPECT_EQ(bounds.top, 400 / backend.TwipsPerPixelY());
-  EXPECT_EQ(bounds.right - bounds.left, 2000 / perPixel);
+  EXPECT_EQ(bounds.left, scale.Pixels(200));
+  EXPECT_EQ(bounds.top, scale.Pixels(400));
+  EXPECT_EQ(bounds.right - bounds.left, scale.Pixels(2000));
 
   form.Label5.Move(600, 400, 1200, 300);
   GetWindowRect(label, &bounds);
   MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&bounds), 2);
-  EXPECT_EQ(bounds.left, 600 / perPixel);
-  EXPECT_EQ(bounds.right - bounds.left, 1200 / perPixel);
+  EXPECT_EQ(bounds.left, scale.Pixels(600));
+  EXPECT_EQ(bounds.right - bounds.left, scale.Pixels(1200));
 }
 
 TEST_F(Win32FormKit, PropertyChangesReachTheWindows) {
@@ -236,7 +236,7 @@ TEST_F(Win32FormKit, CanvasTextIsDrawnByGdiIntoThePixels) {
   ui::Canvas& image = form.Picture1.Image();
   image.Clear(ui::Rgb(255, 255, 255));
   const ui::Font font{"Arial", 12.0, true, false};
-  const ui::TextSize size = backend.Text().Measure("WWW", font);
+  const ui::TextSize size = backend.Text().Measure("WWW", font, image.Dpi());
   ASSERT_GT(size.width, 10);
   ASSERT_GT(size.height, 8);
   image.Text(20, 30, "WWW", ui::Rgb(0, 0, 0), font);
@@ -265,9 +265,9 @@ TEST_F(Win32FormKit, MouseOverACanvasIsReportedInTwips) {
   const HWND picture = Control(L"Picture1");
   SendMessageW(picture, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 4));
   SendMessageW(picture, WM_LBUTTONUP, 0, MAKELPARAM(12, 5));
-  const int x = backend.TwipsPerPixelX(), y = backend.TwipsPerPixelY();
-  EXPECT_EQ(events, (std::vector<std::string>{"down 1 " + std::to_string(10 * x) + "," + std::to_string(4 * y),
-                                              "up " + std::to_string(12 * x) + "," + std::to_string(5 * y),
+  const ui::DpiScale scale = backend.ScaleOf(form);
+  const auto twips = [&](int pixels) { return std::to_string(scale.Twips(pixels)); };
+  EXPECT_EQ(events, (std::vector<std::string>{"down 1 " + twips(10) + "," + twips(4), "up " + twips(12) + "," + twips(5),
                                               "click"}));
 }
 

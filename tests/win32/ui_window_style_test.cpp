@@ -116,7 +116,7 @@ TEST_F(Win32WindowStyle, AFormThatCannotBeMovedStaysWhereItIsAndOffersNoMove) {
 
   form.Move(3000, 3000, form.Width(), form.Height());  // the program still may
   GetWindowRect(window, &after);
-  EXPECT_EQ(after.left, 3000 / backend.TwipsPerPixelX());
+  EXPECT_EQ(after.left, backend.ScreenScale().Pixels(3000));
 
   form.SetStyle({.border = ui::BorderStyle::FixedSingle});
   EXPECT_TRUE(SystemMenuHasMove(window)) << "moveable again";
@@ -172,14 +172,14 @@ TEST_F(Win32WindowStyle, ControlsShowTheirPointerAndTheHourglassWinsWhileBusy) {
 TEST_F(Win32WindowStyle, TheMonitorsStartWithThePrimaryScreen) {
   const std::vector<ui::Monitor> monitors = ui::Monitors();
   ASSERT_FALSE(monitors.empty());
-  const int x = backend.TwipsPerPixelX();
-  const int y = backend.TwipsPerPixelY();
+  const ui::DpiScale scale = backend.ScreenScale();
   EXPECT_TRUE(monitors.front().primary);
-  EXPECT_EQ(monitors.front().bounds,
-            (ui::TwipsRect{0, 0, GetSystemMetrics(SM_CXSCREEN) * x, GetSystemMetrics(SM_CYSCREEN) * y}));
+  EXPECT_EQ(monitors.front().bounds, (ui::TwipsRect{0, 0, scale.Twips(GetSystemMetrics(SM_CXSCREEN)),
+                                                    scale.Twips(GetSystemMetrics(SM_CYSCREEN))}));
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  EXPECT_EQ(monitors.front().workArea, (ui::TwipsRect{work.left * x, work.top * y, work.right * x, work.bottom * y}));
+  EXPECT_EQ(monitors.front().workArea, (ui::TwipsRect{scale.Twips(work.left), scale.Twips(work.top),
+                                                      scale.Twips(work.right), scale.Twips(work.bottom)}));
   for (std::size_t i = 1; i < monitors.size(); ++i) EXPECT_FALSE(monitors[i].primary);
 }
 

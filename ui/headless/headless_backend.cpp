@@ -189,6 +189,22 @@ void HeadlessBackend::ShowBusyCursor(bool busy) {
   busyCursorShown_ = busy;
 }
 
+void HeadlessBackend::ChangeDpi(Form& form, int newDpi) {
+  formDpi_[&form] = newDpi;
+  form.ReportDpiChanged();
+}
+
+DpiScale HeadlessBackend::ScaleOf(const Widget& widget) {
+  const auto* form = dynamic_cast<const Form*>(&widget);
+  if (const auto* control = dynamic_cast<const Control*>(&widget)) form = &control->OwnerForm();
+  const auto it = formDpi_.find(form);
+  return DpiScale{it == formDpi_.end() ? dpi : it->second};
+}
+
+DpiScale HeadlessBackend::TrayIconScale() {
+  return DpiScale{trayIconPixels * DpiScale::kStandardDpi / 16};
+}
+
 std::vector<Monitor> HeadlessBackend::Monitors() {
   if (!monitors.empty()) return monitors;
   const TwipsRect screen{0, 0, ScreenWidth(), ScreenHeight()};
@@ -322,8 +338,8 @@ void HeadlessBackend::Draw(Canvas&, int x, int y, std::string_view text, Color c
   texts_.push_back(DrawnText{x, y, std::string(text), color, font});
 }
 
-TextSize HeadlessBackend::Measure(std::string_view text, const ui::Font& font) {
-  const double scale = font.size / 8.0;
+TextSize HeadlessBackend::Measure(std::string_view text, const ui::Font& font, int textDpi) {
+  const double scale = font.size / 8.0 * textDpi / DpiScale::kStandardDpi;
   return TextSize{static_cast<int>(static_cast<double>(text.size()) * 6 * scale + 0.5),
                   static_cast<int>(13 * scale + 0.5)};
 }

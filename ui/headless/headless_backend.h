@@ -161,7 +161,13 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   bool BusyCursorShown() const { return busyCursorShown_; }
   int BusyCursorPeriods() const { return busyCursorPeriods_; }
 
-  int twipsPerPixel = 15;
+  // The desktop's DPI, which every window has until ChangeDpi moves it.
+  int dpi = DpiScale::kStandardDpi;
+  // The notification area's icons, square.
+  int trayIconPixels = 16;
+  // The window of `form` is now on a screen of `newDpi`, as when the user
+  // drags it to another monitor.
+  void ChangeDpi(Form& form, int newDpi);
   int screenWidthPixels = 1280;
   int screenHeightPixels = 1024;
   // The desktop's monitors, primary first; when empty, one primary monitor
@@ -184,10 +190,11 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   void RunModal(Form& form) override;
   void DoEvents() override;
   void Quit() override { quitRequested_ = true; }
-  int TwipsPerPixelX() override { return twipsPerPixel; }
-  int TwipsPerPixelY() override { return twipsPerPixel; }
-  int ScreenWidth() override { return screenWidthPixels * twipsPerPixel; }
-  int ScreenHeight() override { return screenHeightPixels * twipsPerPixel; }
+  DpiScale ScreenScale() override { return DpiScale{dpi}; }
+  DpiScale ScaleOf(const Widget& widget) override;
+  DpiScale TrayIconScale() override;
+  int ScreenWidth() override { return ScreenScale().Twips(screenWidthPixels); }
+  int ScreenHeight() override { return ScreenScale().Twips(screenHeightPixels); }
   TextRenderer& Text() override { return *this; }
   Color SystemColor(int index) override;
   // Only a control that takes the focus, on a loaded form, gets it.
@@ -210,9 +217,9 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   friend class TrayPeer;
 
   // TextRenderer: texts are recorded, and measured with a fixed-metric font
-  // of 6 x 13 pixels per character at 8 points.
+  // of 6 x 13 pixels per character at 8 points and 96 DPI.
   void Draw(Canvas& canvas, int x, int y, std::string_view text, Color color, const ui::Font& font) override;
-  TextSize Measure(std::string_view text, const ui::Font& font) override;
+  TextSize Measure(std::string_view text, const ui::Font& font, int textDpi) override;
 
   void Arm(Timer& timer);
   void Disarm(const Timer& timer);
@@ -241,6 +248,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::vector<std::function<void()>> posted_;
   std::map<std::pair<const void*, Prop>, int> syncs_;
   std::map<const ListView*, std::vector<RowRange>> repaints_;
+  std::map<const Form*, int> formDpi_;
   int doEventsCalls_ = 0;
   bool quitRequested_ = false;
   Control* focused_ = nullptr;

@@ -58,8 +58,10 @@ void CanvasPeer::Sync(ui::Prop changed) {
       ShowAccessibleText();
       break;
     case ui::Prop::Bounds:
+    case ui::Prop::Scale:
       ControlPeer::Sync(changed);
       ApplyShape();
+      InvalidateRect(Handle(), nullptr, FALSE);
       break;
     default:
       ControlPeer::Sync(changed);

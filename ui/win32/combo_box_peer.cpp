@@ -31,9 +31,9 @@ ComboBoxPeer::ComboBoxPeer(Toolkit& toolkit, ui::ComboBox& combo)
   FillItems();
 }
 
-int ComboBoxPeer::WindowHeight() const {
-  const int field = ControlPeer::WindowHeight();
-  return combo_.ComboStyle() == ui::ComboBox::Style::Simple ? field : field + toolkit_.PixelsY(kDroppedListTwips);
+int ComboBoxPeer::WindowHeight(ui::DpiScale scale) const {
+  const int field = ControlPeer::WindowHeight(scale);
+  return combo_.ComboStyle() == ui::ComboBox::Style::Simple ? field : field + scale.Pixels(kDroppedListTwips);
 }
 
 void ComboBoxPeer::Sync(ui::Prop changed) {

@@ -50,15 +50,17 @@ void ControlPeer::Create(WindowClass kind, const wchar_t* className, DWORD style
   creation.style = WS_CHILD | WS_CLIPSIBLINGS | style | (control_.Visible() ? WS_VISIBLE : 0) |
                    (control_.Enabled() ? 0 : WS_DISABLED);
   creation.exStyle = exStyle;
-  creation.bounds = toolkit_.PixelBounds(control_.Left(), control_.Top(), control_.Width(), control_.Height());
-  creation.bounds.bottom = creation.bounds.top + WindowHeight();
   // Containers are made before what they hold, so the parent window exists.
   if (const auto* container = dynamic_cast<const ui::Widget*>(&control_.Parent())) {
     creation.parent = WindowOf(*container);
   }
+  const ui::DpiScale scale = toolkit_.WindowScale(creation.parent);
+  creation.bounds =
+      Toolkit::PixelBounds(scale, control_.Left(), control_.Top(), control_.Width(), control_.Height());
+  creation.bounds.bottom = creation.bounds.top + WindowHeight(scale);
   creation.childId = toolkit_.NextChildId();
   if (!(kind == WindowClass::Own ? CreateOwnClass(creation) : CreateSubclassed(creation))) return;
-  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(toolkit_.Font(control_.Font())), FALSE);
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(toolkit_.Font(control_.Font(), scale)), FALSE);
   AttachName();
   toolkit_.Tips().Set(Handle(), control_.ToolTipText());
 }
@@ -78,7 +80,11 @@ void ControlPeer::Sync(ui::Prop changed) {
       EnableWindow(Handle(), control_.Enabled());
       break;
     case ui::Prop::Font:
-      SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(toolkit_.Font(control_.Font())), TRUE);
+      ApplyFont();
+      break;
+    case ui::Prop::Scale:
+      Place();
+      ApplyFont();
       break;
     case ui::Prop::Colors:
       InvalidateRect(Handle(), nullptr, TRUE);
@@ -96,9 +102,15 @@ void ControlPeer::Sync(ui::Prop changed) {
 }
 
 void ControlPeer::Place() {
-  const RECT bounds = toolkit_.PixelBounds(control_.Left(), control_.Top(), control_.Width(), control_.Height());
-  SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, WindowHeight(),
+  const ui::DpiScale scale = Scale();
+  const RECT bounds =
+      Toolkit::PixelBounds(scale, control_.Left(), control_.Top(), control_.Width(), control_.Height());
+  SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, WindowHeight(scale),
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ControlPeer::ApplyFont() {
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(toolkit_.Font(control_.Font(), Scale())), TRUE);
 }
 
 std::wstring ControlPeer::WindowText() const {
@@ -182,8 +194,9 @@ void ControlPeer::ReportFocus(bool got) {
 
 void ControlPeer::OnMouse(UINT message, WPARAM wparam, LPARAM lparam) {
   const POINT point{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
-  const int x = TwipsX(point.x);
-  const int y = TwipsY(point.y);
+  const ui::DpiScale scale = Scale();
+  const int x = scale.Twips(point.x);
+  const int y = scale.Twips(point.y);
   const int shift = ShiftOf(wparam);
   switch (message) {
     case WM_MOUSEMOVE:

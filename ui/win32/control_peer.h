@@ -40,8 +40,8 @@ class ControlPeer : public WindowPeer {
 
   // A WM_COMMAND notification the window sent to its container.
   virtual void OnCommand(WORD) {}
-  // The height of the window in pixels (a combo box adds its list).
-  virtual int WindowHeight() const { return toolkit_.PixelsY(control_.Height()); }
+  // The height of the window in pixels at `scale` (a combo box adds its list).
+  virtual int WindowHeight(ui::DpiScale scale) const { return scale.Pixels(control_.Height()); }
   // Answers WM_CTLCOLOR*: the control's fore and back colour.
   virtual LRESULT PaintColors(HDC dc);
   std::wstring WindowText() const;
@@ -54,6 +54,7 @@ class ControlPeer : public WindowPeer {
 
  private:
   void Place();
+  void ApplyFont();
   void OnMouse(UINT message, WPARAM wparam, LPARAM lparam);
 
   Clicks clicks_;

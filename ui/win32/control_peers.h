@@ -73,7 +73,7 @@ class ComboBoxPeer final : public ControlPeer {
  private:
   bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
   void OnCommand(WORD code) override;
-  int WindowHeight() const override;
+  int WindowHeight(ui::DpiScale scale) const override;
   void FillItems();
   void ShowChoice();
 

@@ -16,16 +16,13 @@ using platform::win32::ScopedSelectObject;
 using platform::win32::UniqueCreatedDc;
 using platform::win32::UniqueIcon;
 
-struct Scale {
-  int x, y;
-  ui::TwipsRect Twips(const RECT& pixels) const {
-    return {pixels.left * x, pixels.top * y, pixels.right * x, pixels.bottom * y};
-  }
-};
-
 struct Listing {
-  Scale scale;
+  ui::DpiScale scale;
   std::vector<ui::Monitor> monitors;
+
+  ui::TwipsRect Twips(const RECT& pixels) const {
+    return {scale.Twips(pixels.left), scale.Twips(pixels.top), scale.Twips(pixels.right), scale.Twips(pixels.bottom)};
+  }
 };
 
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
@@ -33,7 +30,7 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   MONITORINFO info{};
   info.cbSize = sizeof(info);
   if (GetMonitorInfoW(monitor, &info)) {
-    listing.monitors.push_back(ui::Monitor{listing.scale.Twips(info.rcMonitor), listing.scale.Twips(info.rcWork),
+    listing.monitors.push_back(ui::Monitor{listing.Twips(info.rcMonitor), listing.Twips(info.rcWork),
                                            (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
   }
   return TRUE;
@@ -41,8 +38,8 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 
 }  // namespace
 
-std::vector<ui::Monitor> ListMonitors(int twipsPerPixelX, int twipsPerPixelY) {
-  Listing listing{Scale{twipsPerPixelX, twipsPerPixelY}, {}};
+std::vector<ui::Monitor> ListMonitors(ui::DpiScale scale) {
+  Listing listing{scale, {}};
   EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&listing));
   std::stable_partition(listing.monitors.begin(), listing.monitors.end(),
                         [](const ui::Monitor& monitor) { return monitor.primary; });

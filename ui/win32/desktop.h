@@ -8,7 +8,7 @@
 namespace ui::win32 {
 
 // Every monitor, the primary one first, in twips at the given scale.
-std::vector<ui::Monitor> ListMonitors(int twipsPerPixelX, int twipsPerPixelY);
+std::vector<ui::Monitor> ListMonitors(ui::DpiScale scale);
 
 // The program's icon (resource 1; the system's application icon when the
 // program has none), `pixels` square, drawn over `background`.

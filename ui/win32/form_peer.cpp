@@ -101,6 +101,19 @@ HWND FindChildById(HWND parent, UINT_PTR id) {
   return search.found;
 }
 
+// A form stands on the desktop, at the desktop's scale, so that its saved
+// place and the monitors' twips agree; its size is at its window's own scale.
+RECT FormBounds(const ui::Form& form, ui::DpiScale desktop, ui::DpiScale window) {
+  const int x = desktop.Pixels(form.Left());
+  const int y = desktop.Pixels(form.Top());
+  return RECT{x, y, x + window.Pixels(form.Width()), y + window.Pixels(form.Height())};
+}
+
+void SetBounds(HWND window, const RECT& bounds) {
+  SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 ui::WindowState StateOf(HWND window) {
   if (IsIconic(window)) return ui::WindowState::Minimized;
   if (IsZoomed(window)) return ui::WindowState::Maximized;
@@ -115,9 +128,11 @@ FormPeer::FormPeer(Toolkit& toolkit, ui::Form& form) : WindowPeer(toolkit, form)
   creation.text = common::Widen(form.Caption());
   creation.style = FrameBits(form.Style()) | WS_CLIPSIBLINGS | (form.Enabled() ? 0 : WS_DISABLED);
   creation.exStyle = FrameExBits(form.Style()) | WS_EX_CONTROLPARENT | (form.TopMost() ? WS_EX_TOPMOST : 0);
-  creation.bounds = toolkit.PixelBounds(form.Left(), form.Top(), form.Width(), form.Height());
+  creation.bounds = FormBounds(form, toolkit.ScreenScale(), toolkit.ScreenScale());
   creation.parent = OwnerFor(form.Style(), toolkit);
   if (!CreateOwnClass(creation)) return;
+  // Made on a monitor of another scale: its size is that monitor's pixels.
+  if (Scale() != toolkit.ScreenScale()) SetBounds(Handle(), FormBounds(form, toolkit.ScreenScale(), Scale()));
   AttachName();
   ApplyMoveable();
   RebuildMenu();
@@ -135,9 +150,7 @@ void FormPeer::Sync(ui::Prop changed) {
     case ui::Prop::Bounds:
       // A minimized or maximized window keeps its place until it is restored.
       if (StateOf(Handle()) == ui::WindowState::Normal) {
-        const RECT bounds = toolkit_.PixelBounds(form_.Left(), form_.Top(), form_.Width(), form_.Height());
-        SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
-                     bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetBounds(Handle(), FormBounds(form_, toolkit_.ScreenScale(), Scale()));
       }
       break;
     case ui::Prop::Visible:
@@ -215,8 +228,9 @@ void FormPeer::ReportPlacement() {
   if (state != ui::WindowState::Minimized) {
     RECT bounds{};
     GetWindowRect(Handle(), &bounds);
-    form_.ReportMoved(TwipsX(bounds.left), TwipsY(bounds.top), TwipsX(bounds.right - bounds.left),
-                      TwipsY(bounds.bottom - bounds.top));
+    const ui::DpiScale desktop = toolkit_.ScreenScale();
+    form_.ReportMoved(desktop.Twips(bounds.left), desktop.Twips(bounds.top), Twips(bounds.right - bounds.left),
+                      Twips(bounds.bottom - bounds.top));
   }
   // The state of a hidden window is the form's to say.
   if (IsWindowVisible(Handle())) form_.ReportWindowState(state);
@@ -263,6 +277,14 @@ bool FormPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& re
     case WM_WINDOWPOSCHANGED:
       if (reporting_) ReportPlacement();
       return false;  // the default procedure still sends WM_SIZE and WM_MOVE
+    case WM_DPICHANGED:
+      // Dragged to a monitor of another scale: the controls take their new
+      // pixels and fonts, the form lays out again, and the window takes
+      // the rectangle Windows suggests, which keeps it under the mouse.
+      form_.ReportDpiChanged();
+      SetBounds(Handle(), *reinterpret_cast<const RECT*>(lparam));
+      result = 0;
+      return true;
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) form_.RaiseActivate();
       return false;

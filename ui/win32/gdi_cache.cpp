@@ -13,12 +13,13 @@ HBRUSH GdiCache::Brush(COLORREF color) {
   return brush.get();
 }
 
-HFONT GdiCache::Font(const ui::Font& font) {
-  auto it = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& entry) { return entry.first == font; });
-  if (it != fonts_.end()) return it->second.get();
+HFONT GdiCache::Font(const ui::Font& font, int dpi) {
+  auto it = std::find_if(fonts_.begin(), fonts_.end(),
+                         [&](const SizedFont& entry) { return entry.dpi == dpi && entry.font == font; });
+  if (it != fonts_.end()) return it->handle.get();
   LOGFONTW description{};
   // A negative height asks for the character height, which is what a point size measures.
-  description.lfHeight = -static_cast<LONG>(std::lround(font.size * dpiY_ / 72.0));
+  description.lfHeight = -static_cast<LONG>(std::lround(font.size * dpi / 72.0));
   description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   description.lfItalic = font.italic ? TRUE : FALSE;
   description.lfUnderline = font.underline ? TRUE : FALSE;
@@ -29,8 +30,8 @@ HFONT GdiCache::Font(const ui::Font& font) {
   description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
   const std::wstring face = common::Widen(font.name);
   face.copy(description.lfFaceName, LF_FACESIZE - 1);
-  fonts_.emplace_back(font, platform::win32::UniqueFont(CreateFontIndirectW(&description)));
-  return fonts_.back().second.get();
+  fonts_.push_back(SizedFont{font, dpi, platform::win32::UniqueFont(CreateFontIndirectW(&description))});
+  return fonts_.back().handle.get();
 }
 
 }  // namespace ui::win32

@@ -14,15 +14,18 @@ namespace ui::win32 {
 
 class GdiCache {
  public:
-  explicit GdiCache(int dpiY) : dpiY_(dpiY) {}
-
   HBRUSH Brush(COLORREF color);
-  HFONT Font(const ui::Font& font);
+  // `font` for a window shown at `dpi`: its points are that many pixels.
+  HFONT Font(const ui::Font& font, int dpi);
 
  private:
-  int dpiY_;
+  struct SizedFont {
+    ui::Font font;
+    int dpi;
+    platform::win32::UniqueFont handle;
+  };
   std::map<COLORREF, platform::win32::UniqueBrush> brushes_;
-  std::vector<std::pair<ui::Font, platform::win32::UniqueFont>> fonts_;
+  std::vector<SizedFont> fonts_;
 };
 
 }  // namespace ui::win32

@@ -30,7 +30,7 @@ void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view te
   if (wide.empty()) return;
   UniqueCreatedDc dc(CreateCompatibleDC(nullptr));
   if (!dc) return;
-  ScopedSelectObject selectFont(dc.get(), gdi_.Font(font));
+  ScopedSelectObject selectFont(dc.get(), gdi_.Font(font, canvas.Dpi()));
   const SIZE size = TextExtent(dc.get(), wide);
   // Italic glyphs reach beyond their advance; half a line of room keeps them whole.
   const int left = std::max(x, 0);
@@ -67,10 +67,10 @@ void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view te
   }
 }
 
-ui::TextSize GdiTextRenderer::Measure(std::string_view text, const ui::Font& font) {
+ui::TextSize GdiTextRenderer::Measure(std::string_view text, const ui::Font& font, int dpi) {
   UniqueCreatedDc dc(CreateCompatibleDC(nullptr));
   if (!dc) return {};
-  ScopedSelectObject selectFont(dc.get(), gdi_.Font(font));
+  ScopedSelectObject selectFont(dc.get(), gdi_.Font(font, dpi));
   const SIZE size = TextExtent(dc.get(), common::Widen(text));
   return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
 }

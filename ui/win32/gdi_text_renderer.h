@@ -12,7 +12,7 @@ class GdiTextRenderer final : public ui::TextRenderer {
 
   void Draw(ui::Canvas& canvas, int x, int y, std::string_view text, ui::Color color,
             const ui::Font& font) override;
-  ui::TextSize Measure(std::string_view text, const ui::Font& font) override;
+  ui::TextSize Measure(std::string_view text, const ui::Font& font, int dpi) override;
 
  private:
   GdiCache& gdi_;

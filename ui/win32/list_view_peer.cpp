@@ -85,6 +85,10 @@ void ListViewPeer::Sync(ui::Prop changed) {
       break;
     case ui::Prop::Caption:  // a list shows no caption
       break;
+    case ui::Prop::Scale:
+      ControlPeer::Sync(changed);
+      ShowColumns();
+      break;
     default:
       ControlPeer::Sync(changed);
       break;
@@ -154,7 +158,7 @@ void ListViewPeer::ShowColumns() {
     LVCOLUMNW info{};
     info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
     info.fmt = ColumnFormat(model.alignment);
-    info.cx = toolkit_.PixelsX(model.width);
+    info.cx = Scale().Pixels(model.width);
     info.pszText = caption.data();
     info.iSubItem = column - 1;
     if (column > shown) {
@@ -290,7 +294,7 @@ bool ListViewPeer::OnNotify(const NMHDR& header, LRESULT& result) {
     case NM_RCLICK: {
       // The window keeps the right button's release to itself and reports it here.
       const POINT at = reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction;
-      list_.RaiseMouseUp(ui::MouseButton::Right, KeyShift(), TwipsX(at.x), TwipsY(at.y));
+      list_.RaiseMouseUp(ui::MouseButton::Right, KeyShift(), Twips(at.x), Twips(at.y));
       return true;
     }
     case LVN_KEYDOWN: {
@@ -344,7 +348,7 @@ void ListViewPeer::OnHeaderNotify(const NMHEADERW& notice) {
   if (updating_) return;
   if (notice.hdr.code != HDN_ITEMCHANGEDW && notice.hdr.code != HDN_ITEMCHANGEDA) return;
   if (!notice.pitem || !(notice.pitem->mask & HDI_WIDTH)) return;
-  list_.ReportColumnWidth(notice.iItem + 1, TwipsX(notice.pitem->cxy));
+  list_.ReportColumnWidth(notice.iItem + 1, Twips(notice.pitem->cxy));
 }
 
 bool ListViewPeer::ToggledCheckBox(LPARAM point) {

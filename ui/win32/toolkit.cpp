@@ -3,16 +3,17 @@
 #include <commctrl.h>
 
 #include "platform/win32/handles.h"
+#include "platform/win32/library_function.h"
 #include "ui/win32/dib_section.h"
 #include "ui/win32/window_classes.h"
 
 namespace ui::win32 {
 namespace {
 
-int ScreenDpi(int index) {
+int ScreenDpi() {
   platform::win32::WindowDc screen(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen.get(), index) : 0;
-  return dpi > 0 ? dpi : 96;
+  const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
+  return dpi > 0 ? dpi : ui::DpiScale::kStandardDpi;
 }
 
 LPCWSTR CursorName(ui::MousePointer pointer) {
@@ -54,15 +55,27 @@ Toolkit::Startup::Startup() {
 }
 
 Toolkit::Toolkit()
-    : dpiY_(ScreenDpi(LOGPIXELSY)),
-      twipsPerPixelX_(1440 / ScreenDpi(LOGPIXELSX)),
-      twipsPerPixelY_(1440 / dpiY_),
-      gdi_(dpiY_) {}
+    : screenScale_{ScreenDpi()},
+      // Windows 10 1607 and later; older ones scale every window alike.
+      dpiOfWindow_(platform::win32::LibraryFunction<DpiOfWindow>(GetModuleHandleW(L"user32.dll"),
+                                                                 "GetDpiForWindow")) {}
 
-RECT Toolkit::PixelBounds(int left, int top, int width, int height) const {
-  const int x = PixelsX(left);
-  const int y = PixelsY(top);
-  return RECT{x, y, x + PixelsX(width), y + PixelsY(height)};
+ui::DpiScale Toolkit::WindowScale(HWND window) const {
+  const UINT dpi = window && dpiOfWindow_ ? dpiOfWindow_(window) : 0;
+  return dpi > 0 ? ui::DpiScale{static_cast<int>(dpi)} : screenScale_;
+}
+
+ui::DpiScale Toolkit::TrayIconScale() const {
+  // The notification area keeps the desktop's scale; its icons are the
+  // small-icon size of that scale.
+  const int pixels = GetSystemMetrics(SM_CXSMICON);
+  return pixels > 0 ? ui::DpiScale{pixels * ui::DpiScale::kStandardDpi / 16} : screenScale_;
+}
+
+RECT Toolkit::PixelBounds(ui::DpiScale scale, int left, int top, int width, int height) {
+  const int x = scale.Pixels(left);
+  const int y = scale.Pixels(top);
+  return RECT{x, y, x + scale.Pixels(width), y + scale.Pixels(height)};
 }
 
 UINT_PTR Toolkit::NextChildId() {

@@ -23,16 +23,20 @@ class Toolkit {
  public:
   Toolkit();
 
-  int TwipsPerPixelX() const { return twipsPerPixelX_; }
-  int TwipsPerPixelY() const { return twipsPerPixelY_; }
-  // Whole pixels, as a canvas control counts them, so a window and its image
-  // always have the same size.
-  int PixelsX(int twips) const { return twips / twipsPerPixelX_; }
-  int PixelsY(int twips) const { return twips / twipsPerPixelY_; }
-  RECT PixelBounds(int left, int top, int width, int height) const;
+  // The desktop's scale, fixed for the program's life: where forms stand,
+  // the screen's twips, and the scale of a window not made yet.
+  ui::DpiScale ScreenScale() const { return screenScale_; }
+  // The scale `window` is shown at: its monitor's under per-monitor
+  // awareness, the desktop's on a Windows without it.
+  ui::DpiScale WindowScale(HWND window) const;
+  // The notification area's icon size as a scale of the 16-pixel icon.
+  ui::DpiScale TrayIconScale() const;
+  // A rectangle in twips as pixels: the size as a canvas control counts
+  // it, so a window and its image always have the same size.
+  static RECT PixelBounds(ui::DpiScale scale, int left, int top, int width, int height);
 
   HBRUSH Brush(ui::Color color) { return gdi_.Brush(ToColorRef(color)); }
-  HFONT Font(const ui::Font& font) { return gdi_.Font(font); }
+  HFONT Font(const ui::Font& font, ui::DpiScale scale) { return gdi_.Font(font, scale.dpi); }
   ToolTips& Tips() { return tips_; }
   TimerWindow& Timers() { return timers_; }
   GdiTextRenderer& Text() { return text_; }
@@ -61,9 +65,9 @@ class Toolkit {
   struct Startup {
     Startup();
   } startup_;
-  int dpiY_;
-  int twipsPerPixelX_;
-  int twipsPerPixelY_;
+  ui::DpiScale screenScale_;
+  using DpiOfWindow = UINT(WINAPI*)(HWND);
+  DpiOfWindow dpiOfWindow_;
   GdiCache gdi_;
   GdiTextRenderer text_{gdi_};
   ToolTips tips_;

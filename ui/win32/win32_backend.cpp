@@ -159,10 +159,18 @@ void Win32Backend::DoEvents() {
 
 void Win32Backend::Quit() { PostQuitMessage(0); }
 
-int Win32Backend::TwipsPerPixelX() { return toolkit_->TwipsPerPixelX(); }
-int Win32Backend::TwipsPerPixelY() { return toolkit_->TwipsPerPixelY(); }
-int Win32Backend::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN) * toolkit_->TwipsPerPixelX(); }
-int Win32Backend::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN) * toolkit_->TwipsPerPixelY(); }
+ui::DpiScale Win32Backend::ScreenScale() { return toolkit_->ScreenScale(); }
+
+ui::DpiScale Win32Backend::ScaleOf(const ui::Widget& widget) {
+  const auto* form = dynamic_cast<const ui::Form*>(&widget);
+  if (const auto* control = dynamic_cast<const ui::Control*>(&widget)) form = &control->OwnerForm();
+  const HWND window = form ? WindowPeer::WindowOf(*form) : nullptr;
+  return window ? toolkit_->WindowScale(window) : toolkit_->ScreenScale();
+}
+
+ui::DpiScale Win32Backend::TrayIconScale() { return toolkit_->TrayIconScale(); }
+int Win32Backend::ScreenWidth() { return toolkit_->ScreenScale().Twips(GetSystemMetrics(SM_CXSCREEN)); }
+int Win32Backend::ScreenHeight() { return toolkit_->ScreenScale().Twips(GetSystemMetrics(SM_CYSCREEN)); }
 ui::TextRenderer& Win32Backend::Text() { return toolkit_->Text(); }
 ui::Color Win32Backend::SystemColor(int index) { return static_cast<ui::Color>(GetSysColor(index)); }
 
@@ -173,7 +181,7 @@ void Win32Backend::SetFocus(ui::Control& control) {
 void Win32Backend::ShowBusyCursor(bool busy) { toolkit_->ShowBusyCursor(busy); }
 
 std::vector<ui::Monitor> Win32Backend::Monitors() {
-  return ListMonitors(toolkit_->TwipsPerPixelX(), toolkit_->TwipsPerPixelY());
+  return ListMonitors(toolkit_->ScreenScale());
 }
 
 ui::Canvas Win32Backend::ProgramIcon(int pixels, ui::Color background) { return DrawProgramIcon(pixels, background); }

@@ -35,8 +35,9 @@ class Win32Backend final : public ui::Backend {
   void Quit() override;
   void Post(std::function<void()> work) override;
 
-  int TwipsPerPixelX() override;
-  int TwipsPerPixelY() override;
+  ui::DpiScale ScreenScale() override;
+  ui::DpiScale ScaleOf(const ui::Widget& widget) override;
+  ui::DpiScale TrayIconScale() override;
   int ScreenWidth() override;
   int ScreenHeight() override;
   ui::TextRenderer& Text() override;

@@ -20,9 +20,10 @@ class WindowPeer : public ui::Peer, public OwnedWindow {
   void AttachName() { name_.Attach(Handle(), widget_.QualifiedName()); }
   void OnDestroyed() override { name_.Reset(); }
 
-  // Twips relative to this window from a mouse message's pixel position.
-  int TwipsX(int pixels) const { return pixels * toolkit_.TwipsPerPixelX(); }
-  int TwipsY(int pixels) const { return pixels * toolkit_.TwipsPerPixelY(); }
+  // The scale of this window: its monitor's.
+  ui::DpiScale Scale() const { return toolkit_.WindowScale(Handle()); }
+  // Twips from a pixel length or a mouse message's position in this window.
+  int Twips(int pixels) const { return Scale().Twips(pixels); }
 
   Toolkit& toolkit_;
 
