@@ -146,9 +146,10 @@ TEST(QuillonManagerMonitors, AWindowLeftOnTheSecondMonitorComesBackThere) {
 
   const RECT area = search.others.front();
   const HDC screen = GetDC(nullptr);
-  const int twipsX = 1440 / GetDeviceCaps(screen, LOGPIXELSX), twipsY = 1440 / GetDeviceCaps(screen, LOGPIXELSY);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  const std::wstring left = std::to_wstring((area.left + 40) * twipsX), top = std::to_wstring((area.top + 40) * twipsY);
+  const std::wstring left = std::to_wstring(MulDiv(area.left + 40, 1440, dpi)),
+                     top = std::to_wstring(MulDiv(area.top + 40, 1440, dpi));
   for (auto [name, value] : {std::pair{L"Left", left}, std::pair{L"Top", top}}) {
     RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, name, REG_SZ, value.c_str(),
                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
