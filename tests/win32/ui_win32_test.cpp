@@ -232,6 +232,20 @@ TEST_F(Win32FormKit, CanvasPixelsReachTheScreen) {
   EXPECT_EQ(ScreenPixel(picture, 30, 20), RGB(255, 255, 255));
 }
 
+TEST_F(Win32FormKit, ADpiChangeTakesTheSuggestedRectangleAndLaysTheFormOutAgain) {
+  int relayouts = 0;
+  form.OnDpiChanged = [&] { ++relayouts; };
+  const ui::DpiScale scale = backend.ScaleOf(form);
+  RECT suggested{40, 50, 40 + 520, 50 + 410};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(scale.dpi, scale.dpi), reinterpret_cast<LPARAM>(&suggested));
+  RECT now{};
+  GetWindowRect(window, &now);
+  EXPECT_TRUE(EqualRect(&now, &suggested));
+  EXPECT_EQ(relayouts, 1);
+  EXPECT_EQ(form.Width(), scale.Twips(520));
+  EXPECT_EQ(form.Height(), scale.Twips(410));
+}
+
 TEST_F(Win32FormKit, CanvasTextIsDrawnByGdiIntoThePixels) {
   ui::Canvas& image = form.Picture1.Image();
   image.Clear(ui::Rgb(255, 255, 255));
