@@ -21,6 +21,7 @@ enum class DiskQueryStatus {
   Ok,
   OpenFailed,     // the device could not be opened
   RequestFailed,  // opened, but the performance request was refused (counters off)
+  NotSupported,   // opened, but the device does not know the request at all
 };
 
 struct DiskPerformanceResult {

@@ -144,7 +144,8 @@ DiskPerformanceResult Win32Drives::QueryDiskPerformance(std::string_view deviceN
   DWORD returned = 0;
   if (!::DeviceIoControl(device.get(), IOCTL_DISK_PERFORMANCE, nullptr, 0, &record, sizeof record,
                          &returned, nullptr))
-    return {DiskQueryStatus::RequestFailed, {}};
+    return {::GetLastError() == ERROR_NOT_SUPPORTED ? DiskQueryStatus::NotSupported : DiskQueryStatus::RequestFailed,
+            {}};
   return {DiskQueryStatus::Ok,
           DiskPerformance{record.ReadCount, record.WriteCount, record.QueryTime.QuadPart}};
 }

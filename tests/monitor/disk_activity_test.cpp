@@ -114,6 +114,26 @@ INSTANTIATE_TEST_SUITE_P(Table, DiskFailureTest,
                          testing::Values(FailureCase{DiskQueryStatus::OpenFailed, 0},
                                          FailureCase{DiskQueryStatus::RequestFailed, 1}));
 
+TEST_F(DiskActivityTest, ADeviceWithoutTheRequestIsAskedOnceUntilTheDrivesAreListedAgain) {
+  machine.drives.drives["D:\\"] = FakeDrives::Drive{};
+  sampler.InitDiskCounters();
+  Disk().status = DiskQueryStatus::NotSupported;
+  sampler.DiskActivity(1);
+  for (int tick = 0; tick < 3; ++tick) {
+    EXPECT_EQ(sampler.DiskActivity(0), 0);
+    EXPECT_EQ(sampler.DiskActivity(1), 0);
+  }
+  // C: was asked once, D: on every tick; the refusal switched the counters on as any refusal does.
+  EXPECT_EQ(machine.drives.queries, 5);
+  EXPECT_EQ(machine.os.runs.size(), 1u);
+
+  // A new listing asks again, and a drive that learnt the request is measured.
+  Disk().status = DiskQueryStatus::Ok;
+  sampler.InitDiskCounters();
+  sampler.DiskActivity(0);
+  EXPECT_EQ(Tick(400, 0), 50);
+}
+
 TEST_F(DiskActivityTest, SwitchesTheCountersOnOncePerRunByTheFullPath) {
   machine.drives.drives["D:\\"] = FakeDrives::Drive{};
   sampler.InitDiskCounters();
