@@ -84,7 +84,11 @@ void LiveTrayIcons::Draw(const TrayFigures& figures) {
 
 void LiveTrayIcons::DrawNumbers(const TrayFigures& figures) {
   if (ramOn_) {
-    DrawIconText(myoP2, FreeMemoryIconText(figures.freeMB, figures.separators));
+    std::string text = FreeMemoryIconText(figures.freeMB, figures.separators);
+    if (ramDrawn_ != text) {
+      DrawIconText(myoP2, text);
+      ramDrawn_ = std::move(text);
+    }
     ShowPicture(RamTrayIcon, myoP2, figures.ramTip);
   }
   // An icon the system refused is drawn again until it shows.

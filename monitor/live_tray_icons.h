@@ -50,7 +50,10 @@ class LiveTrayIcons {
   void SetGraphical(bool graphical);
   bool Graphical() const { return graphical_; }
   // Both icons are drawn anew at the next tick (new colours, new language).
-  void RedrawAll() { cpuDrawn_.reset(); }
+  void RedrawAll() {
+    cpuDrawn_.reset();
+    ramDrawn_.reset();
+  }
   void Draw(const TrayFigures& figures);
   // The icon of the picture's name ("myoP", "myoP2"), or none.
   ui::TrayIcon* Find(std::string_view name);
@@ -71,6 +74,10 @@ class LiveTrayIcons {
   // The CPU figure changes less often than the free memory: an unchanged one
   // is not drawn again. Nothing is drawn before the first tick.
   std::optional<int> cpuDrawn_;
+  // The free-memory text drawn last: the same text draws the same picture,
+  // so only its tip goes to the notification area (drawing text is the
+  // costly part of a tick while the window is hidden).
+  std::optional<std::string> ramDrawn_;
 };
 
 }  // namespace monitor
