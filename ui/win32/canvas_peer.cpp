@@ -47,7 +47,10 @@ DWORD CanvasPeer::BorderStyle() const {
 void CanvasPeer::Sync(ui::Prop changed) {
   switch (changed) {
     case ui::Prop::Canvas:
-      InvalidateRect(Handle(), nullptr, FALSE);
+      // A window that is not shown paints all of itself when it shows, so a
+      // hidden picture (a tray icon's, a graph of the hidden main window)
+      // asks the window server for nothing.
+      if (IsWindowVisible(Handle())) InvalidateRect(Handle(), nullptr, FALSE);
       ShowAccessibleText();
       break;
     case ui::Prop::Style:
