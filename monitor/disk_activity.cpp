@@ -51,7 +51,9 @@ std::optional<platform::DiskPerformance> DiskActivitySampler::ReadRecord(std::st
   const platform::DiskPerformanceResult result = drives_.QueryDiskPerformance(UpperCase(driveName));
   const bool refused = result.status == platform::DiskQueryStatus::RequestFailed ||
                        result.status == platform::DiskQueryStatus::NotSupported;
-  if (unsupported && result.status == platform::DiskQueryStatus::NotSupported) *unsupported = true;
+  if (unsupported && (result.status == platform::DiskQueryStatus::NotSupported ||
+                      result.status == platform::DiskQueryStatus::AccessDenied))
+    *unsupported = true;
   if (refused && !countersSwitchedOn_) {
     // The request is refused while the disk counters are off. Switching them on
     // takes a helper program and blocks the tick until it ends, so it is tried

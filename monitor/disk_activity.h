@@ -20,8 +20,9 @@ struct DriveSample {
   platform::DiskPerformance last;
   int readPercent = 0;
   int writePercent = 0;
-  // The device answered that it does not know the request: it is not asked
-  // again until the drives are listed anew.
+  // The device does not know the request, or this process may not open it
+  // (its rights do not change while it runs): it is not asked again until
+  // the drives are listed anew.
   bool unsupported = false;
 };
 
@@ -43,8 +44,9 @@ class DiskActivitySampler {
   // The drive's performance record, or one with zero counts and
   // kFailedQueryTime when it cannot be read. The first refusal of the request
   // switches the disk counters on, once per run, so later ticks can read them.
-  // A drive whose device does not know the request reads 0 from then on
-  // without being asked (opening a volume costs every tick).
+  // A drive whose device does not know the request, or that this process may
+  // not open, reads 0 from then on without being asked (opening a volume
+  // costs more than the rest of the tick).
   platform::DiskPerformance QueryDiskPerformance(std::string_view driveName);
   // The activity 0..100 of drive i since its previous reading: the mean of its
   // read and write percentages. 0 for a reading that fails or no time passed.

@@ -138,7 +138,10 @@ DiskPerformanceResult Win32Drives::QueryDiskPerformance(std::string_view deviceN
                                               GENERIC_READ | GENERIC_WRITE,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                               OPEN_EXISTING, 0, nullptr));
-  if (!device) return {DiskQueryStatus::OpenFailed, {}};
+  if (!device) {
+    return {::GetLastError() == ERROR_ACCESS_DENIED ? DiskQueryStatus::AccessDenied : DiskQueryStatus::OpenFailed,
+            {}};
+  }
 
   DISK_PERFORMANCE record{};
   DWORD returned = 0;
