@@ -2,7 +2,9 @@
 // The live notification-area icons: CPU usage and free memory, as numbers or
 // as little graphs, drawn into 16 x 16 pixel pictures every sampling tick.
 // An icon that the system refused is tried again at the next tick.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +55,7 @@ class LiveTrayIcons {
   void RedrawAll() {
     cpuDrawn_.reset();
     ramDrawn_.reset();
+    cpuPictures_.clear();
   }
   void Draw(const TrayFigures& figures);
   // The icon of the picture's name ("myoP", "myoP2"), or none.
@@ -78,6 +81,15 @@ class LiveTrayIcons {
   // so only its tip goes to the notification area (drawing text is the
   // costly part of a tick while the window is hidden).
   std::optional<std::string> ramDrawn_;
+  // The CPU pictures drawn lately, the newest at the back: the figure moves
+  // between a few values, and a picture is copied for less than its text
+  // costs to draw.
+  struct DrawnPicture {
+    std::string text;
+    ui::Canvas image;
+  };
+  static constexpr std::size_t kKeptPictures = 8;
+  std::deque<DrawnPicture> cpuPictures_;
 };
 
 }  // namespace monitor
