@@ -42,13 +42,19 @@ void DiskActivitySampler::InitDiskCounters() {
   samples_.clear();
   for (const std::string& root : drives_.LogicalDriveStrings()) {
     if (root.empty() || drives_.DriveTypeOf(root) != platform::DriveType::Fixed) continue;
-    samples_.push_back(DriveSample{root.substr(0, 1) + ":", {}, 0, 0});
+    samples_.push_back(DriveSample{root.substr(0, 1) + ":", {}, 0, 0, false});
   }
 }
 
-std::optional<platform::DiskPerformance> DiskActivitySampler::ReadRecord(std::string_view driveName) {
+std::optional<platform::DiskPerformance> DiskActivitySampler::ReadRecord(std::string_view driveName,
+                                                                         bool* unsupported) {
   const platform::DiskPerformanceResult result = drives_.QueryDiskPerformance(UpperCase(driveName));
-  if (result.status == platform::DiskQueryStatus::RequestFailed && !countersSwitchedOn_) {
+  const bool refused = result.status == platform::DiskQueryStatus::RequestFailed ||
+                       result.status == platform::DiskQueryStatus::NotSupported;
+  if (unsupported && (result.status == platform::DiskQueryStatus::NotSupported ||
+                      result.status == platform::DiskQueryStatus::AccessDenied))
+    *unsupported = true;
+  if (refused && !countersSwitchedOn_) {
     // The request is refused while the disk counters are off. Switching them on
     // takes a helper program and blocks the tick until it ends, so it is tried
     // once per run, waited for only so long, and started by its full path so no
@@ -69,9 +75,10 @@ int DiskActivitySampler::DiskActivity(std::size_t i) {
   DriveSample& sample = samples_[i];
   sample.readPercent = 0;
   sample.writePercent = 0;
+  if (sample.unsupported) return 0;
   // A failed reading is not kept, so the next good one measures from the last
   // good one.
-  const auto record = ReadRecord(sample.name);
+  const auto record = ReadRecord(sample.name, &sample.unsupported);
   if (!record) return 0;
 
   const double elapsedMs = static_cast<double>(record->queryTime - sample.last.queryTime) / kUnitsPerMs;

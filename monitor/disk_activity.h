@@ -20,6 +20,10 @@ struct DriveSample {
   platform::DiskPerformance last;
   int readPercent = 0;
   int writePercent = 0;
+  // The device does not know the request, or this process may not open it
+  // (its rights do not change while it runs): it is not asked again until
+  // the drives are listed anew.
+  bool unsupported = false;
 };
 
 class DiskActivitySampler {
@@ -40,6 +44,9 @@ class DiskActivitySampler {
   // The drive's performance record, or one with zero counts and
   // kFailedQueryTime when it cannot be read. The first refusal of the request
   // switches the disk counters on, once per run, so later ticks can read them.
+  // A drive whose device does not know the request, or that this process may
+  // not open, reads 0 from then on without being asked (opening a volume
+  // costs more than the rest of the tick).
   platform::DiskPerformance QueryDiskPerformance(std::string_view driveName);
   // The activity 0..100 of drive i since its previous reading: the mean of its
   // read and write percentages. 0 for a reading that fails or no time passed.
@@ -51,7 +58,7 @@ class DiskActivitySampler {
 
  private:
   // Empty when the drive cannot be read.
-  std::optional<platform::DiskPerformance> ReadRecord(std::string_view driveName);
+  std::optional<platform::DiskPerformance> ReadRecord(std::string_view driveName, bool* unsupported = nullptr);
 
   platform::Drives& drives_;
   platform::Os& os_;

@@ -1,5 +1,8 @@
 #include "monitor/live_tray_icons.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "common/utf.h"
 #include "monitor/tray_pictures.h"
 #include "ui/app.h"
@@ -87,12 +90,29 @@ void LiveTrayIcons::Draw(const TrayFigures& figures) {
 
 void LiveTrayIcons::DrawNumbers(const TrayFigures& figures) {
   if (ramOn_) {
-    DrawIconText(myoP2, FreeMemoryIconText(figures.freeMB, figures.separators));
+    std::string text = FreeMemoryIconText(figures.freeMB, figures.separators);
+    if (ramDrawn_ != text) {
+      DrawIconText(myoP2, text);
+      ramDrawn_ = std::move(text);
+    }
     ShowPicture(RamTrayIcon, myoP2, figures.ramTip);
   }
   // An icon the system refused is drawn again until it shows.
   if (cpuOn_ && (cpuDrawn_ != figures.cpuPercent || !CpuTrayIcon.Shown())) {
-    DrawIconText(myoP, CpuIconText(figures.cpuPercent));
+    std::string text = CpuIconText(figures.cpuPercent);
+    const auto drawn = std::find_if(cpuPictures_.begin(), cpuPictures_.end(),
+                                    [&text](const DrawnPicture& picture) { return picture.text == text; });
+    if (drawn != cpuPictures_.end()) {
+      myoP.Image() = drawn->image;
+      // Used now: it moves to the back, away from the next one dropped.
+      DrawnPicture kept = std::move(*drawn);
+      cpuPictures_.erase(drawn);
+      cpuPictures_.push_back(std::move(kept));
+    } else {
+      DrawIconText(myoP, text);
+      cpuPictures_.push_back(DrawnPicture{std::move(text), myoP.Image()});
+      if (cpuPictures_.size() > kKeptPictures) cpuPictures_.pop_front();
+    }
     ShowPicture(CpuTrayIcon, myoP, figures.cpuTip);
     cpuDrawn_ = figures.cpuPercent;
   }

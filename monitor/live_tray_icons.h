@@ -3,7 +3,9 @@
 // as little graphs, drawn into pictures of the notification area's icon size
 // (16 x 16 pixels at the standard scale) every sampling tick.
 // An icon that the system refused is tried again at the next tick.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +53,11 @@ class LiveTrayIcons {
   void SetGraphical(bool graphical);
   bool Graphical() const { return graphical_; }
   // Both icons are drawn anew at the next tick (new colours, new language).
-  void RedrawAll() { cpuDrawn_.reset(); }
+  void RedrawAll() {
+    cpuDrawn_.reset();
+    ramDrawn_.reset();
+    cpuPictures_.clear();
+  }
   void Draw(const TrayFigures& figures);
   // The icon of the picture's name ("myoP", "myoP2"), or none.
   ui::TrayIcon* Find(std::string_view name);
@@ -72,6 +78,19 @@ class LiveTrayIcons {
   // The CPU figure changes less often than the free memory: an unchanged one
   // is not drawn again. Nothing is drawn before the first tick.
   std::optional<int> cpuDrawn_;
+  // The free-memory text drawn last: the same text draws the same picture,
+  // so only its tip goes to the notification area (drawing text is the
+  // costly part of a tick while the window is hidden).
+  std::optional<std::string> ramDrawn_;
+  // The CPU pictures drawn lately, the newest at the back: the figure moves
+  // between a few values, and a picture is copied for less than its text
+  // costs to draw.
+  struct DrawnPicture {
+    std::string text;
+    ui::Canvas image;
+  };
+  static constexpr std::size_t kKeptPictures = 8;
+  std::deque<DrawnPicture> cpuPictures_;
 };
 
 }  // namespace monitor

@@ -20,7 +20,9 @@ struct DiskPerformance {
 enum class DiskQueryStatus {
   Ok,
   OpenFailed,     // the device could not be opened
+  AccessDenied,   // the device could not be opened with this process's rights
   RequestFailed,  // opened, but the performance request was refused (counters off)
+  NotSupported,   // opened, but the device does not know the request at all
 };
 
 struct DiskPerformanceResult {

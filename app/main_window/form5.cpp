@@ -36,7 +36,9 @@ Form5::Form5(platform::Platform& platform)
   OnDpiChanged = [this] { Form_DpiChanged(); };
   OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) { Form_QueryUnload(cancel, mode); };
   OnUnload = [this] { Form_Unload(); };
-  Timer1.OnTimer = [this] { Timer1_Timer(); };
+  Timer1.OnTimer = [this] {
+    if (!sampling_) Timer1_Timer();
+  };
   Timer3.OnTimer = [this] { Network.Timer3_Timer(); };
   Timer2.OnTimer = [this] {
     Drives.Timer2_Timer();

@@ -330,6 +330,10 @@ class Form5 : public ui::Form {
   monitor::Sampler sampler_;
   // The tick waits until the settings are in.
   bool samplingBlocked_ = false;
+  // A tick is running: its own timer's messages wait for its end.
+  bool sampling_ = false;
+  // One tick's work; false when an exit was asked for on the way.
+  bool TakeAndShowSample();
   bool startRefused_ = false;
   std::optional<SettingsStorage> storage_;  // made once the memory size is known
   Settings settings_;

@@ -15,10 +15,32 @@ constexpr std::string_view kUptimeKey = "67";
 }  // namespace
 
 void Form5::Timer1_Timer() {
-  // Blocked while loading; never overlaps itself.
+  // Blocked while loading; never overlaps itself. The timer stays armed while
+  // the tick runs and its own messages are turned away meanwhile: taking it
+  // down and up again every tick costs two round trips to the window server
+  // under Wine, and moves the tick off the network tick's timer, which runs
+  // at the same period, so that the program would wake twice a period
+  // instead of once.
   if (samplingBlocked_) return;
-  Timer1.SetEnabled(false);
-  if (state_.ExitRequested) return;
+  const bool outerTick = !sampling_;
+  sampling_ = true;
+  const bool finished = TakeAndShowSample();
+  if (outerTick) sampling_ = false;
+  if (!finished) {
+    Timer1.SetEnabled(false);
+    return;
+  }
+  // A handler that ran meanwhile may have asked to exit.
+  if (state_.ExitRequested) {
+    Unload();
+    ui::EndProgram();
+  } else if (!Timer1.Enabled()) {
+    Timer1.SetEnabled(true);
+  }
+}
+
+bool Form5::TakeAndShowSample() {
+  if (state_.ExitRequested) return false;
 
   // The processor bars are the only readers of the per-processor figures.
   const int barsShown = state_.UiUpdatesEnabled ? state_.CpuCount : 0;
@@ -32,16 +54,9 @@ void Form5::Timer1_Timer() {
     StatusLbl[0].SetCaption(" " + LanguageText(kUptimeKey) + " " + monitor::UptimeText(platform_.system.TickCount()));
   }
   DrawTrayIcons(sample);
-  if (state_.ExitRequested) return;
+  if (state_.ExitRequested) return false;
   CheckFreeMemoryThreshold(sample.cpuTotal, sample.freeMB);
-
-  // A handler that ran meanwhile may have asked to exit.
-  if (state_.ExitRequested) {
-    Unload();
-    ui::EndProgram();
-  } else {
-    Timer1.SetEnabled(true);
-  }
+  return true;
 }
 
 }  // namespace app

@@ -138,13 +138,17 @@ DiskPerformanceResult Win32Drives::QueryDiskPerformance(std::string_view deviceN
                                               GENERIC_READ | GENERIC_WRITE,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                               OPEN_EXISTING, 0, nullptr));
-  if (!device) return {DiskQueryStatus::OpenFailed, {}};
+  if (!device) {
+    return {::GetLastError() == ERROR_ACCESS_DENIED ? DiskQueryStatus::AccessDenied : DiskQueryStatus::OpenFailed,
+            {}};
+  }
 
   DISK_PERFORMANCE record{};
   DWORD returned = 0;
   if (!::DeviceIoControl(device.get(), IOCTL_DISK_PERFORMANCE, nullptr, 0, &record, sizeof record,
                          &returned, nullptr))
-    return {DiskQueryStatus::RequestFailed, {}};
+    return {::GetLastError() == ERROR_NOT_SUPPORTED ? DiskQueryStatus::NotSupported : DiskQueryStatus::RequestFailed,
+            {}};
   return {DiskQueryStatus::Ok,
           DiskPerformance{record.ReadCount, record.WriteCount, record.QueryTime.QuadPart}};
 }

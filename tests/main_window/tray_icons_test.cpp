@@ -154,6 +154,18 @@ TEST_F(Form5TrayTest, AColourLabelRecoloursItsIconAtTheNextTickAndACancelChanges
   EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "ShowRAMIcon_BACK"), std::to_string(ui::Rgb(0, 0, 128)));
 }
 
+TEST_F(Form5TrayTest, AFigureThatComesBackAfterANewColourIsDrawnInTheNewColour) {
+  // A figure seen before shows the picture drawn for it then, as long as
+  // nothing else about the icon changed.
+  app::Form5& f = Start();
+  Tick(20);
+  Tick(30);
+  backend.ScriptColor(ui::Rgb(0, 64, 0));
+  backend.Click(f.Options.Label28[0]);  // CPU back colour
+  Tick(20);
+  EXPECT_EQ(backend.TrayArea().at("myoP").picture.GetPixel(15, 15), ui::Rgb(0, 64, 0));
+}
+
 TEST_F(Form5TrayTest, IconsTheSystemRefusedAtStartAppearAtTheNextTick) {
   // The task bar is not there yet when the program starts with Windows.
   // Each icon is refused when it is switched on and at the load's own tick.

@@ -114,6 +114,32 @@ INSTANTIATE_TEST_SUITE_P(Table, DiskFailureTest,
                          testing::Values(FailureCase{DiskQueryStatus::OpenFailed, 0},
                                          FailureCase{DiskQueryStatus::RequestFailed, 1}));
 
+class DiskGivenUpTest : public DiskActivityTest, public testing::WithParamInterface<DiskQueryStatus> {};
+
+TEST_P(DiskGivenUpTest, IsAskedOnceUntilTheDrivesAreListedAgain) {
+  machine.drives.drives["D:\\"] = FakeDrives::Drive{};
+  sampler.InitDiskCounters();
+  Disk().status = GetParam();
+  sampler.DiskActivity(1);
+  for (int tick = 0; tick < 3; ++tick) {
+    EXPECT_EQ(sampler.DiskActivity(0), 0);
+    EXPECT_EQ(sampler.DiskActivity(1), 0);
+  }
+  // C: was asked once, D: on every tick; a refused request switched the counters on as before.
+  EXPECT_EQ(machine.drives.queries, 5);
+  EXPECT_EQ(machine.os.runs.size(), GetParam() == DiskQueryStatus::NotSupported ? 1u : 0u);
+
+  // A new listing asks again, and a drive that learnt the request is measured.
+  Disk().status = DiskQueryStatus::Ok;
+  sampler.InitDiskCounters();
+  sampler.DiskActivity(0);
+  EXPECT_EQ(Tick(400, 0), 50);
+}
+
+// A device without the request, and one this process may not open.
+INSTANTIATE_TEST_SUITE_P(Table, DiskGivenUpTest,
+                         testing::Values(DiskQueryStatus::NotSupported, DiskQueryStatus::AccessDenied));
+
 TEST_F(DiskActivityTest, SwitchesTheCountersOnOncePerRunByTheFullPath) {
   machine.drives.drives["D:\\"] = FakeDrives::Drive{};
   sampler.InitDiskCounters();

@@ -66,7 +66,7 @@ TEST_F(Win32DrivesTest, SystemDriveAnswersTheRequestWhateverTheNameCase) {
 
 TEST_F(Win32DrivesTest, SystemDriveCountersMoveForward) {
   const DiskPerformanceResult first = drives.QueryDiskPerformance("C:");
-  if (first.status == DiskQueryStatus::RequestFailed)
+  if (first.status == DiskQueryStatus::NotSupported)
     SKIP_UNDER_WINE_ELSE_FAIL("the disk performance request (Wine fails it with error 50, ERROR_NOT_SUPPORTED)");
   ASSERT_EQ(first.status, DiskQueryStatus::Ok);
   ::Sleep(20);

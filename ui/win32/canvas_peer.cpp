@@ -47,7 +47,7 @@ DWORD CanvasPeer::BorderStyle() const {
 void CanvasPeer::Sync(ui::Prop changed) {
   switch (changed) {
     case ui::Prop::Canvas:
-      InvalidateRect(Handle(), nullptr, FALSE);
+      ShowImageNow();
       ShowAccessibleText();
       break;
     case ui::Prop::Style:
@@ -139,9 +139,34 @@ bool CanvasPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& 
   }
 }
 
+// A changed image goes to the screen at once through the window's device
+// context: through WM_PAINT it costs five more round trips to the window
+// server under Wine (the update region twice, the caret twice, the visible
+// region), and the performance page changes ten images every tick. A window
+// that is not shown (a tray icon's picture, a graph of the hidden main
+// window) paints all of itself when it shows, so it asks for nothing; one
+// that holds windows of its own goes through WM_PAINT, after which they
+// paint over it again.
+void CanvasPeer::ShowImageNow() {
+  if (!IsWindowVisible(Handle())) return;
+  const ui::PictureBox* picture = AsPictureBox(canvas_);
+  const HDC dc = picture && !picture->Children().empty() ? nullptr : GetDC(Handle());
+  if (!dc) {
+    InvalidateRect(Handle(), nullptr, FALSE);
+    return;
+  }
+  Draw(dc);
+  ReleaseDC(Handle(), dc);
+}
+
 void CanvasPeer::Paint() {
   PAINTSTRUCT paint{};
   const HDC dc = BeginPaint(Handle(), &paint);
+  Draw(dc);
+  EndPaint(Handle(), &paint);
+}
+
+void CanvasPeer::Draw(HDC dc) {
   const ui::Canvas& image = canvas_.Image();
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof(format.bmiHeader);
@@ -159,7 +184,6 @@ void CanvasPeer::Paint() {
   RECT client{};
   GetClientRect(Handle(), &client);
   FillRect(dc, &client, toolkit_.Brush(canvas_.BackColor()));
-  EndPaint(Handle(), &paint);
 }
 
 }  // namespace ui::win32

@@ -137,7 +137,10 @@ class CanvasPeer final : public ControlPeer {
  private:
   bool OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) override;
   DWORD BorderStyle() const;
+  void ShowImageNow();
   void Paint();
+  // The image, and the back colour where it ends.
+  void Draw(HDC dc);
   void ApplyShape();
   void ShowAccessibleText();
 

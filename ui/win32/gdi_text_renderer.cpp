@@ -14,7 +14,6 @@ namespace ui::win32 {
 namespace {
 
 using platform::win32::ScopedSelectObject;
-using platform::win32::UniqueCreatedDc;
 
 SIZE TextExtent(HDC dc, const std::wstring& text) {
   SIZE size{};
@@ -24,14 +23,19 @@ SIZE TextExtent(HDC dc, const std::wstring& text) {
 
 }  // namespace
 
+HDC GdiTextRenderer::MemoryDc() {
+  if (!dc_) dc_.reset(CreateCompatibleDC(nullptr));
+  return dc_.get();
+}
+
 void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view text, ui::Color color,
                            const ui::Font& font) {
   const std::wstring wide = common::Widen(text);
   if (wide.empty()) return;
-  UniqueCreatedDc dc(CreateCompatibleDC(nullptr));
+  const HDC dc = MemoryDc();
   if (!dc) return;
-  ScopedSelectObject selectFont(dc.get(), gdi_.Font(font, canvas.Dpi()));
-  const SIZE size = TextExtent(dc.get(), wide);
+  ScopedSelectObject selectFont(dc, gdi_.Font(font, canvas.Dpi()));
+  const SIZE size = TextExtent(dc, wide);
   // Italic glyphs reach beyond their advance; half a line of room keeps them whole.
   const int left = std::max(x, 0);
   const int top = std::max(y, 0);
@@ -41,7 +45,7 @@ void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view te
   const int width = right - left;
   const int height = bottom - top;
 
-  std::optional<DibSection> dib = CreateDibSection(dc.get(), width, height);
+  std::optional<DibSection> dib = CreateDibSection(dc, width, height);
   if (!dib) return;
   std::uint32_t* box = dib->pixels;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
@@ -53,10 +57,10 @@ void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view te
     std::memcpy(box + static_cast<std::size_t>(row) * width, canvas.Pixels() + canvasRow(row), rowBytes);
   }
   {
-    ScopedSelectObject selectSection(dc.get(), dib->bitmap.get());
-    SetBkMode(dc.get(), TRANSPARENT);
-    SetTextColor(dc.get(), ui::ResolveColor(color));
-    TextOutW(dc.get(), x - left, y - top, wide.c_str(), static_cast<int>(wide.size()));
+    ScopedSelectObject selectSection(dc, dib->bitmap.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ui::ResolveColor(color));
+    TextOutW(dc, x - left, y - top, wide.c_str(), static_cast<int>(wide.size()));
     GdiFlush();
   }
   std::uint32_t* pixels = canvas.MutablePixels();
@@ -68,10 +72,10 @@ void GdiTextRenderer::Draw(ui::Canvas& canvas, int x, int y, std::string_view te
 }
 
 ui::TextSize GdiTextRenderer::Measure(std::string_view text, const ui::Font& font, int dpi) {
-  UniqueCreatedDc dc(CreateCompatibleDC(nullptr));
+  const HDC dc = MemoryDc();
   if (!dc) return {};
-  ScopedSelectObject selectFont(dc.get(), gdi_.Font(font, dpi));
-  const SIZE size = TextExtent(dc.get(), common::Widen(text));
+  ScopedSelectObject selectFont(dc, gdi_.Font(font, dpi));
+  const SIZE size = TextExtent(dc, common::Widen(text));
   return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
 }
 

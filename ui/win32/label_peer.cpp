@@ -41,6 +41,8 @@ LRESULT LabelPeer::PaintColors(HDC dc) {
 }
 
 void LabelPeer::RedrawUnderneath() {
+  // A window that is not shown is drawn whole when it shows.
+  if (!IsWindowVisible(Handle())) return;
   const HWND parent = GetParent(Handle());
   RECT area{};
   GetWindowRect(Handle(), &area);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <unordered_map>
 
 #include "ui/widget.h"
 
@@ -10,8 +11,15 @@ namespace ui::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-// Names the owner of a subclassed system control, so notifications find it.
-constexpr wchar_t kOwnerProperty[] = L"QuillonOwner";
+
+// The owners of the subclassed system controls, so notifications find them.
+// Kept here rather than in a window property: under Wine every property
+// lookup is a round trip to the window server, and one is made for every
+// message the message loop dispatches. Windows live on the interface thread.
+std::unordered_map<HWND, OwnedWindow*>& SubclassOwners() {
+  static std::unordered_map<HWND, OwnedWindow*> owners;
+  return owners;
+}
 
 void ReportSkippedHandler(const char* what) noexcept {
   ::OutputDebugStringA("Quillon: an event handler failed and was skipped: ");
@@ -53,11 +61,11 @@ OwnedWindow::~OwnedWindow() {
 
 OwnedWindow* OwnedWindow::FromHandle(HWND window) {
   if (!window) return nullptr;
-  if (HANDLE owner = GetPropW(window, kOwnerProperty)) return static_cast<OwnedWindow*>(owner);
   if (GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&ClassProc)) {
     return reinterpret_cast<OwnedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   }
-  return nullptr;
+  const auto owner = SubclassOwners().find(window);
+  return owner != SubclassOwners().end() ? owner->second : nullptr;
 }
 
 void OwnedWindow::RegisterOwnClass(const wchar_t* className, UINT classStyle, const wchar_t* cursor) {
@@ -87,12 +95,11 @@ bool OwnedWindow::CreateSubclassed(const Creation& c) {
                                       c.bounds.right - c.bounds.left, c.bounds.bottom - c.bounds.top, c.parent,
                                       reinterpret_cast<HMENU>(c.childId), GetModuleHandleW(nullptr), nullptr);
   if (!window) return false;
-  if (!SetPropW(window, kOwnerProperty, this) ||
-      !SetWindowSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
-    RemovePropW(window, kOwnerProperty);
+  if (!SetWindowSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
     DestroyWindow(window);
     return false;
   }
+  SubclassOwners()[window] = this;
   handle_ = window;
   subclassed_ = true;
   return true;
@@ -155,7 +162,7 @@ bool OwnedWindow::Reflect(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& r
 void OwnedWindow::Detach() {
   if (subclassed_) {
     RemoveWindowSubclass(handle_, SubclassProc, kSubclassId);
-    RemovePropW(handle_, kOwnerProperty);
+    SubclassOwners().erase(handle_);
   } else {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   }

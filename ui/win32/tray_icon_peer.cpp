@@ -60,8 +60,33 @@ NOTIFYICONDATAW TrayIconPeer::Record() const {
 bool TrayIconPeer::Delete() {
   NOTIFYICONDATAW data = Record();
   const bool deleted = Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
-  if (deleted) shownIcon_.reset();
+  if (deleted) shownIcon_ = nullptr;
   return deleted;
+}
+
+HICON TrayIconPeer::IconOf(const ui::Canvas& picture) {
+  if (picture.Width() <= 0) {
+    if (!programIcon_) {
+      programIcon_.reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconResource),
+                                                       IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                       GetSystemMetrics(SM_CYSMICON), 0)));
+    }
+    return programIcon_.get();
+  }
+  const auto made = std::find_if(madeIcons_.begin(), madeIcons_.end(),
+                                 [&picture](const MadeIcon& icon) { return ui::SamePicture(icon.picture, picture); });
+  if (made != madeIcons_.end()) {
+    // Used now: it moves to the back, away from the next one dropped.
+    MadeIcon kept = std::move(*made);
+    madeIcons_.erase(made);
+    madeIcons_.push_back(std::move(kept));
+  } else {
+    platform::win32::UniqueIcon icon = IconFromCanvas(picture);
+    if (!icon) return nullptr;
+    madeIcons_.push_back(MadeIcon{picture, std::move(icon)});
+    if (madeIcons_.size() > kKeptIcons) madeIcons_.pop_front();
+  }
+  return madeIcons_.back().icon.get();
 }
 
 bool TrayIconPeer::Notify(DWORD action, const ui::TrayIcon& icon) {
@@ -72,20 +97,14 @@ bool TrayIconPeer::Notify(DWORD action, const ui::TrayIcon& icon) {
     common::Widen(icon.Tip()).copy(data.szTip, std::size(data.szTip) - 1);
     return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
   }
-  UniqueIcon picture = icon.Picture().Width() > 0
-                           ? IconFromCanvas(icon.Picture())
-                           : UniqueIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                                                      MAKEINTRESOURCEW(kProgramIconResource),
-                                                                      IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                                      GetSystemMetrics(SM_CYSMICON), 0)));
   NOTIFYICONDATAW data = Record();
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = kCallbackMessage;
-  data.hIcon = picture.get();
+  data.hIcon = IconOf(icon.Picture());
   const std::wstring tip = common::Widen(icon.Tip());
   tip.copy(data.szTip, std::size(data.szTip) - 1);
   if (!Shell_NotifyIconW(action, &data)) return false;
-  shownIcon_ = std::move(picture);
+  shownIcon_ = data.hIcon;
   shownPicture_ = icon.Picture();
   return true;
 }

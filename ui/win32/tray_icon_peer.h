@@ -5,6 +5,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstddef>
+#include <deque>
+
 #include "platform/win32/handles.h"
 #include "ui/tray_icon.h"
 #include "ui/win32/owned_window.h"
@@ -28,11 +31,27 @@ class TrayIconPeer final : public ui::TrayIconPeer, private OwnedWindow {
   // The record that names this icon: its window and id.
   NOTIFYICONDATAW Record() const;
 
+  // The icon of a picture: one of the last few made, or a new one. A live
+  // icon cycles through few pictures (a CPU figure that moves between 1 and
+  // 3 %), and making an icon costs more than the rest of a tick.
+  HICON IconOf(const ui::Canvas& picture);
+
+  struct MadeIcon {
+    ui::Canvas picture;
+    platform::win32::UniqueIcon icon;
+  };
+  static constexpr std::size_t kKeptIcons = 8;
+
   ui::TrayIcon& icon_;
-  // The icon handed over last, kept while it is shown, and the picture it
-  // was made from: a new tip under the same picture makes no new icon.
-  platform::win32::UniqueIcon shownIcon_;
+  // The icons made last, the newest at the back; the one shown is among
+  // them, since it was the last one used.
+  std::deque<MadeIcon> madeIcons_;
+  // The icon handed over last and the picture it was made from: a new tip
+  // under the same picture hands over no icon.
+  HICON shownIcon_ = nullptr;
   ui::Canvas shownPicture_;
+  // The program's own icon, for a picture that is empty.
+  platform::win32::UniqueIcon programIcon_;
   UINT taskbarCreated_;
 };
 
