@@ -1,6 +1,5 @@
 #include "monitor/live_tray_icons.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "common/utf.h"
@@ -100,18 +99,12 @@ void LiveTrayIcons::DrawNumbers(const TrayFigures& figures) {
   // An icon the system refused is drawn again until it shows.
   if (cpuOn_ && (cpuDrawn_ != figures.cpuPercent || !CpuTrayIcon.Shown())) {
     std::string text = CpuIconText(figures.cpuPercent);
-    const auto drawn = std::find_if(cpuPictures_.begin(), cpuPictures_.end(),
-                                    [&text](const DrawnPicture& picture) { return picture.text == text; });
-    if (drawn != cpuPictures_.end()) {
+    if (const DrawnPicture* drawn =
+            cpuPictures_.Use([&text](const DrawnPicture& picture) { return picture.text == text; })) {
       myoP.Image() = drawn->image;
-      // Used now: it moves to the back, away from the next one dropped.
-      DrawnPicture kept = std::move(*drawn);
-      cpuPictures_.erase(drawn);
-      cpuPictures_.push_back(std::move(kept));
     } else {
       DrawIconText(myoP, text);
-      cpuPictures_.push_back(DrawnPicture{std::move(text), myoP.Image()});
-      if (cpuPictures_.size() > kKeptPictures) cpuPictures_.pop_front();
+      cpuPictures_.Add(DrawnPicture{std::move(text), myoP.Image()});
     }
     ShowPicture(CpuTrayIcon, myoP, figures.cpuTip);
     cpuDrawn_ = figures.cpuPercent;

@@ -3,14 +3,13 @@
 // as little graphs, drawn into pictures of the notification area's icon size
 // (16 x 16 pixels at the standard scale) every sampling tick.
 // An icon that the system refused is tried again at the next tick.
-#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/numbers.h"
+#include "common/recent_list.h"
 #include "monitor/history.h"
 #include "ui/controls.h"
 #include "ui/tray_icon.h"
@@ -56,7 +55,7 @@ class LiveTrayIcons {
   void RedrawAll() {
     cpuDrawn_.reset();
     ramDrawn_.reset();
-    cpuPictures_.clear();
+    cpuPictures_.Clear();
   }
   void Draw(const TrayFigures& figures);
   // The icon of the picture's name ("myoP", "myoP2"), or none.
@@ -89,8 +88,7 @@ class LiveTrayIcons {
     std::string text;
     ui::Canvas image;
   };
-  static constexpr std::size_t kKeptPictures = 8;
-  std::deque<DrawnPicture> cpuPictures_;
+  common::RecentList<DrawnPicture, 8> cpuPictures_;
 };
 
 }  // namespace monitor

@@ -258,8 +258,14 @@ void Form1::DrawPreviewGraphs() {
     ui::Canvas& image = graph.Image();
     image.Clear(ui::ResolveColor(graph.BackColor()));
     const int width = image.Width(), height = image.Height();
-    for (int k = 0; k <= 5; ++k) image.Line(0, graph.PixelAt(k * kGridStepY), width, graph.PixelAt(k * kGridStepY), grid);
-    for (int k = 0; k <= 9; ++k) image.Line(graph.PixelAt(k * kGridStepX), 0, graph.PixelAt(k * kGridStepX), height, grid);
+    for (int k = 0; k <= 5; ++k) {
+      const int y = graph.PixelAt(k * kGridStepY);
+      image.Line(0, y, width, y, grid);
+    }
+    for (int k = 0; k <= 9; ++k) {
+      const int x = graph.PixelAt(k * kGridStepX);
+      image.Line(x, 0, x, height, grid);
+    }
     // Each graph walks the table from its own start, so the three differ.
     const ui::Color line = ui::ResolveColor(graph.ForeColor());
     int lastX = 0, lastY = 0;

@@ -24,7 +24,6 @@ constexpr int kSquareSize = 150, kLegendWidth = 1400;
 constexpr int kBarStepTwips = 30, kLineStepTwips = 45;
 constexpr int kShortestBarTwips = 10;
 
-
 }  // namespace
 
 int LocateAdapter(const CInterfaces& interfaces, const ChosenAdapter& chosen) {
@@ -217,9 +216,9 @@ void NetworkPage::DrawNetworkGrid() {
   image.Clear(Picture_Net.BackColor());
   const int rows = Picture_Net.Height() / 140;
   const int columns = static_cast<int>(common::RoundHalfEven(Picture_Net.Width() / 160.0));
-  for (int i = 0; i <= rows; ++i) image.Line(0, Picture_Net.PixelAt(155 * i), Picture_Net.PixelAt(Picture_Net.Width()), Picture_Net.PixelAt(155 * i), GridColor);
-  for (int i = 0; i <= columns; ++i)
-    image.Line(Picture_Net.PixelAt(163 * i), 0, Picture_Net.PixelAt(163 * i), Picture_Net.PixelAt(Picture_Net.Height()), GridColor);
+  const auto at = [this](double twips) { return Picture_Net.PixelAt(twips); };
+  for (int i = 0; i <= rows; ++i) image.Line(0, at(155 * i), at(Picture_Net.Width()), at(155 * i), GridColor);
+  for (int i = 0; i <= columns; ++i) image.Line(at(163 * i), 0, at(163 * i), at(Picture_Net.Height()), GridColor);
 }
 
 void NetworkPage::DrawNetworkBars(double scale) {
@@ -229,7 +228,8 @@ void NetworkPage::DrawNetworkBars(double scale) {
     return std::min(height - height / scale * value, height - kShortestBarTwips);
   };
   const auto bar = [&](double x, double y, ui::Color color) {
-    image.Line(Picture_Net.PixelAt(x), Picture_Net.PixelAt(height), Picture_Net.PixelAt(x), Picture_Net.PixelAt(y), color, 2);
+    const int column = Picture_Net.PixelAt(x);
+    image.Line(column, Picture_Net.PixelAt(height), column, Picture_Net.PixelAt(y), color, 2);
   };
   for (int i = 0; i < histories_.DownloadHistory.Last(); ++i) {
     const double x = width - kBarStepTwips * i;
@@ -251,9 +251,10 @@ void NetworkPage::DrawNetworkBars(double scale) {
 void NetworkPage::DrawNetworkLines(double scale) {
   ui::Canvas& image = Picture_Net.Image();
   const double height = Picture_Net.Height(), width = Picture_Net.Width();
-  const auto y = [&](const History& history, int i) { return Picture_Net.PixelAt(height - height / scale * history.At(i)); };
+  const auto at = [this](double twips) { return Picture_Net.PixelAt(twips); };
+  const auto y = [&](const History& history, int i) { return at(height - height / scale * history.At(i)); };
   for (int i = 1; i <= histories_.DownloadHistory.Last(); ++i) {
-    const int x1 = Picture_Net.PixelAt(width - kLineStepTwips * i), x0 = Picture_Net.PixelAt(width - kLineStepTwips * (i - 1));
+    const int x1 = at(width - kLineStepTwips * i), x0 = at(width - kLineStepTwips * (i - 1));
     image.Line(x1, y(histories_.DownloadHistory, i), x0, y(histories_.DownloadHistory, i - 1), downloadColor_);
     image.Line(x1, y(histories_.UploadHistory, i), x0, y(histories_.UploadHistory, i - 1), uploadColor_);
   }

@@ -73,20 +73,12 @@ HICON TrayIconPeer::IconOf(const ui::Canvas& picture) {
     }
     return programIcon_.get();
   }
-  const auto made = std::find_if(madeIcons_.begin(), madeIcons_.end(),
-                                 [&picture](const MadeIcon& icon) { return ui::SamePicture(icon.picture, picture); });
-  if (made != madeIcons_.end()) {
-    // Used now: it moves to the back, away from the next one dropped.
-    MadeIcon kept = std::move(*made);
-    madeIcons_.erase(made);
-    madeIcons_.push_back(std::move(kept));
-  } else {
-    platform::win32::UniqueIcon icon = IconFromCanvas(picture);
-    if (!icon) return nullptr;
-    madeIcons_.push_back(MadeIcon{picture, std::move(icon)});
-    if (madeIcons_.size() > kKeptIcons) madeIcons_.pop_front();
-  }
-  return madeIcons_.back().icon.get();
+  if (const MadeIcon* made =
+          madeIcons_.Use([&picture](const MadeIcon& icon) { return ui::SamePicture(icon.picture, picture); }))
+    return made->icon.get();
+  platform::win32::UniqueIcon icon = IconFromCanvas(picture);
+  if (!icon) return nullptr;
+  return madeIcons_.Add(MadeIcon{picture, std::move(icon)}).icon.get();
 }
 
 bool TrayIconPeer::Notify(DWORD action, const ui::TrayIcon& icon) {

@@ -5,9 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstddef>
-#include <deque>
-
+#include "common/recent_list.h"
 #include "platform/win32/handles.h"
 #include "ui/tray_icon.h"
 #include "ui/win32/owned_window.h"
@@ -40,12 +38,11 @@ class TrayIconPeer final : public ui::TrayIconPeer, private OwnedWindow {
     ui::Canvas picture;
     platform::win32::UniqueIcon icon;
   };
-  static constexpr std::size_t kKeptIcons = 8;
 
   ui::TrayIcon& icon_;
   // The icons made last, the newest at the back; the one shown is among
   // them, since it was the last one used.
-  std::deque<MadeIcon> madeIcons_;
+  common::RecentList<MadeIcon, 8> madeIcons_;
   // The icon handed over last and the picture it was made from: a new tip
   // under the same picture hands over no icon.
   HICON shownIcon_ = nullptr;
