@@ -1,6 +1,8 @@
 #pragma once
-// Picture files through the Windows Imaging Component: the system's own
-// decoders read every format, so no file is ever parsed by hand here.
+// Picture files through the system's own decoders: plain bitmaps through
+// the bitmap loader, every other file through the Windows Imaging Component.
+// Only a bitmap's size and shape are read here, from its headers; no pixel
+// is ever parsed by hand.
 #include <optional>
 #include <string>
 
