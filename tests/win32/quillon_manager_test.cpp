@@ -31,9 +31,11 @@ TEST(QuillonManager, StartsAndShowsItsMainWindowWithTheCaption) {
 }
 
 // What a start on the performance page needs, and no more: the management
-// provider (which brings Direct3D and OpenGL along) waits for the first list
-// that asks for it, the common dialogs (which bring the printer spooler) for
-// the first dialog, the cryptography library for the first lock password.
+// provider (which brings Direct3D and OpenGL along) and the automation
+// library wait for the first list that asks for them, the common dialogs
+// (which bring the printer spooler) for the first dialog, the cryptography
+// library for the first lock password; the skin's bitmap needs no imaging
+// component.
 TEST(QuillonManager, AStartLeavesTheLibrariesOfLaterUsesUnloaded) {
   RunningProgram program;
   ASSERT_NE(program.WaitForMainWindow(), nullptr);
@@ -52,8 +54,8 @@ TEST(QuillonManager, AStartLeavesTheLibrariesOfLaterUsesUnloaded) {
   }
   CloseHandle(process);
   ASSERT_TRUE(std::find(names.begin(), names.end(), L"user32.dll") != names.end()) << "the list of modules is read";
-  for (const wchar_t* later : {L"wbemprox.dll", L"wined3d.dll", L"opengl32.dll", L"comdlg32.dll", L"winspool.drv",
-                                L"bcrypt.dll"}) {
+  for (const wchar_t* later : {L"wbemprox.dll", L"oleaut32.dll", L"wined3d.dll", L"opengl32.dll", L"comdlg32.dll",
+                                L"winspool.drv", L"bcrypt.dll", L"windowscodecs.dll"}) {
     EXPECT_TRUE(std::find(names.begin(), names.end(), later) == names.end())
         << common::Narrow(later) << " is loaded at start";
   }
