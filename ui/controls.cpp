@@ -69,10 +69,22 @@ void CanvasControl::ScaleChanged() {
   BoundsChanged();
 }
 
-void CanvasControl::BoundsChanged() {
+Canvas& CanvasControl::Image() {
+  if (!hasImage_) {
+    hasImage_ = true;
+    SizeImage();
+  }
+  return canvas_;
+}
+
+void CanvasControl::SizeImage() {
   const int border = 2 * BorderPixels();
   canvas_.SetDpi(scale_.dpi);
   canvas_.Resize(Pixels(Width()) - border, Pixels(Height()) - border, BackColor());
+}
+
+void CanvasControl::BoundsChanged() {
+  if (hasImage_) SizeImage();
   Paint();
 }
 
@@ -89,7 +101,8 @@ void PictureBox::SetBorder(bool border) {
 }
 
 void PictureBox::Cls() {
-  Image().Clear(BackColor());
+  // Without an image the window already shows nothing but the back colour.
+  if (HasImage()) Image().Clear(BackColor());
   Refresh();
 }
 

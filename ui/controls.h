@@ -73,7 +73,11 @@ class CanvasControl : public Control {
   CanvasControl(Container& parent, std::string name, int index = -1);
   ControlKind Kind() const override { return ControlKind::Custom; }
 
-  Canvas& Image() { return canvas_; }
+  // The image to draw on, made at the control's size the first time it is
+  // asked for: a picture box that only holds other controls never needs one.
+  Canvas& Image();
+  // What has been drawn: an empty image until something asked to draw, and
+  // the window shows its back colour wherever the image does not reach.
   const Canvas& Image() const { return canvas_; }
   // Shows the image's current pixels.
   void Refresh() { Changed(Prop::Canvas); }
@@ -97,9 +101,14 @@ class CanvasControl : public Control {
   virtual int BorderPixels() const { return 0; }
   // Custom controls redraw their whole image here; called after a resize.
   virtual void Paint() {}
+  // Whether the image has been made (see Image).
+  bool HasImage() const { return hasImage_; }
 
  private:
+  void SizeImage();
+
   Canvas canvas_;
+  bool hasImage_ = false;
   DpiScale scale_;
   bool ownScale_ = false;
 };

@@ -220,4 +220,26 @@ TEST(CanvasTest, ResizeKeepsTheTopLeftAndFillsTheRest) {
   EXPECT_EQ(canvas.GetPixel(2, 0), ui::Rgb(7, 7, 7));
 }
 
+TEST(CanvasControlTest, APictureBoxMakesItsImageOnlyWhenSomethingDrawsAndKeepsItSized) {
+  HeadlessBackend backend;
+  ui::Form form("PictureForm");
+  ui::PictureBox holder(form, "Holder");
+  ui::Label inside(holder, "Inside");
+  holder.SetBorder(false);
+  holder.Move(0, 0, 1500, 900);  // 100 x 60 pixels at 96 DPI
+  holder.SetBackColor(ui::Rgb(10, 20, 30));
+  const ui::PictureBox& shown = holder;
+  EXPECT_EQ(shown.Image().Width(), 0) << "a box that only holds controls keeps no pixels";
+
+  holder.Image().SetPixel(3, 4, ui::Rgb(1, 1, 1));
+  EXPECT_EQ(shown.Image().Width(), 100);
+  EXPECT_EQ(shown.Image().Height(), 60);
+  EXPECT_EQ(shown.Image().GetPixel(0, 0), ui::Rgb(10, 20, 30)) << "made in the back colour";
+  holder.Move(0, 0, 3000, 900);
+  EXPECT_EQ(shown.Image().Width(), 200) << "once made, the image follows the size";
+  EXPECT_EQ(shown.Image().GetPixel(3, 4), ui::Rgb(1, 1, 1));
+  holder.Cls();
+  EXPECT_EQ(shown.Image().GetPixel(3, 4), ui::Rgb(10, 20, 30));
+}
+
 }  // namespace

@@ -167,7 +167,7 @@ void CanvasPeer::Paint() {
 }
 
 void CanvasPeer::Draw(HDC dc) {
-  const ui::Canvas& image = canvas_.Image();
+  const ui::Canvas& image = std::as_const(canvas_).Image();
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof(format.bmiHeader);
   format.bmiHeader.biWidth = image.Width();
