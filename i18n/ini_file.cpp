@@ -1,13 +1,8 @@
 #include "i18n/ini_file.h"
 
 #include "common/ascii.h"
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "common/utf.h"
-#include "i18n/paths.h"
+#include "i18n/file_system.h"
 
 namespace i18n {
 namespace {
@@ -63,11 +58,9 @@ std::string DecodeText(std::string_view bytes, const AnsiDecoder& ansi) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path, const AnsiDecoder& ansi) {
-  std::ifstream file(PathFromUtf8(path), std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return DecodeText(bytes, ansi);
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return DecodeText(*bytes, ansi);
 }
 
 IniFile::IniFile(std::string_view text) {

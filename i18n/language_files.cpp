@@ -1,10 +1,8 @@
 #include "i18n/language_files.h"
 
 #include "common/ascii.h"
-
-#include <filesystem>
-
 #include "common/product.h"
+#include "i18n/file_system.h"
 #include "i18n/language_targets.h"
 #include "i18n/paths.h"
 
@@ -40,12 +38,9 @@ std::string ThanksFile(std::string_view appFolder) { return JoinPath(appFolder, 
 
 std::vector<std::string> ListLanguages(std::string_view appFolder) {
   std::vector<std::string> names;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(PathFromUtf8(LanguageFolder(appFolder)), error);
-  for (const std::filesystem::directory_iterator end; !error && entries != end; entries.increment(error)) {
-    std::error_code kindError;
-    if (entries->is_directory(kindError)) continue;
-    const std::string name = Utf8FromPath(entries->path().filename());
+  for (const FolderEntry& entry : ListFolder(LanguageFolder(appFolder))) {
+    if (entry.isFolder) continue;
+    const std::string& name = entry.name;
     if (name.size() > kExtension.size() &&
         common::EqualsIgnoringCase(std::string_view(name).substr(name.size() - kExtension.size()), kExtension))
       names.push_back(name.substr(0, name.size() - kExtension.size()));
@@ -59,10 +54,7 @@ int FindLanguage(std::span<const std::string> names, std::string_view setting) {
   return -1;
 }
 
-bool LanguageFileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(PathFromUtf8(path), error);
-}
+bool LanguageFileExists(const std::string& path) { return IsFile(path); }
 
 std::string MissingLanguageMessage(const std::string& path) { return "File " + path + ", does not exist."; }
 

@@ -11,8 +11,4 @@ std::string Utf8FromPath(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-std::string JoinPath(std::string_view folder, std::string_view name) {
-  return std::string(folder) + static_cast<char>(std::filesystem::path::preferred_separator) + std::string(name);
-}
-
 }  // namespace i18n

@@ -10,6 +10,8 @@ namespace i18n {
 std::filesystem::path PathFromUtf8(std::string_view path);
 std::string Utf8FromPath(const std::filesystem::path& path);
 // folder + separator + name.
-std::string JoinPath(std::string_view folder, std::string_view name);
+inline std::string JoinPath(std::string_view folder, std::string_view name) {
+  return std::string(folder) + static_cast<char>(std::filesystem::path::preferred_separator) + std::string(name);
+}
 
 }  // namespace i18n

@@ -1,26 +1,14 @@
 #include "listutil/list_tools.h"
 
-#include <fstream>
 #include <string>
 
 #include "common/text_edit.h"
-#include "i18n/paths.h"
+#include "i18n/file_system.h"
 #include "listutil/export_list.h"
 #include "ui/app.h"
 #include "ui/file_dialog.h"
 
 namespace listutil {
-namespace {
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream file(i18n::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
-}
-
-}  // namespace
-
 ListTools::ListTools(ui::Form& owner, platform::Os& os, platform::LocalClock& clock, platform::Shell& files)
     : owner_(owner), os_(os), clock_(clock), files_(files) {}
 
@@ -39,7 +27,7 @@ void ListTools::ExportList(const ui::ListView& list, std::string_view title) {
 bool ListTools::WriteList(const ui::ListView& list, std::string_view title, const std::string& path) {
   ui::BusyCursor hourglass;
   const std::string text = ExportText(list, title, clock_.LongDateNow(), clock_.LongTimeNow());
-  return WriteWholeFile(path, os_.Utf8ToAnsi(text));
+  return i18n::WriteWholeFile(path, os_.Utf8ToAnsi(text));
 }
 
 void ListTools::SearchWeb(SearchEngine engine, const SearchTerms& terms) {

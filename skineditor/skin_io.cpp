@@ -1,10 +1,10 @@
 #include "skineditor/skin_io.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "common/ascii.h"
 #include "i18n/paths.h"
+#include "i18n/file_system.h"
 #include "skins/colour_number.h"
 #include "skins/skin_file.h"
 #include "skins/skin_folders.h"
@@ -50,11 +50,8 @@ std::optional<std::string> SaveSkinFolder(const std::string& appFolder, const st
 
   const std::string iniPath = i18n::JoinPath(*folder, skins::kColorsFile);
   const std::string existing = i18n::ReadTextFile(iniPath, ansi).value_or(std::string());
-  {
-    std::ofstream out(i18n::PathFromUtf8(iniPath), std::ios::binary | std::ios::trunc);
-    out << skins::SkinFileText(existing, colours, author);
-    if (!out) return "0\tColors.ini could not be written.";
-  }
+  if (!i18n::WriteWholeFile(iniPath, skins::SkinFileText(existing, colours, author)))
+    return "0\tColors.ini could not be written.";
 
   const fs::path target = i18n::PathFromUtf8(i18n::JoinPath(*folder, skins::kPictureFile));
   if (!picture.empty()) {

@@ -1,9 +1,9 @@
 #include "skins/skin_chooser.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "common/ascii.h"
+#include "i18n/file_system.h"
 #include "i18n/paths.h"
 #include "skins/skin_folders.h"
 #include "ui/app.h"
@@ -79,8 +79,7 @@ void SkinChooser::Command13_Click() {
 
 void SkinChooser::Command14_Click() {
   const std::string editor = i18n::JoinPath(os_.AppFolder(), "Huevane.exe");
-  std::error_code error;
-  if (std::filesystem::is_regular_file(i18n::PathFromUtf8(editor), error)) os_.ShellOpen(editor);
+  if (i18n::IsFile(editor)) os_.ShellOpen(editor);
   list_.SetFocus();
 }
 

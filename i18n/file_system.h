@@ -1,0 +1,31 @@
+#pragma once
+// The few questions the programs ask of the file system, by UTF-8 paths,
+// through the system's own calls: the standard library's filesystem and file
+// streams would bring its whole locale machinery, half a megabyte of code,
+// into every program that names them.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace i18n {
+
+struct FolderEntry {
+  std::string name;
+  bool isFolder = false;
+};
+
+// What a folder holds, without "." and ".."; nothing when it cannot be read.
+std::vector<FolderEntry> ListFolder(std::string_view folder);
+// There is a file (not a folder) by this path.
+bool IsFile(std::string_view path);
+// There is a folder by this path.
+bool IsFolder(std::string_view path);
+
+// The file's bytes; none when it cannot be opened or read to its end.
+std::optional<std::string> ReadWholeFile(std::string_view path);
+// Replaces the file's bytes (creating it); false when any of them may not
+// have reached the file.
+bool WriteWholeFile(std::string_view path, std::string_view bytes);
+
+}  // namespace i18n
