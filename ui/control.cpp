@@ -45,15 +45,22 @@ bool Control::TakesFocus() const {
 
 void Control::SetFocus() { CurrentBackend().SetFocus(*this); }
 
-bool Control::IsShowing() const {
-  if (!Visible()) return false;
-  Container* container = &parent_;
-  while (auto* control = dynamic_cast<Control*>(container)) {
+bool Control::ContainersVisible() const {
+  for (Container* container = &parent_; auto* control = dynamic_cast<Control*>(container);
+       container = &control->Parent())
     if (!control->Visible()) return false;
-    container = &control->Parent();
-  }
+  return true;
+}
+
+bool Control::IsShowing() const {
+  if (!Visible() || !ContainersVisible()) return false;
   const Form& form = parent_.OwnerForm();
   return form.IsLoaded() && form.Visible();
+}
+
+void Control::VisibleChanged() {
+  // A container shown for the first time gets the windows of what it holds.
+  if (Visible() && dynamic_cast<const Container*>(this)) OwnerForm().AttachDuePeers();
 }
 
 }  // namespace ui

@@ -45,6 +45,8 @@ class Control : public Widget {
   Form& OwnerForm() const { return parent_.OwnerForm(); }
   // Visible itself and inside visible containers up to a shown form.
   bool IsShowing() const;
+  // Every container it lies in, up to the form, is visible.
+  bool ContainersVisible() const;
 
   // How a control that reads its own input (a custom control) wants it.
   // It takes the focus, by Tab or by a click, and then the keys typed.
@@ -107,6 +109,7 @@ class Control : public Widget {
  protected:
   // A control that keeps pixels of its own makes them again here.
   virtual void ScaleChanged() {}
+  void VisibleChanged() override;
 
  private:
   Container& parent_;

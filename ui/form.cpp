@@ -46,13 +46,22 @@ void Form::Load() {
   if (!GetPeer()) {
     Backend& backend = CurrentBackend();
     AttachPeer(backend.CreateFormPeer(*this));
-    for (Control* control : controls_) control->AttachPeer(backend.CreateControlPeer(*control));
+    AttachDuePeers();
     for (MenuItem* item : menuBar_) AttachMenuPeers(backend, *item);
     for (Timer* timer : timers_) timer->AttachPeer(backend.CreateTimerPeer(*timer));
   }
   // A window made on a monitor of another scale than the controls know.
   if (ScaleOf(*this) != scale_) ReportDpiChanged();
   Raise(OnLoad);
+}
+
+void Form::AttachDuePeers() {
+  if (!loaded_ || !GetPeer()) return;
+  Backend& backend = CurrentBackend();
+  // Containers come before what they hold, so a container's window is there
+  // before its controls' windows are made inside it.
+  for (Control* control : controls_)
+    if (!control->GetPeer() && control->ContainersVisible()) control->AttachPeer(backend.CreateControlPeer(*control));
 }
 
 void Form::Show() {

@@ -121,6 +121,11 @@ class Form : public Widget, public Container {
   void Register(MenuItem& item) { menuBar_.push_back(&item); }
   void Unregister(MenuItem& item);
   void ReleaseWindows();
+  // Makes the windows of the controls whose containers are all visible and
+  // that have none yet. What a hidden page or frame holds gets its windows
+  // when the page is first shown: a window costs the program memory, and
+  // most pages of a window are never opened in a run.
+  void AttachDuePeers();
 
   bool loaded_ = false;
   // The scale the controls last took their pixels at.

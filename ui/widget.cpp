@@ -23,6 +23,7 @@ void Widget::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   Changed(Prop::Visible);
+  VisibleChanged();
 }
 
 void Widget::SetEnabled(bool enabled) {

@@ -98,6 +98,8 @@ class Widget {
   virtual void PropertyChanged(Prop) {}
   virtual void BoundsChanged() {}
   virtual void BackColorChanged() {}
+  // After the window heard of a change of Visible.
+  virtual void VisibleChanged() {}
   // Records a new place without telling the peer (it reported the move).
   void StoreBounds(int left, int top, int width, int height);
 

@@ -242,4 +242,26 @@ TEST(CanvasControlTest, APictureBoxMakesItsImageOnlyWhenSomethingDrawsAndKeepsIt
   EXPECT_EQ(shown.Image().GetPixel(3, 4), ui::Rgb(10, 20, 30));
 }
 
+TEST(DeferredWindowsTest, WhatAHiddenFrameHoldsGetsItsWindowsWhenTheFrameIsFirstShown) {
+  HeadlessBackend backend;
+  ui::Form form("PagesForm");
+  ui::Frame shownPage(form, "ShownPage");
+  ui::Label hiddenLabel(shownPage, "HiddenLabel");
+  ui::Frame laterPage(form, "LaterPage");
+  ui::Frame inner(laterPage, "Inner");
+  ui::Label deep(inner, "Deep");
+  hiddenLabel.SetVisible(false);
+  laterPage.SetVisible(false);
+  form.Load();
+  EXPECT_NE(shownPage.GetPeer(), nullptr);
+  EXPECT_NE(hiddenLabel.GetPeer(), nullptr) << "a hidden control on a visible page keeps its place among its siblings";
+  EXPECT_NE(laterPage.GetPeer(), nullptr);
+  EXPECT_EQ(inner.GetPeer(), nullptr);
+  EXPECT_EQ(deep.GetPeer(), nullptr);
+
+  laterPage.SetVisible(true);
+  EXPECT_NE(inner.GetPeer(), nullptr);
+  EXPECT_NE(deep.GetPeer(), nullptr);
+}
+
 }  // namespace
