@@ -104,7 +104,11 @@ TEST_F(HuevaneSkin, ASavedSkinIsListedAndAppliedAndNoneRestoresTheSystemColours)
   RunningProgram program;
   HWND main = program.WaitForMainWindow();
   ASSERT_NE(main, nullptr);
+  // The skin list is on the options page; the caption is watched on the
+  // performance page.
+  ASSERT_TRUE(ShowSection(main, kOptionsSection));
   HWND skins = FindControl(main, L"Combo2");
+  ASSERT_TRUE(ShowSection(main, kPerformanceSection));
   HWND caption = FindControl(main, L"Label3");
   ASSERT_TRUE(skins && caption);
   ASSERT_TRUE(ChooseEntry(skins, kSkinName)) << "the saved skin is listed";

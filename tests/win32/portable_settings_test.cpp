@@ -75,6 +75,7 @@ TEST_F(PortableCopy, KeepsItsSettingsBesideTheProgramAndOutOfTheRegistry) {
     RunningProgram program;
     HWND main = program.WaitForMainWindow();
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(ShowSection(main, kOptionsSection));
     HWND startWithWindows = FindControl(main, L"Check4(0)");
     ASSERT_NE(startWithWindows, nullptr);
     EXPECT_FALSE(IsWindowEnabled(startWithWindows)) << "a portable copy does not start with Windows";

@@ -97,6 +97,7 @@ TEST_F(QuillonManagerSettings, ValuesChangedInTheRegistryAreAppliedAtTheNextStar
   WriteValue(L"SECONDS_FOR_UPDATE", L"5");
   WriteValue(L"GRAFHMA_STYLE", L"False");
   RunOnce([](HWND main) {
+    ASSERT_TRUE(ShowSection(main, kOptionsSection));
     EXPECT_EQ(ComboText(FindControl(main, L"Combo3")), "5");
     EXPECT_EQ(ComboText(FindControl(main, L"Combo4")), "Lines");
   });
@@ -106,6 +107,7 @@ TEST_F(QuillonManagerSettings, ValuesChangedInTheRegistryAreAppliedAtTheNextStar
 
 TEST_F(QuillonManagerSettings, TheRunValueFollowsTheStartWithWindowsOption) {
   const auto clickStartOption = [](HWND main) {
+    ASSERT_TRUE(ShowSection(main, kOptionsSection));
     HWND box = FindControl(main, L"Check4(0)");
     ASSERT_NE(box, nullptr);
     SendMessageW(box, BM_CLICK, 0, 0);

@@ -96,6 +96,7 @@ TEST(QuillonManager, TheSoundFileButtonTakesTheFileChosenInTheOpenDialog) {
   RunningProgram program;
   HWND main = program.WaitForMainWindow();
   ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(ShowSection(main, kOptionsSection));
   HWND button = FindControl(main, L"Command2");
   HWND soundBox = FindControl(main, L"Text6");
   ASSERT_TRUE(button && soundBox);
@@ -141,12 +142,13 @@ TEST(QuillonManager, TheOptionsButtonAndTabStripSwitchThePages) {
   ASSERT_NE(main, nullptr);
   HWND performance = FindControl(main, L"Frame1(0)");
   HWND options = FindControl(main, L"Frame2");
+  ASSERT_TRUE(performance && options);
+
+  ASSERT_TRUE(ShowSection(main, kOptionsSection));
   HWND general = FindControl(main, L"Frame3");
   HWND optimizer = FindControl(main, L"Frame4");
   HWND strip = FindControl(main, L"TarvelTab4");
-  ASSERT_TRUE(performance && options && general && optimizer && strip);
-
-  ClickAt(FindControl(main, L"ButtonsLbl(6)"));
+  ASSERT_TRUE(general && optimizer && strip) << "the page's windows are made when it shows";
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(options) && IsWindowVisible(general); }, 10s));
   EXPECT_FALSE(IsWindowVisible(performance));
   EXPECT_FALSE(IsWindowVisible(optimizer));
@@ -184,6 +186,7 @@ TEST(QuillonManager, TheMainAndBothLiveIconsAreInTheNotificationArea) {
   for (HWND icon : icons) shown += InNotificationArea(icon) ? 1 : 0;
   EXPECT_EQ(shown, 3);
 
+  ASSERT_TRUE(ShowSection(main, kOptionsSection));
   SendMessageW(FindControl(main, L"Check1(0)"), BM_CLICK, 0, 0);
   shown = 0;
   for (HWND icon : icons) shown += InNotificationArea(icon) ? 1 : 0;
@@ -197,6 +200,7 @@ TEST(QuillonManager, AColourLabelOpensTheColourDialog) {
   RunningProgram program;
   HWND main = program.WaitForMainWindow();
   ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(ShowSection(main, kOptionsSection));
   HWND label = FindControl(main, L"Label28(0)");
   ASSERT_NE(label, nullptr);
   // Posted: the click runs the dialog's own message loop.

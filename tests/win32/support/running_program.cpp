@@ -39,6 +39,13 @@ void ClickAt(HWND window, int x, int y) {
   SendMessageW(window, WM_LBUTTONUP, 0, point);
 }
 
+bool ShowSection(HWND main, int index) {
+  HWND button = FindControl(main, L"ButtonsLbl(" + std::to_wstring(index) + L")");
+  if (!button) return false;
+  ClickAt(button);
+  return true;
+}
+
 HWND FindProcessWindow(DWORD pid, const std::function<bool(HWND)>& accept) {
   struct Search {
     DWORD pid;

@@ -26,6 +26,14 @@ HWND FindControl(HWND parent, const std::wstring& name);
 // (its centre by default), as the mouse delivers them.
 void ClickAt(HWND window, int x = -1, int y = -1);
 
+// Presses the main window's section button `index`, as a user opens a page:
+// the windows a page holds are made when it is first shown. False when
+// there is no such button.
+bool ShowSection(HWND main, int index);
+// The section buttons' indexes (as app::Section numbers them).
+inline constexpr int kPerformanceSection = 0;
+inline constexpr int kOptionsSection = 6;
+
 // The hidden windows of a program's notification-area icons.
 std::vector<HWND> TrayIconWindows(DWORD pid);
 // Right-clicks the program's icons until one opens its menu; the menu's
