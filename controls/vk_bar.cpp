@@ -81,7 +81,14 @@ void vkBar::StoreValue(double value, bool byMouse) {
   ui::Raise(OnChange, old, value);
   if (value == min_) ui::Raise(OnValueIsMin, min_);
   if (value == max_) ui::Raise(OnValueIsMax, max_);
-  if (!byMouse) Redraw();
+  if (!byMouse && !(HasImage() && LookOfValue() == painted_)) Redraw();
+}
+
+vkBar::ValueLook vkBar::LookOfValue() const {
+  const double range = max_ - min_;
+  if (range == 0 || SurfaceWidth() <= 0 || SurfaceHeight() <= 0) return {};
+  const double fill = (value_ - min_) / range * SurfaceWidth() + 0.0001;
+  return {static_cast<int>(std::floor(fill)), LabelText()};
 }
 
 void vkBar::SetDecimals(int decimals) {
@@ -128,6 +135,7 @@ void vkBar::Redraw() {
 }
 
 void vkBar::Paint() {
+  painted_ = LookOfValue();
   ui::Canvas& image = Image();
   const int w = SurfaceWidth();
   const int h = SurfaceHeight();
@@ -156,12 +164,12 @@ void vkBar::Paint() {
   if (range != 0) {
     const double fill = (value_ - min_) / range * w + 0.0001;
     const double span = gradientMode_ == kGradientWholeWidth ? w : fill;
-    const int last = static_cast<int>(std::floor(fill));
+    const int last = painted_.lastColumn;
     for (int x = 0; x <= last && x <= w; ++x) {
       surface.Line(x, 0, x, h, ui::Blend(leftColor_, rightColor_, x / span));
     }
 
-    const std::string text = LabelText();
+    const std::string& text = painted_.text;
     if (!text.empty()) {
       const ui::TextSize size = ui::CurrentBackend().Text().Measure(text, Font(), surface.Dpi());
       const int cell = alignment_ >= 1 && alignment_ <= 9 ? alignment_ - 1 : 0;

@@ -108,6 +108,15 @@ class vkBar : public ui::CanvasControl {
     Redraw();
   }
   void Redraw();
+  // What of the value shows: the last filled column and the label. A new
+  // value that leaves both as they were painted draws nothing: the memory
+  // bars get a new value every tick and mostly look the same.
+  struct ValueLook {
+    int lastColumn = -1;
+    std::string text;
+    bool operator==(const ValueLook&) const = default;
+  };
+  ValueLook LookOfValue() const;
   double Clamped(double value) const;
   void StoreValue(double value, bool byMouse);
   int BorderInset() const;
@@ -136,6 +145,7 @@ class vkBar : public ui::CanvasControl {
   ui::Canvas background_;
   ui::Color backgroundTop_ = 0;
   ui::Color backgroundBottom_ = 0;
+  ValueLook painted_;
 };
 
 }  // namespace controls

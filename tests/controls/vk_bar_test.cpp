@@ -201,6 +201,21 @@ TEST_F(VkBarTest, OnlyPictureChangesRedraw) {
   EXPECT_EQ(bar.Image().GetPixel(0, 0), ui::Rgb(1, 2, 3)) << "the frame";
 }
 
+TEST_F(VkBarTest, ANewValueThatLooksTheSameDrawsNothing) {
+  MakeSurface100x20();
+  bar.SetDisplayLabel(1);  // the percentage, with no decimals
+  bar.SetDecimals(0);
+  form.Load();
+  bar.SetValue(40);
+  const auto redraws = [&] { return backend.SyncCount(bar, ui::Prop::Canvas); };
+  const int before = redraws();
+  bar.SetValue(40.3);  // the same column filled, the same "40 %"
+  EXPECT_EQ(redraws(), before);
+  EXPECT_EQ(bar.Value(), 40.3) << "the value itself is kept";
+  bar.SetValue(41);  // one more column and another label
+  EXPECT_EQ(redraws(), before + 1);
+}
+
 TEST_F(VkBarTest, DraggingWithTheChosenButtonSetsTheValue) {
   MakeSurface100x20();
   const auto moveTo = [&](int buttons, int surfaceX) { bar.MouseMoved(buttons, (surfaceX + 1) * 15, 150); };
