@@ -98,7 +98,10 @@ void Form5::PlaceSectionColumn() {
   });
   Frame1[0].SetVisible(true);
   Picture5.SetBorder(false);
-  for (int index = 0; index < 3; ++index) StatusLbl[index].SetTransparent(true);
+  // The strip is one solid colour, so its labels paint their own background:
+  // the uptime changes every tick, and under a transparent label the strip
+  // would be repainted each time.
+  for (int index = 0; index < 3; ++index) StatusLbl[index].SetBackColor(ui::kButtonFace);
   // The normal layout until the settings say otherwise.
   SetControls(kNormalPageWidth, kNormalPageHeight);
   PlacePages();
