@@ -88,7 +88,7 @@ vkBar::ValueLook vkBar::LookOfValue() const {
   const double range = max_ - min_;
   if (range == 0 || SurfaceWidth() <= 0 || SurfaceHeight() <= 0) return {};
   const double fill = (value_ - min_) / range * SurfaceWidth() + 0.0001;
-  return {static_cast<int>(std::floor(fill)), LabelText()};
+  return {static_cast<int>(std::floor(fill)), LabelText(), gradientMode_ == kGradientWholeWidth ? 0 : fill};
 }
 
 void vkBar::SetDecimals(int decimals) {
@@ -162,8 +162,7 @@ void vkBar::Paint() {
 
   const double range = max_ - min_;
   if (range != 0) {
-    const double fill = (value_ - min_) / range * w + 0.0001;
-    const double span = gradientMode_ == kGradientWholeWidth ? w : fill;
+    const double span = gradientMode_ == kGradientWholeWidth ? w : painted_.gradientSpan;
     const int last = painted_.lastColumn;
     for (int x = 0; x <= last && x <= w; ++x) {
       surface.Line(x, 0, x, h, ui::Blend(leftColor_, rightColor_, x / span));

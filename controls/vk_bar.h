@@ -108,12 +108,14 @@ class vkBar : public ui::CanvasControl {
     Redraw();
   }
   void Redraw();
-  // What of the value shows: the last filled column and the label. A new
-  // value that leaves both as they were painted draws nothing: the memory
-  // bars get a new value every tick and mostly look the same.
+  // What of the value shows: the last filled column, the label and, when the
+  // gradient spans only the filled part, that span. A new value that leaves
+  // them as they were painted draws nothing: the memory bars get a new value
+  // every tick and mostly look the same.
   struct ValueLook {
     int lastColumn = -1;
     std::string text;
+    double gradientSpan = 0;
     bool operator==(const ValueLook&) const = default;
   };
   ValueLook LookOfValue() const;
