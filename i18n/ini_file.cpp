@@ -2,7 +2,7 @@
 
 #include "common/ascii.h"
 #include "common/utf.h"
-#include "i18n/file_system.h"
+#include "platform/file_system.h"
 
 namespace i18n {
 namespace {
@@ -58,7 +58,7 @@ std::string DecodeText(std::string_view bytes, const AnsiDecoder& ansi) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path, const AnsiDecoder& ansi) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
   if (!bytes) return std::nullopt;
   return DecodeText(*bytes, ansi);
 }

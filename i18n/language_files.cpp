@@ -2,9 +2,9 @@
 
 #include "common/ascii.h"
 #include "common/product.h"
-#include "i18n/file_system.h"
 #include "i18n/language_targets.h"
 #include "i18n/paths.h"
+#include "platform/file_system.h"
 
 namespace i18n {
 namespace {
@@ -38,7 +38,7 @@ std::string ThanksFile(std::string_view appFolder) { return JoinPath(appFolder, 
 
 std::vector<std::string> ListLanguages(std::string_view appFolder) {
   std::vector<std::string> names;
-  for (const FolderEntry& entry : ListFolder(LanguageFolder(appFolder))) {
+  for (const platform::FolderEntry& entry : platform::ListFolder(LanguageFolder(appFolder))) {
     if (entry.isFolder) continue;
     const std::string& name = entry.name;
     if (name.size() > kExtension.size() &&
@@ -54,7 +54,7 @@ int FindLanguage(std::span<const std::string> names, std::string_view setting) {
   return -1;
 }
 
-bool LanguageFileExists(const std::string& path) { return IsFile(path); }
+bool LanguageFileExists(const std::string& path) { return platform::IsFile(path); }
 
 std::string MissingLanguageMessage(const std::string& path) { return "File " + path + ", does not exist."; }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/text_edit.h"
-#include "i18n/file_system.h"
 #include "listutil/export_list.h"
+#include "platform/file_system.h"
 #include "ui/app.h"
 #include "ui/file_dialog.h"
 
@@ -27,7 +27,7 @@ void ListTools::ExportList(const ui::ListView& list, std::string_view title) {
 bool ListTools::WriteList(const ui::ListView& list, std::string_view title, const std::string& path) {
   ui::BusyCursor hourglass;
   const std::string text = ExportText(list, title, clock_.LongDateNow(), clock_.LongTimeNow());
-  return i18n::WriteWholeFile(path, os_.Utf8ToAnsi(text));
+  return platform::WriteWholeFile(path, os_.Utf8ToAnsi(text));
 }
 
 void ListTools::SearchWeb(SearchEngine engine, const SearchTerms& terms) {

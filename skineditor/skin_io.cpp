@@ -4,7 +4,7 @@
 
 #include "common/ascii.h"
 #include "i18n/paths.h"
-#include "i18n/file_system.h"
+#include "platform/file_system.h"
 #include "skins/colour_number.h"
 #include "skins/skin_file.h"
 #include "skins/skin_folders.h"
@@ -50,7 +50,7 @@ std::optional<std::string> SaveSkinFolder(const std::string& appFolder, const st
 
   const std::string iniPath = i18n::JoinPath(*folder, skins::kColorsFile);
   const std::string existing = i18n::ReadTextFile(iniPath, ansi).value_or(std::string());
-  if (!i18n::WriteWholeFile(iniPath, skins::SkinFileText(existing, colours, author)))
+  if (!platform::WriteWholeFile(iniPath, skins::SkinFileText(existing, colours, author)))
     return "0\tColors.ini could not be written.";
 
   const fs::path target = i18n::PathFromUtf8(i18n::JoinPath(*folder, skins::kPictureFile));

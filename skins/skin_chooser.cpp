@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "common/ascii.h"
-#include "i18n/file_system.h"
 #include "i18n/paths.h"
+#include "platform/file_system.h"
 #include "skins/skin_folders.h"
 #include "ui/app.h"
 
@@ -79,7 +79,7 @@ void SkinChooser::Command13_Click() {
 
 void SkinChooser::Command14_Click() {
   const std::string editor = i18n::JoinPath(os_.AppFolder(), "Huevane.exe");
-  if (i18n::IsFile(editor)) os_.ShellOpen(editor);
+  if (platform::IsFile(editor)) os_.ShellOpen(editor);
   list_.SetFocus();
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/ascii.h"
-#include "i18n/file_system.h"
 #include "i18n/paths.h"
+#include "platform/file_system.h"
 #include "skins/skin_keys.h"
 
 namespace skins {
@@ -32,17 +32,17 @@ std::string SkinFolder(std::string_view appFolder, std::string_view skinName) {
 
 std::vector<std::string> ListSkins(std::string_view appFolder) {
   std::vector<std::string> names;
-  for (i18n::FolderEntry& entry : i18n::ListFolder(SkinsFolder(appFolder))) {
+  for (platform::FolderEntry& entry : platform::ListFolder(SkinsFolder(appFolder))) {
     if (entry.isFolder && !entry.name.empty() && entry.name.back() != '.') names.push_back(std::move(entry.name));
   }
   return names;
 }
 
-bool SkinFolderExists(const std::string& folder) { return i18n::IsFolder(folder); }
+bool SkinFolderExists(const std::string& folder) { return platform::IsFolder(folder); }
 
 std::string SkinPictureFile(const std::string& folder) {
   std::string path = i18n::JoinPath(folder, kPictureFile);
-  return i18n::IsFile(path) ? path : std::string();
+  return platform::IsFile(path) ? path : std::string();
 }
 
 std::optional<std::string> SkinNameProblem(std::string_view name) {

@@ -1,14 +1,15 @@
 #pragma once
 // The few questions the programs ask of the file system, by UTF-8 paths,
-// through the system's own calls: the standard library's filesystem and file
-// streams would bring its whole locale machinery, half a megabyte of code,
-// into every program that names them.
+// through the system's own calls (platform/win32 on Windows, platform/posix
+// for the native build): the standard library's filesystem and file streams
+// would bring its whole locale machinery, half a megabyte of code, into every
+// program that names them.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace i18n {
+namespace platform {
 
 struct FolderEntry {
   std::string name;
@@ -28,4 +29,4 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 // have reached the file.
 bool WriteWholeFile(std::string_view path, std::string_view bytes);
 
-}  // namespace i18n
+}  // namespace platform
