@@ -5,6 +5,7 @@
 #include "common/utf.h"
 #include "platform/win32/handles.h"
 #include "ui/win32/control_peers.h"
+#include "ui/win32/dib_section.h"
 #include "ui/win32/window_classes.h"
 
 namespace ui::win32 {
@@ -168,17 +169,7 @@ void CanvasPeer::Paint() {
 
 void CanvasPeer::Draw(HDC dc) {
   const ui::Canvas& image = std::as_const(canvas_).Image();
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = image.Width();
-  format.bmiHeader.biHeight = -image.Height();  // the canvas runs top-down
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  if (image.Width() > 0 && image.Height() > 0) {
-    StretchDIBits(dc, 0, 0, image.Width(), image.Height(), 0, 0, image.Width(), image.Height(), image.Pixels(),
-                  &format, DIB_RGB_COLORS, SRCCOPY);
-  }
+  DrawCanvas(dc, image);
   // Whatever the image does not cover shows the back colour.
   ExcludeClipRect(dc, 0, 0, image.Width(), image.Height());
   RECT client{};

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/win32/handles.h"
+#include "ui/canvas.h"
 
 namespace ui::win32 {
 
@@ -18,5 +19,10 @@ struct DibSection {
 
 // Empty when the system refuses the bitmap.
 std::optional<DibSection> CreateDibSection(HDC dc, int width, int height);
+
+// The canvas's pixel layout as a DIB format: 32 bits, rows from the top.
+BITMAPINFO CanvasFormat(int width, int height);
+// Draws the canvas's pixels at the top left of `dc`, one for one.
+void DrawCanvas(HDC dc, const ui::Canvas& canvas);
 
 }  // namespace ui::win32

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "ui/win32/dib_section.h"
+
 namespace ui::win32 {
 
 FramePeer::FramePeer(Toolkit& toolkit, ui::Frame& frame)
@@ -15,15 +17,7 @@ namespace {
 void PaintBackground(HDC dc, const RECT& area, const ui::Frame& frame, HBRUSH back) {
   const int saved = SaveDC(dc);
   if (const auto& picture = frame.Picture(); picture && picture->Width() > 0 && picture->Height() > 0) {
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof(format.bmiHeader);
-    format.bmiHeader.biWidth = picture->Width();
-    format.bmiHeader.biHeight = -picture->Height();  // the canvas runs top-down
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    StretchDIBits(dc, 0, 0, picture->Width(), picture->Height(), 0, 0, picture->Width(), picture->Height(),
-                  picture->Pixels(), &format, DIB_RGB_COLORS, SRCCOPY);
+    DrawCanvas(dc, *picture);
     ExcludeClipRect(dc, 0, 0, picture->Width(), picture->Height());
   }
   FillRect(dc, &area, back);

@@ -8,6 +8,7 @@
 
 #include "common/ascii.h"
 #include "common/utf.h"
+#include "ui/win32/dib_section.h"
 
 namespace ui::win32 {
 namespace {
@@ -211,22 +212,13 @@ void ListViewPeer::ShowImages() {
 void ListViewPeer::CopyNewImages() {
   if (!imagesFrom_ || !images_) return;
   constexpr int kSize = ui::ImageList::kImageSize;
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = kSize;
-  format.bmiHeader.biHeight = -kSize;  // top-down, as the canvas runs
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
   while (imagesCopied_ < imagesFrom_->Count()) {
     const ui::Canvas& picture = imagesFrom_->Picture(imagesCopied_ + 1);
-    void* bits = nullptr;
-    const platform::win32::UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap || !bits) return;
-    auto* pixels = static_cast<std::uint32_t*>(bits);
+    const std::optional<DibSection> dib = CreateDibSection(nullptr, kSize, kSize);
+    if (!dib) return;
     // Every pixel opaque: the picture already shows the list's background.
-    for (int i = 0; i < kSize * kSize; ++i) pixels[i] = picture.Pixels()[i] | 0xFF000000u;
-    if (ImageList_Add(images_.get(), bitmap.get(), nullptr) < 0) return;
+    for (int i = 0; i < kSize * kSize; ++i) dib->pixels[i] = picture.Pixels()[i] | 0xFF000000u;
+    if (ImageList_Add(images_.get(), dib->bitmap.get(), nullptr) < 0) return;
     ++imagesCopied_;
   }
 }

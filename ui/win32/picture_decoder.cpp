@@ -9,6 +9,7 @@
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
+#include "ui/win32/dib_section.h"
 
 namespace ui::win32 {
 namespace {
@@ -84,13 +85,7 @@ std::optional<ui::Canvas> DecodeBitmap(const std::wstring& path) {
     return std::nullopt;
   const platform::win32::UniqueCreatedDc dc(::CreateCompatibleDC(nullptr));
   if (!dc) return std::nullopt;
-  BITMAPINFO wanted{};
-  wanted.bmiHeader.biSize = sizeof wanted.bmiHeader;
-  wanted.bmiHeader.biWidth = shape.bmWidth;
-  wanted.bmiHeader.biHeight = -shape.bmHeight;  // rows from the top, as the canvas keeps them
-  wanted.bmiHeader.biPlanes = 1;
-  wanted.bmiHeader.biBitCount = 32;
-  wanted.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO wanted = CanvasFormat(shape.bmWidth, shape.bmHeight);
   ui::Canvas canvas(shape.bmWidth, shape.bmHeight, 0);
   if (::GetDIBits(dc.get(), bitmap.get(), 0, static_cast<UINT>(shape.bmHeight), canvas.MutablePixels(), &wanted,
                   DIB_RGB_COLORS) != shape.bmHeight)
