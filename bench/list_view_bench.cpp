@@ -22,10 +22,8 @@ class ListForm : public ui::Form {
 
 void Fill(ui::ListView& list) {
   for (int id = 0; id < kRows; ++id) {
-    const int row = list.AddRow("@" + std::to_string(id), "process" + std::to_string(id % 997) + ".exe");
-    list.SetText(row, 2, "0");
-    list.SetText(row, 3, std::to_string(id * 4));
-    list.SetText(row, 4, "C:\\Programs\\process" + std::to_string(id) + ".exe");
+    list.AddRow("@" + std::to_string(id), {"process" + std::to_string(id % 997) + ".exe", "0", std::to_string(id * 4),
+                                           "C:\\Programs\\process" + std::to_string(id) + ".exe"});
   }
 }
 
@@ -52,8 +50,7 @@ void BM_UpdateHundredCellsByKey(benchmark::State& state) {
   for (auto _ : state) {
     ++round;
     for (int id = 0; id < kRows; id += kRows / 100) {
-      const int row = form.ListView1.FindKey("@" + std::to_string(id));
-      form.ListView1.SetText(row, 2, std::to_string(round % 100));
+      form.ListView1.SetText("@" + std::to_string(id), 2, std::to_string(round % 100));
     }
     backend.ClearRepaintedRows();
   }

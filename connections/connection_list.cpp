@@ -115,39 +115,41 @@ void ConnectionList::BuildConnectionList() {
 void ConnectionList::AddConnectionRow(const platform::TcpConnection& connection, platform::IpFamily family,
                                       const Owners& owners) {
   const auto name = owners.names.find(connection.owningPid);
-  const int row = list_.AddRow({}, name == owners.names.end() ? std::string() : name->second);
-  if (row < 0) return;
   const std::string path = GetProcessPathByPid(sources_.processes, connection.owningPid, sources_.windowsFolder);
-  const std::pair<int, std::string> cells[] = {
-      {kProtocolColumn, family == platform::IpFamily::V4 ? "TCP" : "TCPv6"},
-      {kLocalAddressColumn, FormatAddress(connection.localAddress, family)},
-      {kLocalPortColumn, std::to_string(PortNumber(connection.localPort))},
-      {kRemoteAddressColumn, FormatAddress(connection.remoteAddress, family)},
-      {kRemotePortColumn, std::to_string(PortNumber(connection.remotePort))},
-      {kStateColumn, std::string(TcpStateName(connection.state))},
-      {kPidColumn, std::to_string(connection.owningPid)},
-      {kPathColumn, path},
-  };
-  for (const auto& [column, text] : cells) list_.SetText(row, column, text);
+  std::vector<std::string> texts(kConnectionColumnCount);
+  texts[kOwnerColumn - 1] = name == owners.names.end() ? std::string() : name->second;
+  texts[kProtocolColumn - 1] = family == platform::IpFamily::V4 ? "TCP" : "TCPv6";
+  texts[kLocalAddressColumn - 1] = FormatAddress(connection.localAddress, family);
+  texts[kLocalPortColumn - 1] = std::to_string(PortNumber(connection.localPort));
+  texts[kRemoteAddressColumn - 1] = FormatAddress(connection.remoteAddress, family);
+  texts[kRemotePortColumn - 1] = std::to_string(PortNumber(connection.remotePort));
+  texts[kStateColumn - 1] = TcpStateName(connection.state);
+  texts[kPidColumn - 1] = std::to_string(connection.owningPid);
+  texts[kPathColumn - 1] = path;
+  // A connection is its two ends and its owner.
+  const std::string key = texts[kProtocolColumn - 1] + " " + texts[kLocalAddressColumn - 1] + ":" +
+                          texts[kLocalPortColumn - 1] + " " + texts[kRemoteAddressColumn - 1] + ":" +
+                          texts[kRemotePortColumn - 1] + " " + texts[kPidColumn - 1];
+  if (!list_.AddRow(key, std::move(texts))) return;
   const platform::FileInfo info = sources_.files.GetFileInfo(path);
   const auto times = sources_.processes.Times(connection.owningPid);
-  list_.SetCellTag(row, kProtocolColumn, owners.windows.GetMainWindowTitle(connection.owningPid, path));
-  list_.SetCellTag(row, kLocalAddressColumn, info.company);
-  list_.SetCellTag(row, kLocalPortColumn, info.description);
-  list_.SetCellTag(row, kPidColumn, times ? std::to_string(times->creation) : std::string());
+  list_.SetCellTag(key, kProtocolColumn, owners.windows.GetMainWindowTitle(connection.owningPid, path));
+  list_.SetCellTag(key, kLocalAddressColumn, info.company);
+  list_.SetCellTag(key, kLocalPortColumn, info.description);
+  list_.SetCellTag(key, kPidColumn, times ? std::to_string(times->creation) : std::string());
 }
 
-std::string ConnectionList::DetailsLine(int row) const {
-  return "Title: " + list_.CellTag(row, kProtocolColumn) + kCr + "Company: " + list_.CellTag(row, kLocalAddressColumn) +
-         kCr + "Description : " + list_.CellTag(row, kLocalPortColumn);
+std::string ConnectionList::DetailsLine(std::string_view key) const {
+  return "Title: " + list_.CellTagOf(key, kProtocolColumn) + kCr + "Company: " +
+         list_.CellTagOf(key, kLocalAddressColumn) + kCr + "Description : " + list_.CellTagOf(key, kLocalPortColumn);
 }
 
-std::optional<platform::ProcessId> ConnectionList::RowProcessId(int row) const {
-  return tasks::ParseProcessId(list_.Text(row, kPidColumn));
+std::optional<platform::ProcessId> ConnectionList::RowProcessId(std::string_view key) const {
+  return tasks::ParseProcessId(list_.TextOf(key, kPidColumn));
 }
 
-std::uint64_t ConnectionList::CreationTime(int row) const {
-  return common::ParseDigits(list_.CellTag(row, kPidColumn)).value_or(0);
+std::uint64_t ConnectionList::CreationTime(std::string_view key) const {
+  return common::ParseDigits(list_.CellTagOf(key, kPidColumn)).value_or(0);
 }
 
 }  // namespace connections

@@ -64,11 +64,11 @@ class ConnectionList {
 
   // The three lines under the list for a row: title, company and
   // description, separated by CR.
-  std::string DetailsLine(int row) const;
+  std::string DetailsLine(std::string_view key) const;
   // The owner's ID in a row; empty when it is not a number.
-  std::optional<platform::ProcessId> RowProcessId(int row) const;
+  std::optional<platform::ProcessId> RowProcessId(std::string_view key) const;
   // The creation time the row's owner had when the row was made; 0 unknown.
-  std::uint64_t CreationTime(int row) const;
+  std::uint64_t CreationTime(std::string_view key) const;
 
  private:
   // What one build learns once about the processes: their names by ID and

@@ -130,18 +130,17 @@ void ConnectionPage::ApplyLayout(const app::PageLayout& layout) {
 void ConnectionPage::ListView20_ItemClick(int row) {
   if (row < 0 || row >= ListView20.RowCount()) return;
   Text7.SetText(ListView20.Text(row, kOwnerColumn));
-  Label55[1].SetCaption(connections_.DetailsLine(row));
+  Label55[1].SetCaption(connections_.DetailsLine(ListView20.Key(row)));
 }
 
 void ConnectionPage::Command3_Click() {
+  // The process the question names, whatever the list does while it is open.
+  const std::string key = ListView20.SelectedKey();
+  const std::optional<platform::ProcessId> id = connections_.RowProcessId(key);
+  const std::uint64_t creation = connections_.CreationTime(key);
   const std::string question = tasks::EndProcessQuestion(texts_.Text(kEndQuestionKey), Text7.Text());
-  if (ListView20.SelectedRow() >= 0 &&
-      ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
-    // The row may have gone while the question was open.
-    const int chosen = ListView20.SelectedRow();
-    if (chosen >= 0)
-      tasks::KillProcess(processes_, connections_.RowProcessId(chosen).value_or(0), 0,
-                         connections_.CreationTime(chosen));
+  if (id && ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
+    tasks::KillProcess(processes_, *id, 0, creation);
     if (OnRebuildSection) OnRebuildSection();
   }
   ListView20.SetFocus();

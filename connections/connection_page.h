@@ -45,7 +45,7 @@ class ConnectionPage final : public app::TabbedPage {
   void TarvelTab3_TabClick(int tab);
 
   // The owner of a row; empty for a row without a readable ID.
-  std::optional<platform::ProcessId> RowProcessId(int row) const { return connections_.RowProcessId(row); }
+  std::optional<platform::ProcessId> RowProcessId(std::string_view key) const { return connections_.RowProcessId(key); }
   // F5 on the list builds the section again, and so does ending a process.
   std::function<void()> OnRebuildSection;
 

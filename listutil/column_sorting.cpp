@@ -88,7 +88,10 @@ int CompareCells(std::string_view a, std::string_view b) {
 
 void SortOnColumnClick(ui::ListView& list) {
   list.SetTextOrder(CompareCells);
-  list.OnColumnClick = [&list](int column) { list.SortBy(column); };
+  list.OnColumnClick = [&list](int column) {
+    const bool again = list.Sorted() && list.SortKey() == column && list.SortOrder() == ui::SortOrder::Ascending;
+    list.SortBy(column, again ? ui::SortOrder::Descending : ui::SortOrder::Ascending);
+  };
 }
 
 }  // namespace listutil

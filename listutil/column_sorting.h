@@ -15,8 +15,9 @@ namespace listutil {
 // "12.345", "12 345"); "1.2.3.4" or "1,5" are texts.
 int CompareCells(std::string_view a, std::string_view b);
 
-// A click on a column header sorts the list by that column, ascending; the
-// header shows the sort arrow. The list keeps the order while rows change.
+// A click on a column header sorts the list by that column, ascending; a
+// second click on the same header reverses the order. The header shows the
+// sort arrow, and the list keeps the order while rows change or are rebuilt.
 void SortOnColumnClick(ui::ListView& list);
 
 }  // namespace listutil

@@ -63,10 +63,9 @@ void SpecialFoldersPage::Hidden() { ListView2.Clear(); }
 void SpecialFoldersPage::BuildFolderList() {
   ListView2.Clear();
   for (const SpecialFolder& folder : SpecialFolders()) {
-    const int row = ListView2.AddRow("@" + std::to_string(folder.csidl), texts_.Text(folder.nameKey), kFolderImage);
     std::string path = shell_.SpecialFolderPath(folder.csidl);
     if (!path.empty() && path.back() != '\\') path += '\\';
-    ListView2.SetText(row, kPathColumn, path);
+    ListView2.AddRow("@" + std::to_string(folder.csidl), {texts_.Text(folder.nameKey), std::move(path)}, kFolderImage);
   }
 }
 

@@ -56,6 +56,9 @@ class Registry {
   // One value; none when the key or the value is missing.
   virtual std::optional<RegistryValue> Read(std::uint32_t root, std::string_view path, std::string_view name,
                                             RegistryView view = RegistryView::Native) = 0;
+  // Makes the key and its parents exist; false when it cannot be made or
+  // written to.
+  virtual bool CreateKey(std::uint32_t root, std::string_view path, RegistryView view = RegistryView::Native) = 0;
   // Sets a plain string value in an existing key.
   virtual RegistryWrite WriteString(std::uint32_t root, std::string_view path, std::string_view name,
                                     std::string_view text, RegistryView view = RegistryView::Native) = 0;

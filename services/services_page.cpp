@@ -113,12 +113,10 @@ void ServicesPage::Hidden() {
 void ServicesPage::BuildServiceList() {
   ListView4.Clear();
   for (const platform::ServiceRecord& service : services_.List()) {
-    const int row = ListView4.AddRow(service.name, service.displayName, kServiceImage);
-    if (row < 0) continue;
-    const std::string cells[] = {StateText(service.state), StartModeText(service.startType), service.name,
-                                 service.path, service.startName, service.description};
-    for (int column = service_column::State; column <= service_column::Description; ++column)
-      ListView4.SetText(row, column, cells[column - service_column::State]);
+    ListView4.AddRow(service.name,
+                     {service.displayName, StateText(service.state), StartModeText(service.startType), service.name,
+                      service.path, service.startName, service.description},
+                     kServiceImage);
   }
 }
 
@@ -129,9 +127,9 @@ void ServicesPage::ListView4_ItemClick(int row) {
   const std::optional<platform::ServiceRecord> service = services_.Query(name);
   const ServiceCapabilities capabilities = GetServiceCapabilities(service);
   const platform::ServiceState state = service ? service->state : platform::ServiceState::Unknown;
-  if (capabilities.started) ListView4.SetText(row, service_column::State, StateText(state));
+  if (capabilities.started) ListView4.SetText(name, service_column::State, StateText(state));
   ShowButtons(ButtonsFor(capabilities, state));
-  Text8.SetText(ListView4.Text(row, service_column::Description));
+  Text8.SetText(ListView4.TextOf(name, service_column::Description));
   rememberedService_ = name;
 }
 
@@ -146,16 +144,15 @@ void ServicesPage::ShowButtons(const ServiceButtonState& buttons) {
 }
 
 int ServicesPage::TickedStartMode() const {
-  const int row = ListView4.SelectedRow();
-  return row < 0 ? 0 : StartModeButtonOf(ListView4.Text(row, service_column::StartMode));
+  const std::string& name = ListView4.SelectedKey();
+  return name.empty() ? 0 : StartModeButtonOf(ListView4.TextOf(name, service_column::StartMode));
 }
 
-std::string ServicesPage::SelectedName() const { return ListView4.Key(ListView4.SelectedRow()); }
+std::string ServicesPage::SelectedName() const { return ListView4.SelectedKey(); }
 
 void ServicesPage::ServicesBtn_Click(int index) {
   // The pending wait lets clicks through; one action at a time.
   if (acting_ || index < 0 || index > 6) return;
-  const int row = ListView4.SelectedRow();
   const std::string name = SelectedName();
   if (name.empty()) return;
   ActingScope acting(acting_);
@@ -168,13 +165,13 @@ void ServicesPage::ServicesBtn_Click(int index) {
       services_.Send(name, ServiceCommand::Stop);
       break;
     case ServiceButton::PauseOrResume: {
-      const bool paused = common::EqualsIgnoringCase(ListView4.Text(row, service_column::State), "paused");
+      const bool paused = common::EqualsIgnoringCase(ListView4.TextOf(name, service_column::State), "paused");
       ServicesBtn[2].SetToolTipText(texts_.Text(paused ? kResumeTip : kPauseTip));
       services_.Send(name, paused ? ServiceCommand::Continue : ServiceCommand::Pause);
       break;
     }
     case ServiceButton::Delete:
-      if (ui::MsgBox(QuestionWithName(texts_.Text(kDeleteQuestion), ListView4.Text(row)),
+      if (ui::MsgBox(QuestionWithName(texts_.Text(kDeleteQuestion), ListView4.TextOf(name)),
                      ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2,
                      ui::AppTitle()) == ui::MsgBoxResult::Yes) {
         services_.Delete(name);
@@ -194,8 +191,8 @@ void ServicesPage::ServicesBtn_Click(int index) {
   }
   WaitWhilePending(name);
   rememberedService_.clear();
-  RefreshRow(row);
-  ListView4_ItemClick(row);
+  RefreshRow(name);
+  ListView4_ItemClick(ListView4.FindKey(name));
   FocusList();
 }
 
@@ -218,10 +215,10 @@ void ServicesPage::WaitWhilePending(const std::string& name) {
   }
 }
 
-void ServicesPage::RefreshRow(int row) {
-  const std::optional<platform::ServiceRecord> service = services_.Query(ListView4.Key(row));
-  ListView4.SetText(row, service_column::State, service ? StateText(service->state) : std::string());
-  ListView4.SetText(row, service_column::StartMode, service ? StartModeText(service->startType) : std::string());
+void ServicesPage::RefreshRow(const std::string& name) {
+  const std::optional<platform::ServiceRecord> service = services_.Query(name);
+  ListView4.SetText(name, service_column::State, service ? StateText(service->state) : std::string());
+  ListView4.SetText(name, service_column::StartMode, service ? StartModeText(service->startType) : std::string());
 }
 
 void ServicesPage::FocusList() {

@@ -70,8 +70,7 @@ class ServicesPage final : public app::Page {
   // Reads the state until the service has left its pending state, letting
   // the window's messages run between reads; no longer than kPendingLimit.
   void WaitWhilePending(const std::string& name);
-  void RefreshRow(int row);
-  void ConfirmAndDelete(int row);
+  void RefreshRow(const std::string& name);
   void FocusList();
 
   const i18n::LanguageTexts& texts_;

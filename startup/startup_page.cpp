@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/ascii.h"
+#include "common/numbers.h"
 #include "startup/addon_driver_lists.h"
 #include "startup/command_line.h"
 #include "startup/registry_routines.h"
@@ -52,8 +53,14 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
   ListView5.SetFullRowSelect(true);
   ListView5.OnItemClick = [this](int row) { ListView5_ItemClick(row); };
   ListView5.OnDblClick = [this] { EditStartupEntry(); };
+  // F5 shows the startup tab through the strip, as a click on it does, so
+  // that the window's menu follows the tab.
   ListView5.OnKeyDown = [this](int keyCode, int) {
-    if (keyCode == kF5) ShowView(StartupView::Programs);
+    if (keyCode != kF5) return;
+    if (Strip.OnTabClick)
+      Strip.OnTabClick(static_cast<int>(StartupView::Programs));
+    else
+      ShowView(StartupView::Programs);
   };
   Command6[0].OnClick = [this] { EditStartupEntry(); };
   Command6[1].OnClick = [this] { RemoveTickedEntries(); };
@@ -121,12 +128,11 @@ void StartupPage::BuildStartupList() {
   entries_ = ReadStartupEntries(platform_.registry, platform_.shellFolders);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const StartupEntry& entry = entries_[i];
-    const int row = ListView5.AddRow(std::to_string(i), entry.name);
-    ListView5.SetText(row, kCommandColumn, entry.command);
-    ListView5.SetText(row, kLocationColumn, entry.location);
+    const std::string key = std::to_string(i);
+    ListView5.AddRow(key, {entry.name, entry.command, entry.location});
+    AddDetails(key, entry.command, "");
   }
   LoadListIcons(kProgramImage);
-  for (int row = 0; row < ListView5.RowCount(); ++row) AddDetails(row, ListView5.Text(row, kCommandColumn), "");
 }
 
 void StartupPage::BuildAddOnList() {
@@ -134,15 +140,11 @@ void StartupPage::BuildAddOnList() {
   entries_.clear();
   const std::vector<AddOnRow> addOns = startup::BuildAddOnList(platform_.registry);
   for (std::size_t i = 0; i < addOns.size(); ++i) {
-    const int row = ListView5.AddRow(std::to_string(i), addOns[i].name);
-    ListView5.SetText(row, kCommandColumn, addOns[i].file);
-    ListView5.SetText(row, kLocationColumn, addOns[i].kind);
+    const std::string key = std::to_string(i);
+    ListView5.AddRow(key, {addOns[i].name, addOns[i].file, addOns[i].kind});
+    AddDetails(key, addOns[i].file, addOns[i].registryKey);
   }
   LoadListIcons(kProgramImage);
-  for (int row = 0; row < ListView5.RowCount(); ++row) {
-    const auto& addOn = addOns[std::stoul(ListView5.Key(row))];
-    AddDetails(row, addOn.file, addOn.registryKey);
-  }
 }
 
 void StartupPage::BuildDriverList() {
@@ -151,36 +153,35 @@ void StartupPage::BuildDriverList() {
   const std::vector<DriverRow> drivers =
       startup::BuildDriverList(platform_.registry, platform_.shellFolders, platform_.os.WindowsFolder());
   for (std::size_t i = 0; i < drivers.size(); ++i) {
-    const int row = ListView5.AddRow(std::to_string(i), drivers[i].name);
-    ListView5.SetText(row, kCommandColumn, drivers[i].imagePath);
-    ListView5.SetText(row, kLocationColumn, drivers[i].startMode);
-    ListView5.SetText(row, kKindColumn, drivers[i].kind);
-    ListView5.SetCellTag(row, kKindColumn, drivers[i].registryKey);
+    const DriverRow& driver = drivers[i];
+    const std::string key = std::to_string(i);
+    ListView5.AddRow(key, {driver.name, driver.imagePath, driver.startMode, driver.kind});
+    ListView5.SetCellTag(key, kKindColumn, driver.registryKey);
+    AddDetails(key, driver.imagePath, "");
   }
   LoadListIcons(kDriverImage);
-  for (int row = 0; row < ListView5.RowCount(); ++row) AddDetails(row, ListView5.Text(row, kCommandColumn), "");
 }
 
-void StartupPage::AddDetails(int row, const std::string& command, const std::string& registryKey) {
+void StartupPage::AddDetails(const std::string& key, const std::string& command, const std::string& registryKey) {
   const SystemFolders folders{platform_.os.SystemFolder(), platform_.os.WindowsFolder()};
   const std::string file = GetFileFromCommandLine(command, platform_.shellFolders, folders);
   const platform::FileInfo info = file.empty() ? platform::FileInfo{} : platform_.files.GetFileInfo(file);
-  ListView5.SetCellTag(row, 1, info.product);
-  ListView5.SetCellTag(row, kCommandColumn, info.company);
+  ListView5.SetCellTag(key, 1, info.product);
+  ListView5.SetCellTag(key, kCommandColumn, info.company);
   // An add-on keeps its key before the description.
-  ListView5.SetCellTag(row, kLocationColumn, registryKey.empty() ? info.description
+  ListView5.SetCellTag(key, kLocationColumn, registryKey.empty() ? info.description
                                                                  : registryKey + "\t" + info.description);
 }
 
-const StartupEntry* StartupPage::EntryOf(int row) const {
-  if (view_ != StartupView::Programs || row < 0 || row >= ListView5.RowCount()) return nullptr;
-  const std::size_t index = std::stoul(ListView5.Key(row));
-  return index < entries_.size() ? &entries_[index] : nullptr;
+const StartupEntry* StartupPage::EntryOf(std::string_view key) const {
+  if (view_ != StartupView::Programs || !ListView5.HasKey(key)) return nullptr;
+  const std::optional<std::uint64_t> index = common::ParseDigits(key);
+  return index && *index < entries_.size() ? &entries_[*index] : nullptr;
 }
 
 void StartupPage::ListView5_ItemClick(int row) {
   if (row < 0 || row >= ListView5.RowCount()) return;
-  const StartupEntry* entry = EntryOf(row);
+  const StartupEntry* entry = EntryOf(ListView5.Key(row));
   // A file in a startup folder has no name or command to edit.
   folderSelected_ = entry && entry->inFolder;
   Command6[0].SetEnabled(!folderSelected_);
@@ -195,13 +196,13 @@ void StartupPage::EditStartupEntry() {
     ShowInRegistry();
     return;
   }
-  const int row = ListView5.SelectedRow();
-  const StartupEntry* entry = EntryOf(row);
+  const std::string key = ListView5.SelectedKey();
+  const StartupEntry* entry = EntryOf(key);
   if (!entry || entry->inFolder) return;
   const StartupEntry old = *entry;
   Description_form2& dialog = NameDialog();
-  dialog.Ask(texts_, DialogColours ? DialogColours() : app::NameDialogColours{}, ListView5.Text(row),
-             ListView5.Text(row, kCommandColumn));
+  dialog.Ask(texts_, DialogColours ? DialogColours() : app::NameDialogColours{}, ListView5.TextOf(key),
+             ListView5.TextOf(key, kCommandColumn));
   // Cancel answers two empty texts.
   if (dialog.NameResult().empty() && dialog.ParametersResult().empty()) return;
   startup::EditStartupEntry(platform_.registry, old, dialog.NameResult(), dialog.ParametersResult());
@@ -212,7 +213,7 @@ void StartupPage::RemoveTickedEntries() {
   if (ListView5.RowCount() == 0 || view_ != StartupView::Programs) return;
   for (int row = 0; row < ListView5.RowCount(); ++row) {
     if (!ListView5.Checked(row)) continue;
-    const StartupEntry* entry = EntryOf(row);
+    const StartupEntry* entry = EntryOf(ListView5.Key(row));
     if (!entry) continue;
     const std::string question = texts_.Text(kRemoveQuestion) + "\r" + ListView5.Text(row);
     if (ui::MsgBox(question, ui::mb::Question | ui::mb::YesNo, ui::AppTitle()) != ui::MsgBoxResult::Yes) return;
@@ -229,15 +230,15 @@ void StartupPage::RebuildPrograms() { ShowView(StartupView::Programs); }
 void StartupPage::LoadListIcons(int defaultImage) {
   if (ListView5.SmallIcons() != &icons_.Images()) ListView5.SetSmallIcons(&icons_.Images());
   for (int row = 0; row < ListView5.RowCount(); ++row)
-    ListView5.SetSmallIcon(row, icons_.ImageFor(GetIconFileFromCommand(ListView5.Text(row, kCommandColumn)),
-                                                defaultImage));
+    ListView5.SetSmallIcon(ListView5.Key(row),
+                           icons_.ImageFor(GetIconFileFromCommand(ListView5.Text(row, kCommandColumn)), defaultImage));
 }
 
 void StartupPage::ShowInRegistry() {
-  const int row = ListView5.SelectedRow();
-  if (row < 0 || view_ == StartupView::Programs) return;
-  const std::string& kept = view_ == StartupView::AddOns ? ListView5.CellTag(row, kLocationColumn)
-                                                         : ListView5.CellTag(row, kKindColumn);
+  const std::string& key = ListView5.SelectedKey();
+  if (key.empty() || view_ == StartupView::Programs) return;
+  const std::string& kept = view_ == StartupView::AddOns ? ListView5.CellTagOf(key, kLocationColumn)
+                                                         : ListView5.CellTagOf(key, kKindColumn);
   tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, kept);
 }
 

@@ -68,12 +68,11 @@ class StartupPage final : public app::TabbedPage {
 
  private:
   void LoadListIcons(int defaultImage);
-  // The rows' details from their files' version strings.
-  void FillDetails(int column2TagColumn);
-  void AddDetails(int row, const std::string& file, const std::string& registryKey);
+  // A row's details from its file's version strings.
+  void AddDetails(const std::string& key, const std::string& command, const std::string& registryKey);
   void PrepareView(StartupView view);
   void SelectFirst(bool select);
-  const StartupEntry* EntryOf(int row) const;
+  const StartupEntry* EntryOf(std::string_view key) const;
   void RebuildPrograms();
 
   const i18n::LanguageTexts& texts_;

@@ -10,6 +10,7 @@ namespace {
 
 // The columns copied from a process row; the parent column stays empty.
 constexpr int kFirstCopied = kCpuColumn, kLastCopied = kPathColumn;
+static_assert(kNameColumn + 1 == kFirstCopied);
 constexpr std::string_view kHasVisibleMainWindow = "-1";
 
 }  // namespace
@@ -28,14 +29,9 @@ void ApplicationsView::AddColumns() {
   applications_.SetSmallIcons(processes_.SmallIcons());
 }
 
-void ApplicationsView::CopyFigures(int processRow, const std::string& key) {
-  for (int column = kFirstCopied; column <= kLastCopied; ++column) {
-    // Found again for each cell: a row moves when the view is sorted by a
-    // column that changed.
-    const int row = applications_.FindKey(key);
-    const std::string& text = processes_.Text(processRow, column);
-    if (applications_.Text(row, column) != text) applications_.SetText(row, column, text);
-  }
+void ApplicationsView::CopyFigures(const std::string& key) {
+  for (int column = kFirstCopied; column <= kLastCopied; ++column)
+    applications_.SetText(key, column, processes_.TextOf(key, column));
 }
 
 void ApplicationsView::Rebuild() {
@@ -43,8 +39,9 @@ void ApplicationsView::Rebuild() {
   processes_.SetEnabled(false);
   for (int row = processes_.RowCount() - 1; row >= 0; --row) {
     if (processes_.CellTag(row, kUserColumn) != kHasVisibleMainWindow) continue;
-    const std::string& key = processes_.Key(row);
-    if (applications_.AddRow(key, processes_.Text(row), processes_.SmallIcon(row)) >= 0) CopyFigures(row, key);
+    std::vector<std::string> texts;
+    for (int column = kNameColumn; column <= kLastCopied; ++column) texts.push_back(processes_.Text(row, column));
+    applications_.AddRow(processes_.Key(row), std::move(texts), processes_.SmallIcon(row));
   }
   processes_.SetEnabled(true);
 }
@@ -54,17 +51,15 @@ void ApplicationsView::KeepLive() {
   keys.reserve(static_cast<std::size_t>(applications_.RowCount()));
   for (int row = applications_.RowCount() - 1; row >= 0; --row) keys.push_back(applications_.Key(row));
   for (const std::string& key : keys) {
-    const int processRow = processes_.FindKey(key);
-    if (processRow < 0 || processes_.Text(processRow).empty())
+    if (processes_.TextOf(key).empty())
       RemoveFromListview7(key);
     else
-      CopyFigures(processRow, key);
+      CopyFigures(key);
   }
 }
 
 void ApplicationsView::RemoveFromListview7(const std::string& key) {
-  const int row = applications_.FindKey(key);
-  if (row >= 0) applications_.RemoveRow(row);
+  applications_.RemoveRow(key);
 }
 
 void ApplicationsView::CopyColumnWidths(const ui::ListView& from, ui::ListView& to) {

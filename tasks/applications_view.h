@@ -29,7 +29,7 @@ class ApplicationsView {
 
  private:
   // Columns 2 to 14 of a process row into the view's row with `key`.
-  void CopyFigures(int processRow, const std::string& key);
+  void CopyFigures(const std::string& key);
 
   ui::ListView& applications_;
   ui::ListView& processes_;

@@ -101,7 +101,7 @@ int IconCache::ImageFor(const std::string& path, int defaultImage) {
 void IconCache::ApplyTo(ui::ListView& list, int pathColumn, int defaultImage) {
   if (list.SmallIcons() != &images_) list.SetSmallIcons(&images_);
   for (int row = 0; row < list.RowCount(); ++row)
-    list.SetSmallIcon(row, ImageFor(list.Text(row, pathColumn == 0 ? 1 : pathColumn), defaultImage));
+    list.SetSmallIcon(list.Key(row), ImageFor(list.Text(row, pathColumn == 0 ? 1 : pathColumn), defaultImage));
 }
 
 }  // namespace tasks

@@ -55,16 +55,30 @@ std::string EndProcessQuestion(std::string_view text, std::string_view processNa
   return question;
 }
 
-bool ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
-                    std::string_view registryKey) {
+RegistryShowing ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
+                               std::string_view registryKey) {
   std::string_view key = registryKey.substr(0, registryKey.find('\t'));
-  if (key.find_first_not_of(' ') == std::string_view::npos) return false;
+  if (key.find_first_not_of(' ') == std::string_view::npos) return RegistryShowing::NoKey;
+  constexpr auto kUser = platform::registry_root::CurrentUser;
+  const auto refuse = [] {
+    ui::MsgBox("The registry editor cannot be told which key to open: its settings under\r"
+               "HKEY_CURRENT_USER\\" + std::string(kRegeditKey) + "\rcannot be written.",
+               ui::mb::Exclamation, ui::AppTitle());
+    return RegistryShowing::NotHandedOver;
+  };
+  // The leading "\" is the editor's root node, whatever its localized name.
+  const std::string lastKey = "\\" + std::string(key);
+  const auto handOver = [&] {
+    return registry.WriteString(kUser, kRegeditKey, kLastKeyValue, lastKey) == platform::RegistryWrite::Written;
+  };
+  // Written before the open editors are ended, so that a refusal spares
+  // them, and again after, since an editor that ends writes its own key.
+  if (!registry.CreateKey(kUser, kRegeditKey) || !handOver()) return refuse();
   EndProcessesByName(processes, kRegeditName);
   ui::DoEvents();
-  // The leading "\" is the editor's root node, whatever its localized name.
-  registry.WriteString(platform::registry_root::CurrentUser, kRegeditKey, kLastKeyValue, "\\" + std::string(key));
+  if (!handOver()) return refuse();
   os.ShellOpen(os.WindowsFolder() + std::string(kRegeditName));
-  return true;
+  return RegistryShowing::Shown;
 }
 
 }  // namespace tasks

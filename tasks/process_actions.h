@@ -37,11 +37,15 @@ void EndProcessesByName(platform::Processes& processes, std::string_view name);
 // and "';".
 std::string EndProcessQuestion(std::string_view text, std::string_view processName);
 
+// What ShowInRegistry came to.
+enum class RegistryShowing { Shown, NoKey, NotHandedOver };
+
 // Opens the registry editor at `registryKey` (the part before a TAB counts):
 // ends the user's open editors, since the editor reads the key it opens at
 // only when it starts, hands it the key and starts it from the Windows
-// folder. False when the key is blank.
-bool ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
-                    std::string_view registryKey);
+// folder. The editor's own settings key is made when it has never run; when
+// it cannot be written the open editors are left alone and the user is told.
+RegistryShowing ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
+                               std::string_view registryKey);
 
 }  // namespace tasks

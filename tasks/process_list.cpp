@@ -76,64 +76,62 @@ ProcessFacts ProcessList::ReadProcess(const platform::ProcessEntry& entry, const
   return facts;
 }
 
-int ProcessList::WriteCell(int row, int column, const std::string& text) {
-  if (list_.Text(row, column) == text) return row;
+void ProcessList::WriteCell(const std::string& key, int column, const std::string& text) {
+  if (list_.TextOf(key, column) == text) return;
   ++cellsChanged_;
-  if (!list_.Sorted()) {
-    list_.SetText(row, column, text);
-    return row;
-  }
-  const std::string key = list_.Key(row);
-  list_.SetText(row, column, text);
-  return list_.FindKey(key);
+  list_.SetText(key, column, text);
 }
 
 std::string ProcessList::Kilobytes(std::int64_t kb) const {
   return common::FormatNumber(static_cast<double>(kb), kKilobyteFormat, sources_.separators);
 }
 
-void ProcessList::ShowMemory(int& row, Tracked& tracked, const platform::ProcessMemory& memory) {
+void ProcessList::ShowMemory(const std::string& key, Tracked& tracked, const platform::ProcessMemory& memory) {
   const std::array<std::int64_t, 4> figures = KilobyteFigures(memory);
   for (std::size_t i = 0; i < figures.size(); ++i) {
     if (figures[i] == tracked.kb[i]) continue;
     tracked.kb[i] = figures[i];
-    row = WriteCell(row, kMemoryColumns[i], Kilobytes(figures[i]));
-    list_.SetCellTag(row, kMemoryColumns[i], std::to_string(figures[i]));
+    WriteCell(key, kMemoryColumns[i], Kilobytes(figures[i]));
+    list_.SetCellTag(key, kMemoryColumns[i], std::to_string(figures[i]));
   }
 }
 
 void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText) {
   const platform::ProcessEntry& entry = facts.entry;
-  int row = list_.AddRow(ProcessKey(entry.id), entry.name);
-  if (row < 0) return;
-  ++cellsChanged_;
-  Tracked& tracked = tracked_[entry.id];
-  tracked = Tracked{};
+  const std::string key = ProcessKey(entry.id);
+  Tracked tracked;
   if (facts.times) {
     tracked.creation = facts.times->creation;
     tracked.cpuUnits = CpuUnits(*facts.times);
   }
   tracked.sampledAt = sources_.processes.SystemTimeNow();
+  const std::array<std::int64_t, 4> kb = KilobyteFigures(facts.memory);
+  std::copy(kb.begin(), kb.end(), tracked.kb);
+
+  std::vector<std::string> texts(kProcessColumnCount);
+  texts[kNameColumn - 1] = entry.name;
+  texts[kCpuColumn - 1] = cpuText;
+  texts[kCpuTimeColumn - 1] = facts.times ? FormatCpuTime(CpuUnits(*facts.times)) : std::string();
+  for (std::size_t i = 0; i < kb.size(); ++i) texts[kMemoryColumns[i] - 1] = Kilobytes(kb[i]);
+  texts[kPriorityColumn - 1] = facts.priorityClass ? std::string(PriorityName(*facts.priorityClass)) : std::string();
+  texts[kThreadsColumn - 1] = std::to_string(entry.threads);
+  texts[kPageFaultsColumn - 1] = std::to_string(facts.memory.pageFaults);
+  texts[kTypeColumn - 1] = type.empty() ? std::string("Other") : std::string(type);
+  texts[kIdColumn - 1] = std::to_string(entry.id);
+  texts[kPathColumn - 1] = facts.imagePath;
+  texts[kParentColumn - 1] = std::to_string(entry.parentId);
+  if (!list_.AddRow(key, std::move(texts))) return;
+  ++cellsChanged_;
+  tracked_[entry.id] = tracked;
 
   const platform::FileInfo info = sources_.files.GetFileInfo(facts.imagePath);
-  row = WriteCell(row, kCpuColumn, std::string(cpuText));
-  row = WriteCell(row, kCpuTimeColumn, facts.times ? FormatCpuTime(CpuUnits(*facts.times)) : std::string());
-  ShowMemory(row, tracked, facts.memory);
-  row = WriteCell(row, kPriorityColumn,
-                  facts.priorityClass ? std::string(PriorityName(*facts.priorityClass)) : std::string());
-  row = WriteCell(row, kThreadsColumn, std::to_string(entry.threads));
-  row = WriteCell(row, kPageFaultsColumn, std::to_string(facts.memory.pageFaults));
-  row = WriteCell(row, kTypeColumn, type.empty() ? std::string("Other") : std::string(type));
-  row = WriteCell(row, kIdColumn, std::to_string(entry.id));
-  row = WriteCell(row, kPathColumn, facts.imagePath);
-  row = WriteCell(row, kParentColumn, std::to_string(entry.parentId));
-
-  list_.SetCellTag(row, kCpuColumn, std::to_string(tracked.creation));
-  list_.SetCellTag(row, kCpuTimeColumn, generationMark_);
-  list_.SetCellTag(row, kPriorityColumn, facts.mainWindowTitle);
-  list_.SetCellTag(row, kUserColumn, facts.hasVisibleMainWindow ? "-1" : "0");
-  list_.SetCellTag(row, kThreadsColumn, info.company);
-  list_.SetCellTag(row, kTypeColumn, info.description);
+  for (std::size_t i = 0; i < kb.size(); ++i) list_.SetCellTag(key, kMemoryColumns[i], std::to_string(kb[i]));
+  list_.SetCellTag(key, kCpuColumn, std::to_string(tracked.creation));
+  list_.SetCellTag(key, kCpuTimeColumn, generationMark_);
+  list_.SetCellTag(key, kPriorityColumn, facts.mainWindowTitle);
+  list_.SetCellTag(key, kUserColumn, facts.hasVisibleMainWindow ? "-1" : "0");
+  list_.SetCellTag(key, kThreadsColumn, info.company);
+  list_.SetCellTag(key, kTypeColumn, info.description);
 }
 
 void ProcessList::BuildProcessList() {
@@ -152,34 +150,35 @@ void ProcessList::BuildProcessList() {
   }
 }
 
-bool ProcessList::UpdateRow(int row, const platform::ProcessEntry& entry, RefreshOutcome& outcome) {
-  if (list_.Text(row, kNameColumn).empty() || list_.Text(row, kNameColumn) != entry.name) return false;
+bool ProcessList::UpdateRow(const std::string& key, const platform::ProcessEntry& entry, RefreshOutcome& outcome) {
+  const std::string& name = list_.TextOf(key, kNameColumn);
+  if (name.empty() || name != entry.name) return false;
   Tracked& tracked = tracked_[entry.id];
   const auto times = sources_.processes.Times(entry.id);
   if (times && tracked.creation != 0 && times->creation != tracked.creation) return false;
 
-  list_.SetCellTag(row, kCpuTimeColumn, generationMark_);
+  list_.SetCellTag(key, kCpuTimeColumn, generationMark_);
   if (times) {
     const std::uint64_t now = sources_.processes.SystemTimeNow();
     const std::uint64_t units = CpuUnits(*times);
     const auto percent = CpuPercent(tracked.cpuUnits, units, now - tracked.sampledAt, sources_.processorCount);
-    if (percent) row = WriteCell(row, kCpuColumn, std::to_string(*percent));
+    if (percent) WriteCell(key, kCpuColumn, std::to_string(*percent));
     tracked.cpuUnits = units;
     tracked.sampledAt = now;
   }
-  ShowMemory(row, tracked, sources_.processes.Memory(entry.id).value_or(platform::ProcessMemory{}));
+  ShowMemory(key, tracked, sources_.processes.Memory(entry.id).value_or(platform::ProcessMemory{}));
 
-  if (list_.Text(row, kPathColumn).empty() && entry.id > 4) {
-    if (common::EqualsIgnoringCase(list_.Text(row, kTypeColumn), "APPLICATION")) {
+  if (list_.TextOf(key, kPathColumn).empty() && entry.id > 4) {
+    if (common::EqualsIgnoringCase(list_.TextOf(key, kTypeColumn), "APPLICATION")) {
       // Its main window may be the only way it shows its path: drop it now
       // and let the next refresh list it afresh.
-      list_.SetCellTag(row, kCpuTimeColumn, {});
+      list_.SetCellTag(key, kCpuTimeColumn, {});
     } else if (!common::EqualsIgnoringCase(entry.name, "audiodg.exe")) {
       // The audio engine never gives its path; asking again only costs.
       const std::string path =
           TranslateImagePath(sources_.processes.ImagePath(entry.id), sources_.windowsFolder);
       if (!path.empty()) {
-        WriteCell(row, kPathColumn, path);
+        WriteCell(key, kPathColumn, path);
         outcome.iconsReloaded = true;
       }
     }
@@ -187,10 +186,9 @@ bool ProcessList::UpdateRow(int row, const platform::ProcessEntry& entry, Refres
   return true;
 }
 
-void ProcessList::RemoveRow(int row) {
-  const std::string key = list_.Key(row);
-  if (const auto id = RowProcessId(row)) tracked_.erase(*id);
-  list_.RemoveRow(row);
+void ProcessList::RemoveRow(const std::string& key) {
+  if (const auto id = ParseProcessId(list_.TextOf(key, kIdColumn))) tracked_.erase(*id);
+  list_.RemoveRow(key);
   if (OnRowRemoved) OnRowRemoved(key);
 }
 
@@ -206,11 +204,11 @@ RefreshOutcome ProcessList::RefreshProcessList() {
       const platform::ProcessEntry& entry = (*snapshot)[i];
       classifier.Record(entry);
       const std::string key = ProcessKey(entry.id);
-      int row = list_.FindKey(key);
-      if (row >= 0 && UpdateRow(row, entry, outcome)) continue;
-      if (row >= 0) {
+      const bool listed = list_.HasKey(key);
+      if (listed && UpdateRow(key, entry, outcome)) continue;
+      if (listed) {
         // The ID belongs to another process now.
-        RemoveRow(row);
+        RemoveRow(key);
         ++outcome.removed;
       }
       if (!windows) windows.emplace(sources_.processes.TopWindows());
@@ -221,23 +219,25 @@ RefreshOutcome ProcessList::RefreshProcessList() {
       if (facts.hasVisibleMainWindow) outcome.applicationsChanged = true;
     }
   }
-  for (int row = list_.RowCount() - 1; row >= 0; --row) {
-    if (list_.CellTag(row, kCpuTimeColumn) == generationMark_) continue;
-    RemoveRow(row);
-    ++outcome.removed;
-  }
+  std::vector<std::string> ended;
+  for (int row = 0; row < list_.RowCount(); ++row)
+    if (list_.CellTag(row, kCpuTimeColumn) != generationMark_) ended.push_back(list_.Key(row));
+  for (const std::string& key : ended) RemoveRow(key);
+  outcome.removed += static_cast<int>(ended.size());
   if (outcome.iconsReloaded) GetProcessIcon();
   outcome.cellsChanged = cellsChanged_;
   return outcome;
 }
 
 void ProcessList::GetProcessIcon() {
+  std::vector<std::pair<std::string, platform::ProcessId>> ownerless;
   for (int row = 0; row < list_.RowCount(); ++row) {
     if (!list_.Text(row, kUserColumn).empty()) continue;
-    const auto id = RowProcessId(row);
-    if (!id) continue;
-    const std::string owner = owners_.GetProcessOwner(*id);
-    if (!owner.empty()) list_.SetText(row, kUserColumn, owner);
+    if (const auto id = RowProcessId(list_.Key(row))) ownerless.emplace_back(list_.Key(row), *id);
+  }
+  for (const auto& [key, id] : ownerless) {
+    const std::string owner = owners_.GetProcessOwner(id);
+    if (!owner.empty()) list_.SetText(key, kUserColumn, owner);
   }
   sources_.icons.ApplyTo(list_, kPathColumn, default_image::Program);
 }
@@ -248,23 +248,23 @@ std::string ProcessList::GetParentProcessName(const std::string& parentId) const
   return {};
 }
 
-std::string ProcessList::DetailsLine(int row) const {
-  std::string line = "Title: " + list_.CellTag(row, kPriorityColumn);
+std::string ProcessList::DetailsLine(std::string_view key) const {
+  std::string line = "Title: " + list_.CellTagOf(key, kPriorityColumn);
   line += kCr;
-  line += "Company: " + list_.CellTag(row, kThreadsColumn);
+  line += "Company: " + list_.CellTagOf(key, kThreadsColumn);
   line += kCr;
-  line += "Description : " + list_.CellTag(row, kTypeColumn);
+  line += "Description : " + list_.CellTagOf(key, kTypeColumn);
   line += kCr;
-  line += "Parent Process: " + GetParentProcessName(list_.Text(row, kParentColumn));
+  line += "Parent Process: " + GetParentProcessName(list_.TextOf(key, kParentColumn));
   return line;
 }
 
-std::optional<platform::ProcessId> ProcessList::RowProcessId(int row) const {
-  return ParseProcessId(list_.Text(row, kIdColumn));
+std::optional<platform::ProcessId> ProcessList::RowProcessId(std::string_view key) const {
+  return ParseProcessId(list_.TextOf(key, kIdColumn));
 }
 
-std::uint64_t ProcessList::CreationTime(int row) const {
-  const auto id = RowProcessId(row);
+std::uint64_t ProcessList::CreationTime(std::string_view key) const {
+  const auto id = RowProcessId(key);
   if (!id) return 0;
   const auto it = tracked_.find(*id);
   return it == tracked_.end() ? 0 : it->second.creation;

@@ -73,11 +73,11 @@ class ProcessList {
   std::string GetParentProcessName(const std::string& parentId) const;
   // The four lines under the list for a row: title, company, description
   // and parent, separated by CR.
-  std::string DetailsLine(int row) const;
+  std::string DetailsLine(std::string_view key) const;
   // The creation time a row's process had when the row was made; 0 unknown.
-  std::uint64_t CreationTime(int row) const;
+  std::uint64_t CreationTime(std::string_view key) const;
   // The process ID in a row's ID column; empty when it is not a number.
-  std::optional<platform::ProcessId> RowProcessId(int row) const;
+  std::optional<platform::ProcessId> RowProcessId(std::string_view key) const;
 
   OwnerNames& Owners() { return owners_; }
   // A row is leaving the list (for the views that mirror it).
@@ -95,13 +95,12 @@ class ProcessList {
   ProcessFacts ReadProcess(const platform::ProcessEntry& entry, const MainWindows& windows);
   void AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText);
   // Figures of an existing row; false when the row is another process now.
-  bool UpdateRow(int row, const platform::ProcessEntry& entry, RefreshOutcome& outcome);
-  void RemoveRow(int row);
-  // Writes a cell's text when it differs; answers the row's place after it
-  // (it moves while the list is sorted by that column).
-  int WriteCell(int row, int column, const std::string& text);
+  bool UpdateRow(const std::string& key, const platform::ProcessEntry& entry, RefreshOutcome& outcome);
+  void RemoveRow(const std::string& key);
+  // Writes a cell's text when it differs, and counts it.
+  void WriteCell(const std::string& key, int column, const std::string& text);
   std::string Kilobytes(std::int64_t kb) const;
-  void ShowMemory(int& row, Tracked& tracked, const platform::ProcessMemory& memory);
+  void ShowMemory(const std::string& key, Tracked& tracked, const platform::ProcessMemory& memory);
 
   ui::ListView& list_;
   ProcessSources sources_;

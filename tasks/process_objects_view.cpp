@@ -95,17 +95,15 @@ std::optional<platform::ProcessId> ProcessObjectsView::ShowChosenProcessObjects(
 void ProcessObjectsView::ListModules(platform::ProcessId id) {
   modules_.Clear();
   keys_.Clear();
+  int loaded = 0;
   for (const std::string& raw : sources_.objects.ModulePaths(id)) {
-    const std::string path = TranslateImagePath(raw, sources_.windowsFolder);
-    const platform::FileInfo info = sources_.files.GetFileInfo(path);
-    // Modules may repeat a path, so rows go without keys.
-    const int row = modules_.AddRow({}, path, default_image::Module);
-    if (row < 0) continue;
-    modules_.SetText(row, kModuleDescription, info.description);
-    modules_.SetText(row, kModuleCompany, info.company);
-    modules_.SetText(row, kModuleSize, SizeInKilobytes(info.size));
-    modules_.SetText(row, kModuleVersion, info.version);
-    modules_.SetText(row, kModuleCopyright, info.copyright);
+    std::string path = TranslateImagePath(raw, sources_.windowsFolder);
+    platform::FileInfo info = sources_.files.GetFileInfo(path);
+    // Modules may repeat a path, so a row is keyed by its place in the load order.
+    modules_.AddRow(std::to_string(++loaded),
+                    {std::move(path), std::move(info.description), std::move(info.company),
+                     SizeInKilobytes(info.size), std::move(info.version), std::move(info.copyright)},
+                    default_image::Module);
   }
   sources_.icons.ApplyTo(modules_, 0, default_image::Module);
 }
@@ -119,7 +117,8 @@ void ProcessObjectsView::ListKeys(platform::ProcessId id) {
     if (handles_->GetProcessID(i) != id || handles_->GetNameInformation(i) != kKeyType) continue;
     const std::string& name = handles_->GetObjectName(i);
     if (IsKeyListed(name)) continue;
-    keys_.AddRow({}, common::AsciiUpper(name), default_image::RegistryKey);
+    std::string shown = common::AsciiUpper(name);
+    keys_.AddRow(shown, {shown}, default_image::RegistryKey);
   }
 }
 

@@ -149,21 +149,21 @@ void ProcessPage::Timer4_Timer() {
 void ProcessPage::ListView1_ItemClick(int row) {
   if (row < 0 || row >= ListView1.RowCount()) return;
   Text1.SetText(ListView1.Text(row, kNameColumn));
-  Label55[0].SetCaption(processes_.DetailsLine(row));
+  Label55[0].SetCaption(processes_.DetailsLine(ListView1.Key(row)));
   Command1.SetEnabled(true);
 }
 
 void ProcessPage::Command1_Click() {
-  const int row = ListView1.SelectedRow();
+  // The process the question names, whatever the list does while it is open:
+  // its ID with its creation time, so a stranger that took the ID is spared.
+  const std::string key = ListView1.SelectedKey();
+  const std::optional<platform::ProcessId> id = processes_.RowProcessId(key);
+  const std::uint64_t creation = processes_.CreationTime(key);
   const std::string question = EndProcessQuestion(texts_.Text(kEndQuestionKey), Text1.Text());
-  if (row >= 0 && ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
+  if (id && ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
     timer4_.SetEnabled(false);
     ui::DoEvents();
-    // The row may have moved or gone while the question was open.
-    const int chosen = ListView1.SelectedRow();
-    if (chosen >= 0)
-      KillProcess(platform_.processes, processes_.RowProcessId(chosen).value_or(0), 0,
-                  processes_.CreationTime(chosen));
+    KillProcess(platform_.processes, *id, 0, creation);
     ui::DoEvents();
     Timer4_Timer();
     if (Strip.ActiveTab() == 2) applications_.Rebuild();
@@ -175,14 +175,12 @@ void ProcessPage::Command1_Click() {
 
 void ProcessPage::SetPriority(int index) {
   ui::ListView& list = Strip.ActiveTab() == 1 ? ListView1 : ListView7;
-  const int row = list.SelectedRow();
-  if (row < 0) return;
-  // An unreadable ID counts as 0, which no process has.
-  const platform::ProcessId id = ParseProcessId(list.Text(row, kIdColumn)).value_or(0);
-  const std::string name = SetProcessPriority(platform_.processes, id, PriorityClassOfEntry(index));
-  // In the applications view both selections are the same process.
-  for (ui::ListView* shown : {&list, &ListView1})
-    if (const int selected = shown->SelectedRow(); selected >= 0) shown->SetText(selected, kPriorityColumn, name);
+  const std::string key = list.SelectedKey();
+  const std::optional<platform::ProcessId> id = ParseProcessId(list.TextOf(key, kIdColumn));
+  if (!id) return;
+  const std::string name = SetProcessPriority(platform_.processes, *id, PriorityClassOfEntry(index));
+  // The applications view's rows carry the process list's keys.
+  for (ui::ListView* shown : {&ListView7, &ListView1}) shown->SetText(key, kPriorityColumn, name);
 }
 
 void ProcessPage::OpenContextMenu() {

@@ -60,26 +60,28 @@ void ListView::ReportColumnWidth(int column, int width) {
 
 // --- rows ---
 
-int ListView::AddRow(std::string key, std::string text, int smallIcon) {
-  if (!key.empty() && byKey_.contains(key)) return -1;
+bool ListView::AddRow(std::string key, std::vector<std::string> texts, int smallIcon) {
+  if (key.empty() || byKey_.contains(key)) return false;
   auto row = std::make_unique<Row>();
   row->key = std::move(key);
-  row->cells.push_back(Cell{std::move(text), {}});
+  row->cells.reserve(texts.size());
+  for (std::string& text : texts) row->cells.push_back(Cell{std::move(text), {}});
   row->smallIcon = smallIcon;
   const std::size_t place = sorted_ ? SortedPlace(*row) : rows_.size();
-  if (!row->key.empty()) byKey_.emplace(row->key, row.get());
+  byKey_.emplace(row->key, row.get());
   Insert(std::move(row), place);
   Changed(Prop::Items);
   TellRowsChanged(static_cast<int>(place), RowCount() - 1);
-  return static_cast<int>(place);
+  return true;
 }
 
-void ListView::RemoveRow(int row) {
-  if (!ValidRow(row)) return;
+void ListView::RemoveRow(std::string_view key) {
+  const Row* gone = Find(key);
+  if (!gone) return;
+  const int row = gone->position;
   const int lastBefore = RowCount() - 1;
-  const Row& gone = At(row);
-  if (selected_ == &gone) selected_ = nullptr;
-  if (!gone.key.empty()) byKey_.erase(gone.key);
+  if (selected_ == gone) selected_ = nullptr;
+  byKey_.erase(byKey_.find(key));
   rows_.erase(rows_.begin() + row);
   Renumber(static_cast<std::size_t>(row), rows_.size());
   // The rows below move up, and the last place is left empty; the window
@@ -98,9 +100,14 @@ void ListView::Clear() {
   Changed(Prop::Items);
 }
 
-int ListView::FindKey(std::string_view key) const {
+ListView::Row* ListView::Find(std::string_view key) const {
   const auto it = byKey_.find(key);
-  return it == byKey_.end() ? -1 : it->second->position;
+  return it == byKey_.end() ? nullptr : it->second;
+}
+
+int ListView::FindKey(std::string_view key) const {
+  const Row* row = Find(key);
+  return row ? row->position : -1;
 }
 
 const ListView::Cell& ListView::CellOf(const Row& row, int column) {
@@ -121,14 +128,26 @@ const std::string& ListView::Text(int row, int column) const {
   return CellOf(At(row), column).text;
 }
 
+const std::string& ListView::TextOf(std::string_view key, int column) const {
+  const Row* row = Find(key);
+  return row ? CellOf(*row, column).text : Empty();
+}
+
 const std::string& ListView::CellTag(int row, int column) const {
   if (!ValidRow(row)) return Empty();
   return CellOf(At(row), column).tag;
 }
 
-void ListView::SetText(int row, int column, std::string text) {
-  if (!ValidRow(row) || column < 1 || CellOf(At(row), column).text == text) return;
-  MutableCellOf(At(row), column).text = std::move(text);
+const std::string& ListView::CellTagOf(std::string_view key, int column) const {
+  const Row* row = Find(key);
+  return row ? CellOf(*row, column).tag : Empty();
+}
+
+void ListView::SetText(std::string_view key, int column, std::string text) {
+  Row* found = Find(key);
+  if (!found || column < 1 || CellOf(*found, column).text == text) return;
+  MutableCellOf(*found, column).text = std::move(text);
+  const int row = found->position;
   if (!sorted_ || column != sortKey_) {
     TellRowsChanged(row, row);
     return;
@@ -145,22 +164,27 @@ void ListView::SetText(int row, int column, std::string text) {
   TellRowsChanged(first, last);
 }
 
-void ListView::SetCellTag(int row, int column, std::string tag) {
-  if (!ValidRow(row) || column < 1) return;
-  MutableCellOf(At(row), column).tag = std::move(tag);
+void ListView::SetCellTag(std::string_view key, int column, std::string tag) {
+  Row* row = Find(key);
+  if (!row || column < 1) return;
+  MutableCellOf(*row, column).tag = std::move(tag);
 }
 
-void ListView::SetSmallIcon(int row, int image) {
-  if (!ValidRow(row) || At(row).smallIcon == image) return;
-  At(row).smallIcon = image;
-  TellRowsChanged(row, row);
+void ListView::SetSmallIcon(std::string_view key, int image) {
+  Row* row = Find(key);
+  if (!row || row->smallIcon == image) return;
+  row->smallIcon = image;
+  TellRowsChanged(row->position, row->position);
 }
 
-void ListView::SetChecked(int row, bool checked) {
-  if (!ValidRow(row) || At(row).checked == checked) return;
-  At(row).checked = checked;
-  TellRowsChanged(row, row);
+void ListView::SetChecked(std::string_view key, bool checked) {
+  Row* row = Find(key);
+  if (!row || row->checked == checked) return;
+  row->checked = checked;
+  TellRowsChanged(row->position, row->position);
 }
+
+const std::string& ListView::SelectedKey() const { return selected_ ? selected_->key : Empty(); }
 
 void ListView::SetSelectedRow(int row) {
   if (row < -1 || row >= RowCount()) return;
@@ -282,7 +306,7 @@ void ListView::RaiseColumnClick(int column) {
 void ListView::RaiseItemCheck(int row) {
   if (!ValidRow(row)) return;
   EventScope scope;
-  SetChecked(row, !Checked(row));
+  SetChecked(Key(row), !Checked(row));
   Raise(OnItemCheck, row);
 }
 

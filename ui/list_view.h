@@ -1,7 +1,7 @@
 #pragma once
 // A list view in report form: a model of columns and rows that a backend
-// shows. Rows are addressed by their position in the shown order (0 first)
-// or found by their key; columns are numbered from 1 as the program names
+// shows. Rows are written by their key and read by their key or by their
+// position in the shown order (0 first); columns are numbered from 1 as the program names
 // them, column 1 being the row's own text. Each cell holds a shown text and a
 // hidden tag. The window asks the model for what it shows, so a change tells
 // the peer only which rows look different and ten thousand rows cost nothing
@@ -61,37 +61,49 @@ class ListView : public Control {
   void ReportColumnWidth(int column, int width);
 
   // --- rows ---
+  // A row is one thing in every order: it is added whole, and every later
+  // write names it by its key, never by a position that a write or a sort
+  // may change. Keys are unique in the list, compared without regard to
+  // letter case; positions are only for reading what is shown now.
   int RowCount() const { return static_cast<int>(rows_.size()); }
-  // Adds a row with its text (column 1) and answers its position: at the end,
-  // or at its place in the order while the list is sorted. A non-empty key
-  // must be unique in the list (compared without regard to letter case); a
-  // key already present adds nothing and answers -1.
-  int AddRow(std::string key, std::string text, int smallIcon = 0);
-  void RemoveRow(int row);
+  // Adds a row with its texts from column 1 on, placed once: at the end, or
+  // at its place in the order while the list is sorted. An empty key, or a
+  // key already present, adds nothing and answers false.
+  bool AddRow(std::string key, std::vector<std::string> texts, int smallIcon = 0);
+  void RemoveRow(std::string_view key);
   void Clear();
   // The position of the row with `key`, -1 when there is none.
   int FindKey(std::string_view key) const;
+  bool HasKey(std::string_view key) const { return byKey_.contains(key); }
   // "" for a row that does not exist.
   const std::string& Key(int row) const;
 
-  // A cell's text and tag; a column the row never filled reads "".
+  // A cell's text and tag, by the row's position or by its key; a column
+  // the row never filled, or a row that does not exist, reads "".
   const std::string& Text(int row, int column = 1) const;
+  const std::string& TextOf(std::string_view key, int column = 1) const;
+  const std::string& CellTag(int row, int column = 1) const;
+  const std::string& CellTagOf(std::string_view key, int column = 1) const;
   // Repaints the row when the text differs; while the list is sorted by that
   // column the row moves to its new place.
-  void SetText(int row, int column, std::string text);
-  const std::string& CellTag(int row, int column = 1) const;
+  void SetText(std::string_view key, int column, std::string text);
   // A hidden value: nothing is repainted.
-  void SetCellTag(int row, int column, std::string tag);
+  void SetCellTag(std::string_view key, int column, std::string tag);
 
   // The row's image in SmallIcons(), 0 for none (and for a row that does not exist).
   int SmallIcon(int row) const { return ValidRow(row) ? At(row).smallIcon : 0; }
-  void SetSmallIcon(int row, int image);
+  void SetSmallIcon(std::string_view key, int image);
   bool Checked(int row) const { return ValidRow(row) && At(row).checked; }
-  void SetChecked(int row, bool checked);
+  void SetChecked(std::string_view key, bool checked);
 
-  // The selected (and focused) row, -1 when none; only one row is selected.
+  // The selected (and focused) row, -1 when none; only one row is selected,
+  // and the selection follows its row when the order changes.
   int SelectedRow() const { return selected_ ? selected_->position : -1; }
+  // The selected row's key, "" when none: what an action on "the selected
+  // row" acts on, read at the moment of the action.
+  const std::string& SelectedKey() const;
   void SetSelectedRow(int row);
+  void SetSelectedKey(std::string_view key) { SetSelectedRow(FindKey(key)); }
 
   // --- sorting ---
   // While sorted, the rows stay in the order of the sort column's texts,
@@ -151,6 +163,7 @@ class ListView : public Control {
   };
 
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
+  Row* Find(std::string_view key) const;
   Row& At(int row) { return *rows_.at(static_cast<std::size_t>(row)); }
   const Row& At(int row) const { return *rows_.at(static_cast<std::size_t>(row)); }
   static const Cell& CellOf(const Row& row, int column);

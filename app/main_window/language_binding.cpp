@@ -67,7 +67,7 @@ void ApplyToControl(ui::Control& control, const i18n::LanguageTarget& row, const
       return;
     case P::ListItemText:
       if (auto* list = dynamic_cast<ui::ListView*>(&control); list && row.item <= list->RowCount())
-        list->SetText(row.item - 1, 1, text);
+        list->SetText(list->Key(row.item - 1), 1, text);
       return;
     default:
       return;

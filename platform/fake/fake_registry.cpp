@@ -24,7 +24,8 @@ FakeRegistry::KeyId FakeRegistry::IdOf(std::uint32_t root, std::string_view path
   return {root, view, Lower(WithoutTrailingSlash(path))};
 }
 
-void FakeRegistry::CreateKey(std::uint32_t root, std::string_view path, RegistryView view) {
+bool FakeRegistry::CreateKey(std::uint32_t root, std::string_view path, RegistryView view) {
+  if (refusedKeys.contains(std::string(path))) return false;
   std::string part;
   for (std::size_t at = 0; at != std::string_view::npos;) {
     const std::size_t next = path.find('\\', at);
@@ -33,6 +34,7 @@ void FakeRegistry::CreateKey(std::uint32_t root, std::string_view path, Registry
     names_[IdOf(root, part, view)] = part;
     at = next == std::string_view::npos ? next : next + 1;
   }
+  return true;
 }
 
 void FakeRegistry::SetValue(std::uint32_t root, std::string_view path, RegistryValue value, RegistryView view) {

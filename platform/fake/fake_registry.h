@@ -14,8 +14,9 @@ namespace platform::fake {
 
 class FakeRegistry final : public Registry {
  public:
-  // Makes the key (and so its parents) exist.
-  void CreateKey(std::uint32_t root, std::string_view path, RegistryView view = RegistryView::Native);
+  // Keys under these paths cannot be made (a key the user may not write).
+  std::set<std::string, common::LessIgnoringCase> refusedKeys;
+  bool CreateKey(std::uint32_t root, std::string_view path, RegistryView view = RegistryView::Native) override;
   // A plain string value, created with its key.
   void SetString(std::uint32_t root, std::string_view path, std::string_view name, std::string_view text,
                  RegistryView view = RegistryView::Native);

@@ -96,6 +96,14 @@ std::optional<RegistryValue> Win32Registry::Read(std::uint32_t root, std::string
   return QueryValue(key.get(), common::Widen(name));
 }
 
+bool Win32Registry::CreateKey(std::uint32_t root, std::string_view path, RegistryView view) {
+  UniqueRegistryKey key;
+  const REGSAM viewFlag = view == RegistryView::Wow32 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+  const HKEY rootKey = reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
+  return ::RegCreateKeyExW(rootKey, common::Widen(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                           KEY_SET_VALUE | viewFlag, nullptr, key.put(), nullptr) == ERROR_SUCCESS;
+}
+
 RegistryWrite Win32Registry::WriteString(std::uint32_t root, std::string_view path, std::string_view name,
                                          std::string_view text, RegistryView view) {
   const UniqueRegistryKey key = OpenKey(root, path, view, KEY_SET_VALUE);

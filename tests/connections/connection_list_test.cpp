@@ -108,8 +108,8 @@ TEST_F(ConnectionListTest, RowsShowTheConnectionAndItsOwner) {
   EXPECT_EQ(Row(1), (Texts{"", "TCP", "10.1.2.3", "49152", "93.184.216.34", "80", "TIME_WAIT", "0",
                            "[System Idle Process]"}));
   EXPECT_EQ(Row(2), (Texts{"System", "TCP", "127.0.0.1", "80", "127.0.0.1", "51000", "ESTABLISHED", "4", "[System]"}));
-  EXPECT_EQ(list.DetailsLine(0), "Title: server.exe\rCompany: Tarvel Ltd\rDescription : Little server");
-  EXPECT_EQ(list.RowProcessId(0), 300u);
+  EXPECT_EQ(list.DetailsLine(form.ListView20.Key(0)), "Title: server.exe\rCompany: Tarvel Ltd\rDescription : Little server");
+  EXPECT_EQ(list.RowProcessId(form.ListView20.Key(0)), 300u);
 }
 
 TEST_F(ConnectionListTest, IPv6RowsStandUnderTheIPv4Rows) {

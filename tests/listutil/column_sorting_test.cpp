@@ -68,9 +68,7 @@ class ColumnSortingTest : public ::testing::Test {
     };
     for (const Row& row : {Row{"svchost.exe", "12,340", "10"}, Row{"Idle", "8", "0"},
                            Row{"explorer.exe", "987", "9"}, Row{"csrss.exe", "1,024", "100"}}) {
-      const int at = list.AddRow(std::string("@") + row.id, row.name);
-      list.SetText(at, 2, row.kilobytes);
-      list.SetText(at, 3, row.id);
+      list.AddRow(std::string("@") + row.id, {row.name, row.kilobytes, row.id});
     }
   }
   std::vector<std::string> Column(int column) const {
@@ -97,13 +95,12 @@ TEST_F(ColumnSortingTest, AClickSortsFiguresByValueAndNamesAsText) {
 
 TEST_F(ColumnSortingTest, RowsKeepTheirCellsAndStaySortedAsTheyChange) {
   backend.ClickColumn(list, 3);
-  const int explorer = list.FindKey("@9");
-  EXPECT_EQ(list.Text(explorer), "explorer.exe");
-  EXPECT_EQ(list.Text(explorer, 2), "987");
 
-  list.SetText(explorer, 3, "1000");
-  const int added = list.AddRow("@50", "new.exe");
-  list.SetText(added, 3, "50");
+  EXPECT_EQ(list.TextOf("@9"), "explorer.exe");
+  EXPECT_EQ(list.TextOf("@9", 2), "987");
+
+  list.SetText("@9", 3, "1000");
+  list.AddRow("@50", {"new.exe", "", "50"});
   EXPECT_EQ(Column(3), (std::vector<std::string>{"0", "10", "50", "100", "1000"}));
   EXPECT_EQ(list.Text(list.FindKey("@9")), "explorer.exe");
 }

@@ -47,11 +47,8 @@ class ExportForm : public ui::Form {
     ListView1.AddColumn("Name");
     ListView1.AddColumn("A very long caption");
     ListView1.AddColumn("PID");
-    const int first = ListView1.AddRow("@4", "System");
-    ListView1.SetText(first, 3, "4");  // column 2 left blank
-    const int second = ListView1.AddRow("@1234", "caf\xC3\xA9 \xE2\x82\xAC.exe");  // "café €.exe"
-    ListView1.SetText(second, 2, "x");
-    ListView1.SetText(second, 3, "1234");
+    ListView1.AddRow("@4", {"System", "", "4"});  // column 2 left blank
+    ListView1.AddRow("@1234", {"caf\xC3\xA9 \xE2\x82\xAC.exe", "x", "1234"});  // "café €.exe"
   }
   ui::ListView ListView1{*this, "ListView1"};
 };

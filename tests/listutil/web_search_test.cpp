@@ -79,9 +79,9 @@ TEST(SearchTermsTest, TheCategoryChoosesTheColumns) {
   form.Load();
   ui::ListView& list = form.List;
   EXPECT_EQ(listutil::TermsOfSelection(listutil::SearchCategory::Services, list).main, "") << "nothing selected";
-  const int row = list.AddRow("Spooler", "C:\\windows\\system32\\spool.dll");
-  list.SetText(row, 2, "C:\\Program Files\\App\\run.exe /x");
-  list.SetText(row, 5, "C:\\windows\\system32\\spoolsv.exe");
+  list.AddRow("Spooler", {"C:\\windows\\system32\\spool.dll", "C:\\Program Files\\App\\run.exe /x", "", "",
+                          "C:\\windows\\system32\\spoolsv.exe"});
+  const int row = 0;
   list.SetSelectedRow(row);
   using listutil::SearchCategory;
   const struct {

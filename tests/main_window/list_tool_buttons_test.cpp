@@ -39,12 +39,12 @@ const PageCase kPages[] = {
      "https://www.google.com/search?q=%22alpha.exe%22"},
     {"services", app::Section::Services, [](app::Form5& f) -> auto& { return f.Services.Tools; },
      [](app::Form5& f) -> auto& { return f.Services.ListView4; },
-     [](ui::ListView& list) { list.SetText(0, services::service_column::Path, "C:\\apps\\spoolsv.exe"); },
+     [](ui::ListView& list) { list.SetText(list.Key(0), services::service_column::Path, "C:\\apps\\spoolsv.exe"); },
      "Print Spooler", "Export List of Services", "C:\\apps\\spoolsv.exe", "services",
      "https://www.google.com/search?q=%22Print%20Spooler%22+%22spoolsv.exe%22"},
     {"startup", app::Section::Startup, [](app::Form5& f) -> auto& { return f.Startup.Tools; },
      [](app::Form5& f) -> auto& { return f.Startup.ListView5; },
-     [](ui::ListView& list) { list.SetText(list.AddRow("tool", "Tool Tray"), 2, "C:\\apps\\tool.exe"); },
+     [](ui::ListView& list) { list.AddRow("tool", {"Tool Tray", "C:\\apps\\tool.exe"}); },
      "Tool Tray", "Export List of StartUp Programs", "C:\\apps\\tool.exe", "startup",
      "https://www.google.com/search?q=%22Tool%20Tray%22+%22tool.exe%22"},
 };
@@ -158,7 +158,7 @@ TEST_F(ListToolTabsTest, TheShortcutButtonShowsTheSelectedTargetsProperties) {
   app::Form5& f = Start();
   f.ShowSection(static_cast<int>(app::Section::Shortcuts));
   ui::ListView& list = f.Shortcuts.ListView3;
-  list.SetText(list.AddRow("s1", "Notes"), 2, "C:\\apps\\notes.txt");
+  list.AddRow("s1", {"Notes", "C:\\apps\\notes.txt"});
   backend.Click(f.Shortcuts.FilePropertiesBtn[3]);
   EXPECT_TRUE(machine.os.propertiesShown.empty());  // nothing selected yet
   list.SetSelectedRow(list.RowCount() - 1);
@@ -188,11 +188,13 @@ TEST_F(ListToolTabsTest, TheModulesSearchReadsTheListOfThePageThatAsked) {
   f.ShowSection(static_cast<int>(app::Section::TaskManager));
   ClickTab(f.TaskManager, 3);
   ui::ListView& taskModules = f.TaskManager.ListView6;
-  taskModules.SetSelectedRow(taskModules.AddRow("t", "C:\\apps\\task.dll"));
+  taskModules.AddRow("t", {"C:\\apps\\task.dll"});
+  taskModules.SetSelectedKey("t");
   f.ShowSection(static_cast<int>(app::Section::Connections));
   ClickTab(f.Connections, 2);
   ui::ListView& connectionModules = f.Connections.ListView6;
-  connectionModules.SetSelectedRow(connectionModules.AddRow("c", "C:\\apps\\net.dll"));
+  connectionModules.AddRow("c", {"C:\\apps\\net.dll"});
+  connectionModules.SetSelectedKey("c");
 
   backend.Click(f.Connections.Command10);
   EXPECT_EQ(f.TrayForm()->search_engines.Tag, "modules");

@@ -16,7 +16,7 @@ class ListToolsMenuTest : public Form5Fixture {
     app::Form5& f = Start();
     f.ShowSection(static_cast<int>(app::Section::Services));
     f.Services.ListView4.SetSelectedRow(0);
-    f.Services.ListView4.SetText(0, services::service_column::Path, "C:\\windows\\system32\\spoolsv.exe");
+    f.Services.ListView4.SetText(f.Services.ListView4.Key(0), services::service_column::Path, "C:\\windows\\system32\\spoolsv.exe");
     return f;
   }
 };

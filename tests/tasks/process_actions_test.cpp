@@ -64,8 +64,9 @@ TEST_F(ProcessActionsTest, EndProcessesByNameSparesOtherUsersAndSessions) {
 TEST_F(ProcessActionsTest, ShowInRegistryHandsTheKeyToAFreshEditor) {
   machine.registry.CreateKey(platform::registry_root::CurrentUser, kRegeditKey);
   machine.processes.Add(100, "regedit.exe");
-  EXPECT_TRUE(ShowInRegistry(machine.processes, machine.registry, machine.os,
-                             "HKEY_CLASSES_ROOT\\CLSID\\{1234}\tSome add-on"));
+  EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os,
+                           "HKEY_CLASSES_ROOT\\CLSID\\{1234}\tSome add-on"),
+            RegistryShowing::Shown);
   const auto lastKey = machine.registry.Read(platform::registry_root::CurrentUser, kRegeditKey, "LastKey",
                                                platform::RegistryView::Native);
   ASSERT_TRUE(lastKey.has_value());
@@ -78,16 +79,39 @@ TEST_F(ProcessActionsTest, ShowInRegistryWithoutAKeyDoesNothing) {
   machine.registry.CreateKey(platform::registry_root::CurrentUser, kRegeditKey);
   machine.processes.Add(100, "regedit.exe");
   for (const char* blank : {"", "   ", "\tdescription only"})
-    EXPECT_FALSE(ShowInRegistry(machine.processes, machine.registry, machine.os, blank)) << blank;
+    EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, blank), RegistryShowing::NoKey) << blank;
   EXPECT_TRUE(machine.processes.terminated.empty());
   EXPECT_TRUE(machine.os.opened.empty());
 }
 
-TEST_F(ProcessActionsTest, ShowInRegistryStartsTheEditorEvenWhereItsKeyIsMissing) {
-  ShowInRegistry(machine.processes, machine.registry, machine.os, "HKEY_LOCAL_MACHINE\\SYSTEM");
-  EXPECT_FALSE(machine.registry.Values(platform::registry_root::CurrentUser, kRegeditKey, platform::RegistryView::Native).has_value())
-      << "the key is not made";
+TEST_F(ProcessActionsTest, ShowInRegistryMakesTheEditorsKeyWhenItHasNeverRun) {
+  EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, "HKEY_LOCAL_MACHINE\\SYSTEM"),
+            RegistryShowing::Shown);
+  const auto lastKey = machine.registry.Read(platform::registry_root::CurrentUser, kRegeditKey, "LastKey",
+                                             platform::RegistryView::Native);
+  ASSERT_TRUE(lastKey.has_value());
+  EXPECT_STREQ(lastKey->text.c_str(), "\\HKEY_LOCAL_MACHINE\\SYSTEM");
   EXPECT_EQ(machine.os.opened.size(), 1u);
+}
+
+TEST_F(ProcessActionsTest, ShowInRegistrySaysSoAndSparesTheEditorsWhenTheKeyCannotBeWritten) {
+  machine.processes.Add(100, "regedit.exe");
+  for (const bool keyRefused : {true, false}) {
+    SCOPED_TRACE(keyRefused ? "key refused" : "value refused");
+    machine.registry.refusedKeys.clear();
+    machine.registry.refusedWrites.clear();
+    if (keyRefused)
+      machine.registry.refusedKeys.insert(std::string(kRegeditKey));
+    else
+      machine.registry.refusedWrites.insert("LastKey");
+    backend.ClearShownBoxes();
+    EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, "HKEY_LOCAL_MACHINE\\SYSTEM"),
+              RegistryShowing::NotHandedOver);
+    ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+    EXPECT_NE(backend.ShownBoxes()[0].text.find("Regedit"), std::string::npos);
+    EXPECT_TRUE(machine.os.opened.empty());
+  }
+  EXPECT_TRUE(machine.processes.terminated.empty()) << "the user's editors are left alone";
 }
 
 TEST(EndProcessQuestionTest, AppendsTheNameAndTheClosingQuote) {

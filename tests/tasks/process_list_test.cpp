@@ -116,7 +116,7 @@ TEST_F(ProcessListTest, ReusedIdIsANewProcess) {
   EXPECT_EQ(Cell(100, kCpuTimeColumn), "00:00:00") << "not the old process's hour";
   EXPECT_EQ(Cell(100, kPathColumn), "C:\\other\\a.exe");
   EXPECT_EQ(Cell(100, kWorkingSetColumn), "8,192");
-  EXPECT_EQ(list.CreationTime(Row(100)), stranger.times.creation);
+  EXPECT_EQ(list.CreationTime("@100"), stranger.times.creation);
   EXPECT_EQ(removedKeys, std::vector<std::string>{"@100"});
 
   // And an ID that now names another program.
@@ -197,10 +197,10 @@ TEST_F(ProcessListTest, DetailsLineNamesTitleCompanyDescriptionAndParent) {
   machine.processes.windows = {{11, 300, false, false, true, "  Untitled - Notepad ", "Notepad", 0xCF0000}};
   machine.files.files["C:\\windows\\notepad.exe"] = {"Wine", "Text editor", "", "", "", "", 0};
   list.BuildProcessList();
-  EXPECT_EQ(list.DetailsLine(Row(300)),
+  EXPECT_EQ(list.DetailsLine("@300"),
             "Title: Untitled - Notepad\rCompany: Wine\rDescription : Text editor\rParent Process: explorer.exe");
   EXPECT_EQ(form.ListView1.CellTag(Row(300), kUserColumn), "-1");
-  EXPECT_EQ(list.DetailsLine(Row(900)), "Title: explorer.exe\rCompany: \rDescription : \rParent Process: ");
+  EXPECT_EQ(list.DetailsLine("@900"), "Title: explorer.exe\rCompany: \rDescription : \rParent Process: ");
 }
 
 TEST_F(ProcessListTest, IconsAreSharedByFileName) {

@@ -114,10 +114,15 @@ TEST_F(ProcessObjectsViewTest, TheDropDownNamesTheRowsAndItsTwinHoldsTheirIds) {
   for (int column = 0; column < 13; ++column) main.AddColumn("c");
   const std::pair<const char*, const char*> rows[] = {{"svchost.exe", "700"}, {"svchost.exe", "812"},
                                                       {"odd.exe", "n/a"}};
-  for (auto [name, id] : rows) main.SetText(main.AddRow({}, name), 13, id);
+  for (auto [name, id] : rows) {
+    std::vector<std::string> texts(13);
+    texts[0] = name;
+    texts[12] = id;
+    main.AddRow(std::string("@") + id, std::move(texts));
+  }
   machine.processObjects.modules[812] = {"C:\\second.exe"};
   machine.processObjects.modules[0] = {"C:\\never.exe"};
-  form.ListView6.AddRow({}, "stale");
+  form.ListView6.AddRow("stale", {"stale"});
 
   view.FillProcessCombo(main, 13);
   EXPECT_EQ(form.Combo6.Items(), (std::vector<std::string>{"svchost.exe", "svchost.exe", "odd.exe"}));

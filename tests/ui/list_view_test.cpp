@@ -32,7 +32,7 @@ class ListViewTest : public ::testing::Test {
 
   // Rows keyed "@" + their text, as the process list keys them.
   void AddRows(const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) list.AddRow("@" + text, text);
+    for (const std::string& text : texts) list.AddRow("@" + text, {text});
   }
 
   std::vector<std::string> Column(int column) const {
@@ -49,21 +49,24 @@ class ListViewTest : public ::testing::Test {
 // --- keys and cells ---
 
 TEST_F(ListViewTest, KeysAreUniqueWithoutRegardToCaseAndFindTheirRowWherever) {
-  EXPECT_EQ(list.AddRow("@4", "System"), 0);
-  EXPECT_EQ(list.AddRow("@Explorer", "explorer.exe"), 1);
-  EXPECT_EQ(list.AddRow("@explorer", "another"), -1) << "a key already present adds nothing";
-  EXPECT_EQ(list.AddRow("", "no key"), 2);
-  EXPECT_EQ(list.AddRow("", "no key either"), 3) << "rows without a key are allowed many times";
+  EXPECT_TRUE(list.AddRow("@4", {"System"}));
+  EXPECT_TRUE(list.AddRow("@Explorer", {"explorer.exe"}));
+  EXPECT_FALSE(list.AddRow("@explorer", {"another"})) << "a key already present adds nothing";
+  EXPECT_FALSE(list.AddRow("", {"no key"})) << "every row has a key";
+  EXPECT_TRUE(list.AddRow("@n1", {"no key"}));
+  EXPECT_TRUE(list.AddRow("@n2", {"no key either"}));
   EXPECT_EQ(list.RowCount(), 4);
+  EXPECT_EQ(list.FindKey("@n2"), 3);
 
   EXPECT_EQ(list.FindKey("@EXPLORER"), 1);
   EXPECT_EQ(list.FindKey("@5"), -1);
   EXPECT_EQ(list.FindKey(""), -1) << "an empty key finds nothing";
 
-  list.RemoveRow(0);
+  list.RemoveRow("@4");
   EXPECT_EQ(list.FindKey("@explorer"), 0) << "positions follow a removal";
   EXPECT_EQ(list.FindKey("@4"), -1);
-  EXPECT_EQ(list.AddRow("@4", "System again"), 3) << "a removed key may come back";
+  EXPECT_TRUE(list.AddRow("@4", {"System again"})) << "a removed key may come back";
+  EXPECT_EQ(list.FindKey("@4"), 3);
 
   list.SortBy(1);
   EXPECT_EQ(Column(1), (std::vector<std::string>{"explorer.exe", "no key", "no key either", "System again"}));
@@ -72,10 +75,10 @@ TEST_F(ListViewTest, KeysAreUniqueWithoutRegardToCaseAndFindTheirRowWherever) {
 }
 
 TEST_F(ListViewTest, CellsHoldATextAndAHiddenTagAndUnfilledCellsReadEmpty) {
-  list.AddRow("@1", "a.exe");
-  list.SetText(0, 3, "C:\\a.exe");
-  list.SetCellTag(0, 2, "7");
-  list.SetCellTag(0, 1, "Title");
+  list.AddRow("@1", {"a.exe"});
+  list.SetText(list.Key(0), 3, "C:\\a.exe");
+  list.SetCellTag(list.Key(0), 2, "7");
+  list.SetCellTag(list.Key(0), 1, "Title");
   EXPECT_EQ(list.Text(0), "a.exe");
   EXPECT_EQ(list.Text(0, 2), "");
   EXPECT_EQ(list.Text(0, 3), "C:\\a.exe");
@@ -109,8 +112,8 @@ TEST_P(ListSortTest, SortsTheColumnTextsIgnoringCase) {
   const SortCase& c = GetParam();
   // Keys tell apart rows with equal texts, so the stable order shows.
   for (std::size_t i = 0; i < c.texts.size(); ++i) {
-    list.AddRow("@" + std::to_string(i), "row" + std::to_string(i));
-    list.SetText(static_cast<int>(i), 2, c.texts[i]);
+    list.AddRow("@" + std::to_string(i), {"row" + std::to_string(i)});
+    list.SetText(list.Key(static_cast<int>(i)), 2, c.texts[i]);
   }
   list.SortBy(2, c.order);
   EXPECT_EQ(Column(2), c.expected);
@@ -131,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListViewTest, EqualTextsKeepTheirOrderWhenSortedEitherWay) {
   AddRows({"first", "second", "third"});
-  for (int row = 0; row < 3; ++row) list.SetText(row, 2, "same");
+  for (int row = 0; row < 3; ++row) list.SetText(list.Key(row), 2, "same");
   list.SortBy(2, ui::SortOrder::Descending);
   EXPECT_EQ(Column(1), (std::vector<std::string>{"first", "second", "third"}));
 }
@@ -139,13 +142,13 @@ TEST_F(ListViewTest, EqualTextsKeepTheirOrderWhenSortedEitherWay) {
 TEST_F(ListViewTest, ASortedListPlacesNewRowsAndRowsWhoseSortTextChanges) {
   AddRows({"b", "d"});
   list.SortBy(1);
-  list.AddRow("@c", "c");
-  list.AddRow("@a", "a");
+  list.AddRow("@c", {"c"});
+  list.AddRow("@a", {"a"});
   EXPECT_EQ(Column(1), (std::vector<std::string>{"a", "b", "c", "d"}));
 
-  list.SetText(list.FindKey("@a"), 1, "e");
+  list.SetText("@a", 1, "e");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"b", "c", "d", "e"}));
-  list.SetText(0, 3, "zzz");
+  list.SetText(list.Key(0), 3, "zzz");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"b", "c", "d", "e"})) << "other columns do not move rows";
 }
 
@@ -171,18 +174,18 @@ TEST_F(ListViewTest, SortingSwitchedOffWhileFillingAppliesAgainWhenSwitchedBackO
 TEST_F(ListViewTest, TheSelectionFollowsItsRowAndGoesWhenItsRowGoes) {
   AddRows({"a", "b", "c", "d"});
   list.SetSelectedRow(2);  // "c"
-  list.RemoveRow(0);
+  list.RemoveRow(list.Key(0));
   EXPECT_EQ(list.SelectedRow(), 1) << "a row above goes: the selection moves up with its row";
   EXPECT_EQ(list.Text(list.SelectedRow()), "c");
-  list.RemoveRow(2);
+  list.RemoveRow(list.Key(2));
   EXPECT_EQ(list.Text(list.SelectedRow()), "c") << "a row below goes: nothing changes";
 
   list.SortBy(1, ui::SortOrder::Descending);
   EXPECT_EQ(list.Text(list.SelectedRow()), "c") << "sorting keeps the selected row, not the position";
-  list.SetText(list.SelectedRow(), 1, "a2");
+  list.SetText(list.Key(list.SelectedRow()), 1, "a2");
   EXPECT_EQ(list.Text(list.SelectedRow()), "a2");
 
-  list.RemoveRow(list.SelectedRow());
+  list.RemoveRow(list.Key(list.SelectedRow()));
   EXPECT_EQ(list.SelectedRow(), -1) << "the selected row went: nothing is selected";
   list.SetSelectedRow(0);
   list.Clear();
@@ -199,15 +202,15 @@ TEST_F(ListViewTest, ChangingOneCellRepaintsOnlyThatRow) {
   backend.ClearRepaintedRows();
   const int itemsBefore = backend.SyncCount(list, ui::Prop::Items);
 
-  list.SetText(4, 2, "12");
+  list.SetText(list.Key(4), 2, "12");
   EXPECT_EQ(backend.RepaintedRows(list), (std::vector<RowRange>{{4, 4}}));
-  list.SetText(4, 2, "12");
-  list.SetCellTag(4, 2, "hidden");
-  list.SetChecked(1, false);
-  list.SetSmallIcon(1, 0);
+  list.SetText(list.Key(4), 2, "12");
+  list.SetCellTag(list.Key(4), 2, "hidden");
+  list.SetChecked(list.Key(1), false);
+  list.SetSmallIcon(list.Key(1), 0);
   EXPECT_EQ(backend.RepaintedRows(list).size(), 1u) << "no change, or a hidden one, repaints nothing";
-  list.SetSmallIcon(1, 2);
-  list.SetChecked(3, true);
+  list.SetSmallIcon(list.Key(1), 2);
+  list.SetChecked(list.Key(3), true);
   EXPECT_EQ(backend.RepaintedRows(list), (std::vector<RowRange>{{4, 4}, {1, 1}, {3, 3}}));
   EXPECT_EQ(backend.SyncCount(list, ui::Prop::Items), itemsBefore) << "the rows stayed where they were";
 }
@@ -217,17 +220,17 @@ TEST_F(ListViewTest, AddingAndRemovingRepaintTheRowsThatShift) {
   EXPECT_EQ(backend.RepaintedRows(list).back(), (RowRange{4, 4})) << "a row added at the end is the only new one";
   backend.ClearRepaintedRows();
 
-  list.RemoveRow(1);
+  list.RemoveRow(list.Key(1));
   EXPECT_EQ(backend.RepaintedRows(list), (std::vector<RowRange>{{1, 4}})) << "the rows below and the emptied place";
   backend.ClearRepaintedRows();
 
   list.SortBy(1);  // already in order
   EXPECT_TRUE(backend.RepaintedRows(list).empty()) << "sorting a list that is in order repaints nothing";
-  list.AddRow("@b", "b");
+  list.AddRow("@b", {"b"});
   EXPECT_EQ(backend.RepaintedRows(list), (std::vector<RowRange>{{1, 4}}));
   backend.ClearRepaintedRows();
 
-  list.SetText(0, 1, "d2");  // a -> d2 moves from 0 to after "d"
+  list.SetText(list.Key(0), 1, "d2");  // a -> d2 moves from 0 to after "d"
   EXPECT_EQ(Column(1), (std::vector<std::string>{"b", "c", "d", "d2", "e"}));
   EXPECT_EQ(backend.RepaintedRows(list), (std::vector<RowRange>{{0, 3}})) << "the rows between old and new place";
 }
@@ -256,7 +259,7 @@ TEST_F(ListViewTest, PropertyChangesReachTheWindowOnceEach) {
 
 TEST_F(ListViewTest, TenThousandRowsAreFoundByKeyAndUpdatedRowByRow) {
   constexpr int kRows = 10000;
-  for (int id = 0; id < kRows; ++id) list.AddRow("@" + std::to_string(id), "process" + std::to_string(id));
+  for (int id = 0; id < kRows; ++id) list.AddRow("@" + std::to_string(id), {"process" + std::to_string(id)});
   ASSERT_EQ(list.RowCount(), kRows);
   list.SortBy(1, ui::SortOrder::Descending);
   backend.ClearRepaintedRows();
@@ -266,7 +269,7 @@ TEST_F(ListViewTest, TenThousandRowsAreFoundByKeyAndUpdatedRowByRow) {
     const int row = list.FindKey("@" + std::to_string(id));
     ASSERT_GE(row, 0);
     ASSERT_EQ(list.Text(row), "process" + std::to_string(id));
-    list.SetText(row, 2, "5");
+    list.SetText(list.Key(row), 2, "5");
     expected.push_back(RowRange{row, row});
   }
   EXPECT_EQ(backend.RepaintedRows(list), expected) << "100 updates repaint 100 single rows";
@@ -316,9 +319,9 @@ TEST_F(ListViewTest, TheUserTogglesCheckBoxesAndTheProgramDoesSoSilently) {
   backend.ClickCheckBox(list, 1);
   backend.ClickCheckBox(list, 1);
   backend.ClickCheckBox(list, 0);
-  list.SetChecked(0, false);
+  list.SetChecked(list.Key(0), false);
   list.SetSelectedRow(1);
-  list.SetText(1, 1, "bb");
+  list.SetText(list.Key(1), 1, "bb");
   EXPECT_EQ(checks, (std::vector<std::string>{"b on", "b off", "a on"}));
   EXPECT_FALSE(list.Checked(0));
 }
@@ -341,7 +344,7 @@ TEST_F(ListViewTest, ImagesAreFoundByKeyIgnoringCaseAndKeepTheirNumbers) {
   EXPECT_EQ(picture.GetPixel(0, 8), ui::Rgb(0, 0, 255)) << "a lower picture is filled";
 
   list.SetSmallIcons(&icons);
-  list.AddRow("@1", "explorer.exe", icons.IndexOf("explorer.exe"));
+  list.AddRow("@1", {"explorer.exe"}, icons.IndexOf("explorer.exe"));
   EXPECT_EQ(list.SmallIcon(0), 2);
 }
 

@@ -55,10 +55,8 @@ class ListExportTest : public ::testing::Test {
 TEST_F(ListExportTest, WritesTheListInTheCodePageAndReplacesAnOlderFile) {
   if (::GetACP() != 1252) GTEST_SKIP() << "the expected bytes are those of code page 1252, this system uses " << ::GetACP();
   ui::ListView& list = form.ListView1;
-  const int first = list.AddRow("@4", "caf\xC3\xA9.exe");           // "café.exe": é is 0xE9 here
-  list.SetText(first, 2, "4");
-  const int second = list.AddRow("@10", "\xCE\xB1\xCE\xB2.exe");    // "αβ.exe": no Greek in 1252
-  list.SetText(second, 2, "10");
+  list.AddRow("@4", {"caf\xC3\xA9.exe", "4"});          // "café.exe": é is 0xE9 here
+  list.AddRow("@10", {"\xCE\xB1\xCE\xB2.exe", "10"});  // "αβ.exe": no Greek in 1252
   const std::string path = common::Narrow((folder / L"list.txt").wstring());
   {
     std::ofstream older(folder / L"list.txt", std::ios::binary);

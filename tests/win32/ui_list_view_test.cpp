@@ -38,9 +38,8 @@ class ListForm final : public ui::Form {
     ListView1.AddColumn("CPU", 600, ui::Alignment::Center);
     ListView1.AddColumn("Path", 4500);
     for (int row = 0; row < kRows; ++row) {
-      ListView1.AddRow("@" + std::to_string(row), RowText(row));
-      ListView1.SetText(row, 2, std::to_string(row % 7));
-      ListView1.SetText(row, 3, "C:\\Programs\\" + RowText(row));
+      ListView1.AddRow("@" + std::to_string(row),
+                       {RowText(row), std::to_string(row % 7), "C:\\Programs\\" + RowText(row)});
     }
   }
 
@@ -123,13 +122,13 @@ TEST_F(Win32ListView, CellTextsComeFromTheModelAsTheyChange) {
   EXPECT_EQ(CellText(4321, 2), L"2");
   EXPECT_EQ(CellText(4321, 3), L"C:\\Programs\\p4321.exe");
 
-  list.SetText(4321, 2, "57");
-  list.SetText(0, 1, "ελληνικά.exe");
+  list.SetText(list.Key(4321), 2, "57");
+  list.SetText(list.Key(0), 1, "ελληνικά.exe");
   EXPECT_EQ(CellText(4321, 2), L"57");
   EXPECT_EQ(CellText(0, 1), L"\u03b5\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac.exe");
 
-  list.RemoveRow(0);
-  list.AddRow("@new", "zz.exe");
+  list.RemoveRow(list.Key(0));
+  list.AddRow("@new", {"zz.exe"});
   EXPECT_EQ(ListView_GetItemCount(window), kRows);
   EXPECT_EQ(CellText(0, 1), L"p0001.exe");
   EXPECT_EQ(CellText(kRows - 1, 1), L"zz.exe");
@@ -244,7 +243,7 @@ TEST_F(Win32ListView, ColumnWidthsChangedOnScreenReachTheModel) {
 
 TEST_F(Win32ListView, CheckBoxesAreTheModelsAndToggleOnTheirIcon) {
   list.SetCheckBoxes(true);
-  list.SetChecked(1, true);
+  list.SetChecked(list.Key(1), true);
   Pump();
   EXPECT_TRUE(ListView_GetExtendedListViewStyle(window) & LVS_EX_CHECKBOXES);
   EXPECT_TRUE(ListView_GetCheckState(window, 1));
@@ -279,9 +278,9 @@ TEST_F(Win32ListView, SmallIconsComeFromTheKitsImageList) {
   ui::ImageList icons;
   icons.Add("", ui::Canvas(16, 16, ui::Rgb(255, 0, 0)));
   list.SetSmallIcons(&icons);
-  list.SetSmallIcon(0, 1);
+  list.SetSmallIcon(list.Key(0), 1);
   const int blue = icons.Add("blue.exe", ui::Canvas(16, 16, ui::Rgb(0, 0, 255)));
-  list.SetSmallIcon(1, blue);
+  list.SetSmallIcon(list.Key(1), blue);
 
   const HIMAGELIST shown = ListView_GetImageList(window, LVSIL_SMALL);
   ASSERT_NE(shown, nullptr);

@@ -117,9 +117,7 @@ std::vector<Form6::ShortcutEntry> ShortcutsPage::TrayEntries() const {
 }
 
 void ShortcutsPage::AddRow(const Shortcut& shortcut) {
-  const int row = ListView3.AddRow("s" + std::to_string(nextKey_++), shortcut.name);
-  ListView3.SetText(row, kTargetColumn, shortcut.target);
-  ListView3.SetText(row, kParametersColumn, shortcut.parameters);
+  ListView3.AddRow("s" + std::to_string(nextKey_++), {shortcut.name, shortcut.target, shortcut.parameters});
 }
 
 void ShortcutsPage::Changed() {
@@ -141,7 +139,8 @@ void ShortcutsPage::Shown() {
 void ShortcutsPage::LoadListIcons() {
   if (ListView3.SmallIcons() != &icons_.Images()) ListView3.SetSmallIcons(&icons_.Images());
   for (int row = 0; row < ListView3.RowCount(); ++row)
-    ListView3.SetSmallIcon(row, icons_.ImageFor(ListView3.Text(row, kTargetColumn), tasks::default_image::Program));
+    ListView3.SetSmallIcon(ListView3.Key(row),
+                           icons_.ImageFor(ListView3.Text(row, kTargetColumn), tasks::default_image::Program));
 }
 
 bool ShortcutsPage::AskName(const std::string& name, const std::string& parameters) {
@@ -182,14 +181,14 @@ void ShortcutsPage::AddShortcut() {
 }
 
 void ShortcutsPage::EditShortcut() {
-  const int row = ListView3.SelectedRow();
-  if (ListView3.RowCount() == 0 || row < 0) return;
-  if (AskName(ListView3.Text(row), ListView3.Text(row, kParametersColumn))) {
+  const std::string key = ListView3.SelectedKey();
+  if (key.empty()) return;
+  if (AskName(ListView3.TextOf(key), ListView3.TextOf(key, kParametersColumn))) {
     const Description_form& dialog = NameDialog();
     if (NameFits(dialog.NameResult(), "")) {
       SortingPaused paused(ListView3);
-      ListView3.SetText(row, 1, dialog.NameResult());
-      ListView3.SetText(row, kParametersColumn, dialog.ParametersResult());
+      ListView3.SetText(key, 1, dialog.NameResult());
+      ListView3.SetText(key, kParametersColumn, dialog.ParametersResult());
       Changed();
     }
   }
@@ -197,11 +196,11 @@ void ShortcutsPage::EditShortcut() {
 }
 
 void ShortcutsPage::RemoveShortcut() {
-  const int row = ListView3.SelectedRow();
-  if (ListView3.RowCount() == 0 || row < 0) return;
-  const std::string question = texts_.Text(kRemoveQuestion) + "\r" + ListView3.Text(row);
+  const std::string key = ListView3.SelectedKey();
+  if (key.empty()) return;
+  const std::string question = texts_.Text(kRemoveQuestion) + "\r" + ListView3.TextOf(key);
   if (ui::MsgBox(question, ui::mb::Question | ui::mb::YesNo, ui::AppTitle()) == ui::MsgBoxResult::Yes) {
-    ListView3.RemoveRow(row);
+    ListView3.RemoveRow(key);
     Changed();
     ListView3.OwnerForm().Show();
   }
