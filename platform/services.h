@@ -54,6 +54,13 @@ struct ServiceRecord {
 
 enum class ServiceCommand { Start, Stop, Pause, Continue };
 
+// What a command came to: done, or the system's own words for why not.
+struct ServiceReply {
+  bool done = false;
+  std::string reason;
+  explicit operator bool() const { return done; }
+};
+
 class Services {
  public:
   virtual ~Services() = default;
@@ -62,11 +69,11 @@ class Services {
   virtual std::vector<ServiceRecord> List() = 0;
   // One service now; none when it does not exist (any more) or cannot be opened.
   virtual std::optional<ServiceRecord> Query(std::string_view name) = 0;
-  // False when the manager refused; the service's state tells the rest.
-  virtual bool Send(std::string_view name, ServiceCommand command) = 0;
-  virtual bool SetStartType(std::string_view name, ServiceStartType startType) = 0;
+  // Not done when the manager refused; the service's state tells the rest.
+  virtual ServiceReply Send(std::string_view name, ServiceCommand command) = 0;
+  virtual ServiceReply SetStartType(std::string_view name, ServiceStartType startType) = 0;
   // Marks the service for deletion; it goes once nothing holds it open.
-  virtual bool Delete(std::string_view name) = 0;
+  virtual ServiceReply Delete(std::string_view name) = 0;
 };
 
 }  // namespace platform

@@ -61,12 +61,15 @@ ServiceCapabilities GetServiceCapabilities(const std::optional<platform::Service
 }
 
 ServiceButtonState ButtonsFor(const ServiceCapabilities& capabilities, ServiceState state) {
+  // A stopped service may still report the controls it accepts while it
+  // runs: only a running (or paused) one can be stopped or paused.
+  const bool settled = capabilities.started && !IsPending(state);
   return ServiceButtonState{
-      .start = !capabilities.started,
-      .stop = capabilities.acceptsStop,
-      .pause = capabilities.acceptsPause,
-      .restart = capabilities.acceptsStop,
-      .offersResume = capabilities.started && state == ServiceState::Paused,
+      .start = state == ServiceState::Stopped,
+      .stop = settled && capabilities.acceptsStop,
+      .pause = settled && capabilities.acceptsPause,
+      .restart = settled && capabilities.acceptsStop,
+      .offersResume = settled && state == ServiceState::Paused,
   };
 }
 

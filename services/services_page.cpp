@@ -150,57 +150,76 @@ int ServicesPage::TickedStartMode() const {
 
 std::string ServicesPage::SelectedName() const { return ListView4.SelectedKey(); }
 
-void ServicesPage::ServicesBtn_Click(int index) {
-  // The pending wait lets clicks through; one action at a time.
-  if (acting_ || index < 0 || index > 6) return;
-  const std::string name = SelectedName();
-  if (name.empty()) return;
-  ActingScope acting(acting_);
-  ui::BusyCursor busy;
-  switch (static_cast<ServiceButton>(index)) {
+std::optional<platform::ServiceReply> ServicesPage::SendCommand(ServiceButton button, const std::string& name) {
+  switch (button) {
     case ServiceButton::Start:
-      services_.Send(name, ServiceCommand::Start);
-      break;
+      return services_.Send(name, ServiceCommand::Start);
     case ServiceButton::Stop:
-      services_.Send(name, ServiceCommand::Stop);
-      break;
+      return services_.Send(name, ServiceCommand::Stop);
     case ServiceButton::PauseOrResume: {
       const bool paused = common::EqualsIgnoringCase(ListView4.TextOf(name, service_column::State), "paused");
       ServicesBtn[2].SetToolTipText(texts_.Text(paused ? kResumeTip : kPauseTip));
-      services_.Send(name, paused ? ServiceCommand::Continue : ServiceCommand::Pause);
-      break;
+      return services_.Send(name, paused ? ServiceCommand::Continue : ServiceCommand::Pause);
     }
     case ServiceButton::Delete:
       if (ui::MsgBox(QuestionWithName(texts_.Text(kDeleteQuestion), ListView4.TextOf(name)),
                      ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2,
-                     ui::AppTitle()) == ui::MsgBoxResult::Yes) {
-        services_.Delete(name);
-        Shown();
-        return;
-      }
-      break;
+                     ui::AppTitle()) != ui::MsgBoxResult::Yes)
+        return std::nullopt;
+      return services_.Delete(name);
     case ServiceButton::Automatic:
-      services_.SetStartType(name, ServiceStartType::Automatic);
-      break;
+      return services_.SetStartType(name, ServiceStartType::Automatic);
     case ServiceButton::Manual:
-      services_.SetStartType(name, ServiceStartType::Manual);
-      break;
+      return services_.SetStartType(name, ServiceStartType::Manual);
     case ServiceButton::Disabled:
-      services_.SetStartType(name, ServiceStartType::Disabled);
-      break;
+      return services_.SetStartType(name, ServiceStartType::Disabled);
   }
-  WaitWhilePending(name);
+  return std::nullopt;
+}
+
+bool ServicesPage::ServicesBtn_Click(int index) {
+  // The pending wait lets clicks through; one action at a time.
+  if (acting_ || index < 0 || index > 6) return false;
+  const std::string name = SelectedName();
+  if (name.empty()) return false;
+  ActingScope acting(acting_);
+  ui::BusyCursor busy;
+  const auto button = static_cast<ServiceButton>(index);
+  const std::optional<platform::ServiceReply> reply = SendCommand(button, name);
+  if (!reply) {
+    FocusList();
+    return false;
+  }
+  if (!*reply) {
+    ReportRefusal(button, name, reply->reason);
+  } else if (button == ServiceButton::Delete) {
+    Shown();
+    return true;
+  } else {
+    WaitWhilePending(name);
+  }
+  // The row, the buttons and the menu show the state the service has now.
   rememberedService_.clear();
   RefreshRow(name);
   ListView4_ItemClick(ListView4.FindKey(name));
   FocusList();
+  return reply->done;
+}
+
+void ServicesPage::ReportRefusal(ServiceButton button, const std::string& name, const std::string& reason) const {
+  static constexpr std::string_view kDone[] = {"started",     "stopped",       "paused or resumed", "deleted",
+                                               "set to Auto", "set to Manual", "set to Disabled"};
+  ui::MsgBox("The service \"" + ListView4.TextOf(name) + "\" could not be " +
+                 std::string(kDone[static_cast<int>(button)]) + ":\r" + reason,
+             ui::mb::Exclamation, ui::AppTitle());
 }
 
 void ServicesPage::ServiceRestartBtn_Click() {
-  ServicesBtn_Click(static_cast<int>(ServiceButton::Stop));
-  ui::DoEvents();
-  ServicesBtn_Click(static_cast<int>(ServiceButton::Start));
-  ui::DoEvents();
+  if (ServicesBtn_Click(static_cast<int>(ServiceButton::Stop))) {
+    ui::DoEvents();
+    ServicesBtn_Click(static_cast<int>(ServiceButton::Start));
+    ui::DoEvents();
+  }
   FocusList();
 }
 

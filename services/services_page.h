@@ -4,6 +4,7 @@
 // pause or resume, restart, delete and switch its start mode. An action waits
 // while the service is pending, then shows the row's true state.
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "app/page.h"
@@ -47,7 +48,8 @@ class ServicesPage final : public app::Page {
   // service whose buttons are already set up.
   void ListView4_ItemClick(int row);
   // An action on the selected service (the buttons and the context menu).
-  void ServicesBtn_Click(int index);
+  // True when the service manager took the command.
+  bool ServicesBtn_Click(int index);
   void ServiceRestartBtn_Click();
 
   // What the context menu offers for the selected service: the enabled
@@ -65,6 +67,10 @@ class ServicesPage final : public app::Page {
 
  private:
   void ShowButtons(const ServiceButtonState& buttons);
+  // Sends the command of a button; none when the user declined to delete.
+  std::optional<platform::ServiceReply> SendCommand(ServiceButton button, const std::string& name);
+  // Tells the user that the manager refused a command, in the system's words.
+  void ReportRefusal(ServiceButton button, const std::string& name, const std::string& reason) const;
   // The selected row's service name, "" when none.
   std::string SelectedName() const;
   // Reads the state until the service has left its pending state, letting

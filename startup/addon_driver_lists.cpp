@@ -19,65 +19,109 @@ constexpr std::string_view kToolbarPath = "SOFTWARE\\Microsoft\\Internet Explore
 constexpr std::string_view kServicesPath = "SYSTEM\\CurrentControlSet\\Services";
 constexpr std::string_view kNetworkDiagnostic = "xpnetdiag.exe";
 
+using platform::RegistryView;
+
 // A key's subkeys; none when it cannot be opened.
-std::vector<std::string> SubkeysOf(platform::Registry& registry, std::uint32_t rootKey, std::string_view path) {
-  return registry.Subkeys(rootKey, path).value_or(std::vector<std::string>{});
+std::vector<std::string> SubkeysOf(platform::Registry& registry, std::uint32_t rootKey, std::string_view path,
+                                   RegistryView view = RegistryView::Native) {
+  return registry.Subkeys(rootKey, path, view).value_or(std::vector<std::string>{});
 }
 
-struct ClassInfo {
-  std::string name;
-  std::string file;
-};
+// One registry view's add-ons: the 64-bit programs' (native) or the 32-bit
+// programs' on 64-bit Windows, whose classes and keys the system keeps apart.
+class AddOnView {
+ public:
+  AddOnView(platform::Registry& registry, RegistryView view, std::vector<AddOnRow>& rows)
+      : registry_(registry), view_(view), rows_(rows) {}
 
-ClassInfo LookUpClass(platform::Registry& registry, const std::string& classId) {
-  const std::string key = "CLSID\\" + classId;
-  return {ReadRegistryString(registry, kClassesRoot, key, ""),
-          ReadRegistryString(registry, kClassesRoot, key + "\\InprocServer32", "")};
-}
-
-std::string ClassKey(const std::string& classId) { return std::string(kClassesRoot) + "\\CLSID\\" + classId; }
-
-void AddClasses(platform::Registry& registry, const std::vector<std::string>& classIds, std::string_view kind,
-                std::vector<AddOnRow>& rows) {
-  for (const std::string& classId : classIds) {
-    if (classId.empty()) continue;
-    ClassInfo info = LookUpClass(registry, classId);
-    if (!Trim(info.file).empty())
-      rows.push_back(AddOnRow{std::move(info.name), std::move(info.file), std::string(kind), ClassKey(classId)});
+  void AddAll() {
+    AddClasses(SubkeysOf(registry_, root::CurrentUser, kStatsPath, view_), "ActiveX");
+    AddExtensions();
+    AddClasses(SubkeysOf(registry_, root::LocalMachine, kHelpersPath, view_), "Browser Helper Objects");
+    std::vector<std::string> toolbars;
+    for (const auto& value :
+         registry_.Values(root::LocalMachine, kToolbarPath, view_).value_or(std::vector<platform::RegistryValue>{}))
+      toolbars.push_back(value.name);
+    AddClasses(toolbars, "Toolbar");
   }
-}
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && common::EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
-}
+ private:
+  bool Wow32() const { return view_ == RegistryView::Wow32; }
+
+  struct ClassInfo {
+    std::string name;
+    std::string file;
+  };
+  ClassInfo LookUpClass(const std::string& classId) const {
+    const std::string key = "CLSID\\" + classId;
+    return {ReadRegistryString(registry_, kClassesRoot, key, "", view_),
+            ReadRegistryString(registry_, kClassesRoot, key + "\\InprocServer32", "", view_)};
+  }
+  // The key as the registry editor shows it, where the 32-bit programs'
+  // classes and software keys stand under "Wow6432Node".
+  std::string ClassKey(const std::string& classId) const {
+    return std::string(kClassesRoot) + (Wow32() ? "\\Wow6432Node" : "") + "\\CLSID\\" + classId;
+  }
+  std::string MachineKey(std::string_view path) const {
+    std::string key(path);
+    if (Wow32()) key.insert(key.find('\\') + 1, "Wow6432Node\\");
+    return "HKEY_LOCAL_MACHINE\\" + key;
+  }
+
+  // Adds a row unless the 32-bit view shows what the native one listed (a
+  // key that the two views share).
+  void Add(std::string name, std::string file, std::string_view kind, std::string registryKey) {
+    std::string shownKind(kind);
+    if (Wow32()) {
+      for (const AddOnRow& row : rows_)
+        if (row.kind == kind && row.name == name && common::EqualsIgnoringCase(row.file, file)) return;
+      shownKind += " (32-bit)";
+    }
+    rows_.push_back(AddOnRow{std::move(name), std::move(file), std::move(shownKind), std::move(registryKey)});
+  }
+
+  void AddClasses(const std::vector<std::string>& classIds, std::string_view kind) {
+    for (const std::string& classId : classIds) {
+      if (classId.empty()) continue;
+      ClassInfo info = LookUpClass(classId);
+      if (!Trim(info.file).empty()) Add(std::move(info.name), std::move(info.file), kind, ClassKey(classId));
+    }
+  }
+
+  void AddExtensions() {
+    for (const std::string& classId : SubkeysOf(registry_, root::LocalMachine, kExtensionsPath, view_)) {
+      if (classId.empty()) continue;
+      ClassInfo info = LookUpClass(classId);
+      if (!Trim(info.file).empty()) {
+        Add(std::move(info.name), std::move(info.file), "Extension", ClassKey(classId));
+        continue;
+      }
+      // An extension that runs a program instead of a class.
+      const std::string key = std::string(kExtensionsPath) + "\\" + classId;
+      std::string exec = ReadRegistryString(registry_, "HKEY_LOCAL_MACHINE", key, "Exec", view_);
+      if (Trim(exec).empty()) continue;
+      std::string name = EndsWithIgnoringCase(exec, kNetworkDiagnostic)
+                             ? std::string("Network Diagnostic for Windows")
+                             : ReadRegistryString(registry_, "HKEY_LOCAL_MACHINE", key, "MenuText", view_);
+      Add(std::move(name), std::move(exec), "Extension", MachineKey(key));
+    }
+  }
+
+  static bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && common::EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
+  }
+
+  platform::Registry& registry_;
+  RegistryView view_;
+  std::vector<AddOnRow>& rows_;
+};
 
 }  // namespace
 
 std::vector<AddOnRow> BuildAddOnList(platform::Registry& registry) {
   std::vector<AddOnRow> rows;
-  AddClasses(registry, SubkeysOf(registry, root::CurrentUser, kStatsPath), "ActiveX", rows);
-  for (const std::string& classId : SubkeysOf(registry, root::LocalMachine, kExtensionsPath)) {
-    if (classId.empty()) continue;
-    ClassInfo info = LookUpClass(registry, classId);
-    if (!Trim(info.file).empty()) {
-      rows.push_back(AddOnRow{std::move(info.name), std::move(info.file), "Extension", ClassKey(classId)});
-      continue;
-    }
-    // An extension that runs a program instead of a class.
-    const std::string key = std::string(kExtensionsPath) + "\\" + classId;
-    const std::string exec = ReadRegistryString(registry, "HKEY_LOCAL_MACHINE", key, "Exec");
-    if (Trim(exec).empty()) continue;
-    std::string name = EndsWithIgnoringCase(exec, kNetworkDiagnostic)
-                           ? std::string("Network Diagnostic for Windows")
-                           : ReadRegistryString(registry, "HKEY_LOCAL_MACHINE", key, "MenuText");
-    rows.push_back(AddOnRow{std::move(name), exec, "Extension", "HKEY_LOCAL_MACHINE\\" + key});
-  }
-  AddClasses(registry, SubkeysOf(registry, root::LocalMachine, kHelpersPath), "Browser Helper Objects",
-             rows);
-  std::vector<std::string> toolbars;
-  for (const auto& value : registry.Values(root::LocalMachine, kToolbarPath).value_or(std::vector<platform::RegistryValue>{}))
-    toolbars.push_back(value.name);
-  AddClasses(registry, toolbars, "Toolbar", rows);
+  AddOnView(registry, RegistryView::Native, rows).AddAll();
+  if (registry.HasWow32View()) AddOnView(registry, RegistryView::Wow32, rows).AddAll();
   return rows;
 }
 

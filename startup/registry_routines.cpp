@@ -55,16 +55,18 @@ std::vector<std::pair<std::string, std::string>> EnumRegistryValues(platform::Re
   std::vector<std::pair<std::string, std::string>> rows;
   const auto values = registry.Values(root, path, view);
   if (!values) return rows;
-  for (const platform::RegistryValue& value : *values) {
-    std::string data = value.type == type::String ? UpToNul(value.text) : std::string();
-    rows.emplace_back(value.name.empty() ? " " : value.name, data.empty() ? " " : std::move(data));
-  }
+  for (const platform::RegistryValue& value : *values) rows.push_back(ShownNameAndText(value));
   return rows;
 }
 
+std::pair<std::string, std::string> ShownNameAndText(const platform::RegistryValue& value) {
+  std::string data = value.type == type::String ? UpToNul(value.text) : std::string();
+  return {value.name.empty() ? " " : value.name, data.empty() ? " " : std::move(data)};
+}
+
 std::string ReadRegistryString(platform::Registry& registry, std::string_view rootName, std::string_view path,
-                               std::string_view name) {
-  const auto value = registry.Read(RootKeyFromName(rootName), path, name);
+                               std::string_view name, RegistryView view) {
+  const auto value = registry.Read(RootKeyFromName(rootName), path, name, view);
   return value && value->type == type::String ? UpToNul(value->text) : std::string();
 }
 

@@ -29,16 +29,19 @@ struct RegistryLocation {
 // "HKEY_LOCAL_MACHINE\Software\...\Run" split at its first "\".
 RegistryLocation ParseRegistryLocation(std::string_view keyText);
 
-// Every value of a key: the name (" " for the unnamed value) and, for a
-// plain string, its text up to the first NUL (" " for an empty one or any
-// other type). Empty when the key cannot be opened.
+// A value as the lists show it: the name (" " for the unnamed value) and,
+// for a plain string, its text up to the first NUL (" " for an empty one or
+// any other type).
+std::pair<std::string, std::string> ShownNameAndText(const platform::RegistryValue& value);
+// Every value of a key, as shown. Empty when the key cannot be opened.
 std::vector<std::pair<std::string, std::string>> EnumRegistryValues(
     platform::Registry& registry, std::uint32_t root, std::string_view path,
     platform::RegistryView view = platform::RegistryView::Native);
 
 // The text of a plain string value, or "".
 std::string ReadRegistryString(platform::Registry& registry, std::string_view rootName, std::string_view path,
-                               std::string_view name);
+                               std::string_view name,
+                               platform::RegistryView view = platform::RegistryView::Native);
 
 // A value by its type: the text of a string or link (expandable strings
 // expanded), the strings of a multi-string, the number of a (big-endian)

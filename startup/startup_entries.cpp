@@ -44,9 +44,10 @@ std::vector<StartupEntry> ReadStartupEntries(platform::Registry& registry, platf
     const RegistryLocation key = ParseRegistryLocation(keyText);
     const auto values = registry.Values(key.root, key.path, key.view);
     if (!values) continue;
-    const auto rows = EnumRegistryValues(registry, key.root, key.path, key.view);
-    for (std::size_t i = 0; i < rows.size() && i < values->size(); ++i)
-      entries.push_back(StartupEntry{rows[i].first, (*values)[i].name, rows[i].second, keyText, false});
+    for (const platform::RegistryValue& value : *values) {
+      auto [shownName, command] = ShownNameAndText(value);
+      entries.push_back(StartupEntry{std::move(shownName), value.name, std::move(command), keyText, false});
+    }
   }
   const std::string common = GetSpecialFolderPath(shell, platform::KnownFolder::CommonStartup);
   const std::string user = GetSpecialFolderPath(shell, platform::KnownFolder::Startup);
@@ -68,10 +69,12 @@ EditOutcome EditStartupEntry(platform::Registry& registry, const StartupEntry& e
   if (old && old->type != platform::registry_type::String) return EditOutcome::Unchanged;
   const std::string newName = common::IsBlank(name) ? std::string(kNoName) : std::string(name);
   const std::string newCommand = common::IsBlank(command) ? std::string(kNoCommand) : std::string(command);
+  // Value names ignore case: the same name in other letters is this entry's own.
+  const bool renamed = !common::EqualsIgnoringCase(newName, entry.valueName);
+  if (renamed && registry.Read(key.root, key.path, newName, key.view)) return EditOutcome::NameTaken;
   if (WriteRegistryString(registry, key, newName, newCommand) != platform::RegistryWrite::Written)
     return EditOutcome::WriteRefused;
-  // Value names ignore case: the same name in other letters is the value just written.
-  if (!common::EqualsIgnoringCase(newName, entry.valueName)) DeleteRegistryValue(registry, key, entry.valueName);
+  if (renamed) DeleteRegistryValue(registry, key, entry.valueName);
   return EditOutcome::Written;
 }
 

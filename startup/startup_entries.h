@@ -32,8 +32,10 @@ enum class EditOutcome {
   Removed,        // blank name and command: the value is deleted
   Written,        // the new value is there (and the old name gone when it differed)
   WriteRefused,   // the new value could not be written: the old one stays
+  NameTaken,      // another value of the key has the new name: both stay as they were
 };
-// Renames an entry or changes its command. The new value is written first;
+// Renames an entry or changes its command. A name that another value of the
+// same key has is refused, so no entry ever overwrites another. The new value is written first;
 // the old name is deleted only when that worked and the name changed, so an
 // entry is never lost. A blank name becomes "No Name", a blank command "-";
 // both blank removes the entry.

@@ -20,7 +20,8 @@ constexpr std::string_view kRemoveQuestion = "300";
 constexpr int kF5 = 116;
 
 constexpr int kCommandColumn = 2, kLocationColumn = 3, kKindColumn = 4;
-constexpr std::string_view kServiceTypeCaption = " Service Type";
+constexpr std::string_view kServiceTypeCaption = " Service Type", kStartModeCaption = "Start Mode";
+constexpr std::string_view kLocationCaption = "306";
 
 // Twips: the list above the details, the tab strip and the button row (the
 // right end of the row is kept for the web-search, file-properties and
@@ -105,6 +106,11 @@ void StartupPage::PrepareView(StartupView view) {
   Command6[0].SetCaption(programs ? "Edit" : "Registry");
   if (view == StartupView::Drivers && ListView5.ColumnCount() == 3)
     ListView5.AddColumn(std::string(kServiceTypeCaption));
+  // A driver's third column holds its start mode, not a location.
+  const std::string location = texts_.Text(kLocationCaption);
+  ListView5.SetColumnCaption(kLocationColumn, view == StartupView::Drivers ? std::string(kStartModeCaption)
+                                              : location.empty()           ? std::string("Location")
+                                                                           : location);
   if (view != StartupView::Drivers && ListView5.ColumnCount() > 3) ListView5.RemoveColumn(kKindColumn);
   const int width = (ListView5.Width() - 120) / ListView5.ColumnCount();
   for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, width);
@@ -205,7 +211,21 @@ void StartupPage::EditStartupEntry() {
              ListView5.TextOf(key, kCommandColumn));
   // Cancel answers two empty texts.
   if (dialog.NameResult().empty() && dialog.ParametersResult().empty()) return;
-  startup::EditStartupEntry(platform_.registry, old, dialog.NameResult(), dialog.ParametersResult());
+  switch (startup::EditStartupEntry(platform_.registry, old, dialog.NameResult(), dialog.ParametersResult())) {
+    case EditOutcome::NameTaken:
+      ui::MsgBox("Another entry of\r" + old.location + "\ris already named \"" + dialog.NameResult() +
+                     "\". Both are kept as they were; choose another name.",
+                 ui::mb::Exclamation, ui::AppTitle());
+      return;
+    case EditOutcome::WriteRefused:
+      ui::MsgBox("The entry could not be written to\r" + old.location + "\rIt is kept as it was.",
+                 ui::mb::Exclamation, ui::AppTitle());
+      return;
+    case EditOutcome::Unchanged:
+    case EditOutcome::Removed:
+    case EditOutcome::Written:
+      break;
+  }
   RebuildPrograms();
 }
 

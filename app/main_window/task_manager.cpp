@@ -64,10 +64,25 @@ void Form5::WireTaskManager() {
 
   Services.ListView4.SetSmallIcons(&IconCache.Images());
 
-  // A right click on these lists opens the menu with the section's entries.
+  // A right click on these lists opens the menu with the section's entries;
+  // the service entries act as the page's buttons do for the service now.
   for (ui::ListView* list : {&Services.ListView4, &Startup.ListView5})
-    list->OnMouseUp = [this](ui::MouseButton button, int, int, int) {
-      if (button == ui::MouseButton::Right) ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
+    list->OnMouseUp = [this, list](ui::MouseButton button, int, int, int) {
+      if (button != ui::MouseButton::Right) return;
+      if (list == &Services.ListView4) {
+        const services::ServiceButtonState state = Services.MenuState();
+        const bool selected = !Services.ListView4.SelectedKey().empty();
+        const std::pair<ui::MenuItem*, bool> enabled[] = {
+            {&TaskMenu.start_service_menu, state.start},     {&TaskMenu.stop_service_menu, state.stop},
+            {&TaskMenu.pause_service_menu, state.pause},     {&TaskMenu.restart_service_menu, state.restart},
+            {&TaskMenu.remove_service_menu, selected},       {&TaskMenu.startup_mode_menu, selected}};
+        for (auto [entry, on] : enabled) entry->SetEnabled(on);
+        const int ticked = Services.TickedStartMode();
+        TaskMenu.automatic_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Automatic));
+        TaskMenu.manual_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Manual));
+        TaskMenu.disabled_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Disabled));
+      }
+      ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
     };
 }
 

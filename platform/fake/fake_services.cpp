@@ -59,31 +59,34 @@ std::optional<ServiceRecord> FakeServices::Query(std::string_view name) {
   return found->second;
 }
 
-bool FakeServices::Send(std::string_view name, ServiceCommand command) {
+ServiceReply FakeServices::Send(std::string_view name, ServiceCommand command) {
   const CommandEffect effect = EffectOf(command);
   calls.push_back(std::string(effect.verb) + " " + std::string(name));
   const auto found = services.find(name);
-  if (found == services.end() || refused.contains(name)) return false;
+  if (found == services.end()) return {false, "The specified service does not exist as an installed service."};
+  if (refused.contains(name)) return {false, "Access is denied."};
   found->second.state = effect.pending;
   pending_[std::string(name)] = Transition{effect.target, pendingReads};
-  return true;
+  return {true, {}};
 }
 
-bool FakeServices::SetStartType(std::string_view name, ServiceStartType startType) {
+ServiceReply FakeServices::SetStartType(std::string_view name, ServiceStartType startType) {
   calls.push_back("StartType " + std::string(name) + " " + std::to_string(static_cast<int>(startType)));
   const auto found = services.find(name);
-  if (found == services.end() || refused.contains(name)) return false;
+  if (found == services.end()) return {false, "The specified service does not exist as an installed service."};
+  if (refused.contains(name)) return {false, "Access is denied."};
   found->second.startType = startType;
-  return true;
+  return {true, {}};
 }
 
-bool FakeServices::Delete(std::string_view name) {
+ServiceReply FakeServices::Delete(std::string_view name) {
   calls.push_back("Delete " + std::string(name));
   const auto found = services.find(name);
-  if (found == services.end() || refused.contains(name)) return false;
+  if (found == services.end()) return {false, "The specified service does not exist as an installed service."};
+  if (refused.contains(name)) return {false, "Access is denied."};
   services.erase(found);
   pending_.erase(std::string(name));
-  return true;
+  return {true, {}};
 }
 
 }  // namespace platform::fake

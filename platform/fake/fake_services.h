@@ -29,9 +29,9 @@ class FakeServices final : public Services {
 
   std::vector<ServiceRecord> List() override;
   std::optional<ServiceRecord> Query(std::string_view name) override;
-  bool Send(std::string_view name, ServiceCommand command) override;
-  bool SetStartType(std::string_view name, ServiceStartType startType) override;
-  bool Delete(std::string_view name) override;
+  ServiceReply Send(std::string_view name, ServiceCommand command) override;
+  ServiceReply SetStartType(std::string_view name, ServiceStartType startType) override;
+  ServiceReply Delete(std::string_view name) override;
 
  private:
   struct Transition {

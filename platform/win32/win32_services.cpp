@@ -6,6 +6,7 @@
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/system_message.h"
 
 namespace platform::win32 {
 namespace {
@@ -67,6 +68,12 @@ void ReadStatus(const SERVICE_STATUS_PROCESS& status, ServiceRecord& record) {
   record.serviceType = status.dwServiceType;
 }
 
+// The reply to a call that failed or not; the last error is read at once.
+ServiceReply ReplyOf(bool done) {
+  if (done) return ServiceReply{true, {}};
+  return ServiceReply{false, SystemMessage(::GetLastError())};
+}
+
 }  // namespace
 
 std::vector<ServiceRecord> Win32Services::List() {
@@ -114,32 +121,32 @@ std::optional<ServiceRecord> Win32Services::Query(std::string_view name) {
   return record;
 }
 
-bool Win32Services::Send(std::string_view name, ServiceCommand command) {
+ServiceReply Win32Services::Send(std::string_view name, ServiceCommand command) {
   const UniqueServiceHandle manager = OpenManager(SC_MANAGER_CONNECT);
   if (command == ServiceCommand::Start) {
     const UniqueServiceHandle service = OpenService(manager.get(), name, SERVICE_START);
-    return service && ::StartServiceW(service.get(), 0, nullptr) != FALSE;
+    return ReplyOf(service && ::StartServiceW(service.get(), 0, nullptr) != FALSE);
   }
   DWORD control = SERVICE_CONTROL_STOP, access = SERVICE_STOP;
   if (command == ServiceCommand::Pause) control = SERVICE_CONTROL_PAUSE, access = SERVICE_PAUSE_CONTINUE;
   if (command == ServiceCommand::Continue) control = SERVICE_CONTROL_CONTINUE, access = SERVICE_PAUSE_CONTINUE;
   const UniqueServiceHandle service = OpenService(manager.get(), name, access);
   SERVICE_STATUS status{};
-  return service && ::ControlService(service.get(), control, &status) != FALSE;
+  return ReplyOf(service && ::ControlService(service.get(), control, &status) != FALSE);
 }
 
-bool Win32Services::SetStartType(std::string_view name, ServiceStartType startType) {
+ServiceReply Win32Services::SetStartType(std::string_view name, ServiceStartType startType) {
   const UniqueServiceHandle manager = OpenManager(SC_MANAGER_CONNECT);
   const UniqueServiceHandle service = OpenService(manager.get(), name, SERVICE_CHANGE_CONFIG);
-  return service && ::ChangeServiceConfigW(service.get(), SERVICE_NO_CHANGE, static_cast<DWORD>(startType),
-                                           SERVICE_NO_CHANGE, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                           nullptr) != FALSE;
+  return ReplyOf(service && ::ChangeServiceConfigW(service.get(), SERVICE_NO_CHANGE, static_cast<DWORD>(startType),
+                                                   SERVICE_NO_CHANGE, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr, nullptr) != FALSE);
 }
 
-bool Win32Services::Delete(std::string_view name) {
+ServiceReply Win32Services::Delete(std::string_view name) {
   const UniqueServiceHandle manager = OpenManager(SC_MANAGER_CONNECT);
   const UniqueServiceHandle service = OpenService(manager.get(), name, DELETE);
-  return service && ::DeleteService(service.get()) != FALSE;
+  return ReplyOf(service && ::DeleteService(service.get()) != FALSE);
 }
 
 }  // namespace platform::win32

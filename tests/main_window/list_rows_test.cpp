@@ -185,6 +185,29 @@ TEST_F(ListActionTest, AServiceActionReachesTheServiceItsRowShowsInEveryOrder) {
   }
 }
 
+TEST_F(ListActionTest, TheServiceMenuOffersWhatTheServiceCanDoAndTicksItsStartMode) {
+  app::Form5& f = Start();
+  f.ShowSection(static_cast<int>(app::Section::Services));
+  ui::ListView& list = f.Services.ListView4;
+  // kilo: running, Manual; alpha: stopped, Automatic; hotel: paused, Disabled.
+  const struct {
+    const char* service;
+    bool start, stop, pause;
+    ui::MenuItem tasks::TaskManagerMenu::*ticked;
+  } cases[] = {{"svc-kilo", false, true, true, &tasks::TaskManagerMenu::manual_menu},
+               {"svc-alpha", true, false, false, &tasks::TaskManagerMenu::automatic_menu},
+               {"svc-hotel", false, true, true, &tasks::TaskManagerMenu::disabled_menu}};
+  for (const auto& c : cases) {
+    backend.ClickRow(list, list.FindKey(c.service));
+    backend.RightClickRow(list, list.FindKey(c.service));
+    EXPECT_EQ(f.TaskMenu.start_service_menu.Enabled(), c.start) << c.service;
+    EXPECT_EQ(f.TaskMenu.stop_service_menu.Enabled(), c.stop) << c.service;
+    EXPECT_EQ(f.TaskMenu.pause_service_menu.Enabled(), c.pause) << c.service;
+    for (ui::MenuItem* mode : {&f.TaskMenu.automatic_menu, &f.TaskMenu.manual_menu, &f.TaskMenu.disabled_menu})
+      EXPECT_EQ(mode->Checked(), mode == &(f.TaskMenu.*c.ticked)) << c.service << " " << mode->Name();
+  }
+}
+
 TEST_F(ListActionTest, ShowInRegistryOpensTheKeyOfTheDriverItsRowShows) {
   app::Form5& f = Start();
   f.ShowSection(static_cast<int>(app::Section::Drivers));

@@ -46,6 +46,8 @@ TEST(ServiceTextsTest, ButtonsFollowStateAndAcceptedControls) {
   };
   const Case cases[] = {
       {ServiceState::Stopped, 0, {.start = true}},
+      // A stopped service may still report what it accepts while running.
+      {ServiceState::Stopped, Stop | PauseContinue, {.start = true}},
       {ServiceState::Running, Stop, {.stop = true, .restart = true}},
       {ServiceState::Running, Stop | PauseContinue, {.stop = true, .pause = true, .restart = true}},
       {ServiceState::Paused, Stop | PauseContinue,
@@ -53,6 +55,7 @@ TEST(ServiceTextsTest, ButtonsFollowStateAndAcceptedControls) {
       // A service that refuses every control can be started only when stopped.
       {ServiceState::Running, 0, {}},
       {ServiceState::StartPending, 0, {}},
+      {ServiceState::StopPending, Stop | PauseContinue, {}},
   };
   for (const Case& c : cases) {
     platform::ServiceRecord record;
@@ -196,6 +199,31 @@ TEST_F(ServicesPageTest, RestartStopsThenStartsAfterTheStopFinished) {
   backend.Click(page.ServiceRestartBtn);
   EXPECT_EQ(machine.services.calls, (std::vector<std::string>{"Stop Beta", "Start Beta"}));
   EXPECT_EQ(Cell("Beta", service_column::State), "Running");
+}
+
+TEST_F(ServicesPageTest, AfterAnActionTheButtonsFollowTheStateTheServiceHasNow) {
+  page.Shown();
+  Select("Beta");
+  backend.Click(page.ServicesBtn[1]);
+  EXPECT_EQ(Cell("Beta", service_column::State), "Stopped");
+  EXPECT_TRUE(page.ServicesBtn[0].Enabled());
+  for (const ui::CommandButton* off : {&page.ServicesBtn[1], &page.ServicesBtn[2], &page.ServiceRestartBtn})
+    EXPECT_FALSE(off->Enabled()) << off->Caption();
+  EXPECT_EQ(page.MenuState(), (ServiceButtonState{.start = true}));
+  backend.Click(page.ServicesBtn[1]);
+  EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Stop Beta"}) << "a disabled button sends nothing";
+}
+
+TEST_F(ServicesPageTest, ARefusedCommandSaysWhyAndRestartGoesNoFurther) {
+  page.Shown();
+  Select("Beta");
+  machine.services.refused.insert("Beta");
+  backend.Click(page.ServiceRestartBtn);
+  EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Stop Beta"}) << "no start after a refused stop";
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text, "The service \"Beta's Service\" could not be stopped:\rAccess is denied.");
+  EXPECT_EQ(Cell("Beta", service_column::State), "Running");
+  EXPECT_TRUE(page.ServicesBtn[1].Enabled());
 }
 
 TEST_F(ServicesPageTest, AServiceDeletedElsewhereShowsEmptyStateAndMode) {

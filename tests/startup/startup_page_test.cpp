@@ -86,6 +86,24 @@ TEST_F(StartupPageTest, EditThroughTheNameDialogRenamesTheEntry) {
   EXPECT_NE(RowOf("Renamed"), -1) << "the list is read again";
 }
 
+TEST_F(StartupPageTest, ANameThatAnotherEntryHasIsRefusedAndBothStay) {
+  page.ShowView(StartupView::Programs);
+  backend.ClickRow(page.ListView5, RowOf("Second"));
+  Description_form2& dialog = page.NameDialog();
+  dialog.OnLoad = [&] {
+    dialog.Text1.SetText("THIRD");
+    backend.Click(dialog.OKButton);
+  };
+  backend.Click(page.Command6[0]);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_NE(backend.ShownBoxes()[0].text.find("already named \"THIRD\""), std::string::npos);
+  EXPECT_TRUE(machine.registry.log.empty()) << "nothing is written";
+  const auto third = machine.registry.Read(root::CurrentUser, kRunPath, "Third", platform::RegistryView::Native);
+  ASSERT_TRUE(third);
+  EXPECT_STREQ(third->text.c_str(), "C:\\Third.exe");
+  EXPECT_TRUE(HasValue("Second"));
+}
+
 TEST_F(StartupPageTest, CancelledDialogChangesNothing) {
   page.ShowView(StartupView::Programs);
   Description_form2& dialog = page.NameDialog();
@@ -125,11 +143,14 @@ TEST_F(StartupPageTest, DriversTabHasAFourthColumnTheOthersDoNot) {
   page.ShowView(StartupView::Drivers);
   EXPECT_EQ(page.ListView5.ColumnCount(), 4);
   EXPECT_EQ(page.ListView5.Column(4).caption, " Service Type");
+  EXPECT_EQ(page.ListView5.Column(3).caption, "Start Mode") << "the column holds the start mode";
   EXPECT_FALSE(page.Command6[1].Enabled());
   page.ShowView(StartupView::AddOns);
   EXPECT_EQ(page.ListView5.ColumnCount(), 3);
+  texts.Set("306", "Ort");
   page.ShowView(StartupView::Programs);
   EXPECT_TRUE(page.Command6[1].Enabled());
+  EXPECT_EQ(page.ListView5.Column(3).caption, "Ort") << "the language's caption comes back";
 }
 
 TEST_F(StartupPageTest, ShowInRegistryOpensTheEditorAtTheDriversKey) {

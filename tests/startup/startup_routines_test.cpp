@@ -177,10 +177,17 @@ TEST_F(StartupEntriesTest, EditCases) {
       {"  ", "C:\\x.exe", EditOutcome::Written, {{"No Name", "C:\\x.exe"}}},
       {"Tool", " ", EditOutcome::Written, {{"Tool", "-"}}},
       {" ", "  ", EditOutcome::Removed, {}},
+      // Two blanked names would both become "No Name": the second is refused.
+      {"", "C:\\tool.exe", EditOutcome::NameTaken, {{"Tool", "C:\\tool.exe"}, {"No Name", "C:\\other.exe"}}},
+      {"other", "C:\\tool.exe", EditOutcome::NameTaken, {{"Tool", "C:\\tool.exe"}, {"Other", "C:\\o.exe"}}},
   };
   for (const Case& c : cases) {
     platform::fake::FakeRegistry fresh;
     fresh.SetString(root::CurrentUser, kUserRun, "Tool", "C:\\tool.exe");
+    if (c.outcome == EditOutcome::NameTaken) {
+      const bool blank = std::string_view(c.name).empty();
+      fresh.SetString(root::CurrentUser, kUserRun, blank ? "No Name" : "Other", blank ? "C:\\other.exe" : "C:\\o.exe");
+    }
     registry = fresh;
     EXPECT_EQ(EditStartupEntry(registry, Entry("Tool"), c.name, c.command), c.outcome) << c.name;
     std::vector<std::pair<std::string, std::string>> after;
@@ -282,6 +289,30 @@ TEST(AddOnListTest, EverySourceAddsItsRows) {
       "Helper | C:\\helper.dll | ActiveX | HKEY_CLASSES_ROOT\\CLSID\\" + bho,
       "Network Diagnostic for Windows | C:\\Any\\XPNetDiag.exe | Extension | HKEY_LOCAL_MACHINE\\" + extension,
       "Helper | C:\\helper.dll | Browser Helper Objects | HKEY_CLASSES_ROOT\\CLSID\\" + bho,
+  };
+  EXPECT_EQ(rows, expected);
+}
+
+TEST(AddOnListTest, The32BitProgramsAddOnsAreListedFromTheirOwnView) {
+  platform::fake::FakeRegistry registry;
+  constexpr auto wow32 = RegistryView::Wow32;
+  const std::string bho = "{22222222-0000-0000-0000-000000000002}";
+  registry.SetString(root::ClassesRoot, "CLSID\\" + bho, "", "Old Helper", wow32);
+  registry.SetString(root::ClassesRoot, "CLSID\\" + bho + "\\InprocServer32", "", "C:\\x86\\old.dll", wow32);
+  registry.CreateKey(root::LocalMachine,
+                     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Browser Helper Objects\\" + bho, wow32);
+  registry.SetString(root::LocalMachine, "SOFTWARE\\Microsoft\\Internet Explorer\\Toolbar", bho, "", wow32);
+  const std::string extension = "SOFTWARE\\Microsoft\\Internet Explorer\\Extensions\\{E3}";
+  registry.SetString(root::LocalMachine, extension, "Exec", "C:\\x86\\tool.exe", wow32);
+  registry.SetString(root::LocalMachine, extension, "MenuText", "Old Tool", wow32);
+  std::vector<std::string> rows;
+  for (const AddOnRow& row : BuildAddOnList(registry))
+    rows.push_back(row.name + " | " + row.file + " | " + row.kind + " | " + row.registryKey);
+  const std::vector<std::string> expected = {
+      "Old Tool | C:\\x86\\tool.exe | Extension (32-bit) | "
+      "HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\Microsoft\\Internet Explorer\\Extensions\\{E3}",
+      "Old Helper | C:\\x86\\old.dll | Browser Helper Objects (32-bit) | HKEY_CLASSES_ROOT\\Wow6432Node\\CLSID\\" + bho,
+      "Old Helper | C:\\x86\\old.dll | Toolbar (32-bit) | HKEY_CLASSES_ROOT\\Wow6432Node\\CLSID\\" + bho,
   };
   EXPECT_EQ(rows, expected);
 }
