@@ -147,6 +147,9 @@ std::optional<std::vector<ProcessEntry>> Win32Processes::Snapshot() {
     offset += record.nextEntryOffset;
   }
   if (entries.empty()) return std::nullopt;
+  // Windows lists the idle pseudo-process first and readers skip that entry;
+  // a list without it (Wine's) gets one, so that no real process is skipped.
+  if (entries.front().id != 0) entries.insert(entries.begin(), ProcessEntry{});
   return entries;
 }
 

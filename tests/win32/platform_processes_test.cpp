@@ -103,6 +103,8 @@ TEST(Win32ProcessesTest, SnapshotCountsEachProcessesOwnTimeAndMemory) {
   const auto snapshot = processes.Snapshot();
   ASSERT_TRUE(snapshot);
   EXPECT_EQ(snapshot->front().id, 0u) << "the idle pseudo-process comes first";
+  EXPECT_EQ(std::count_if(snapshot->begin(), snapshot->end(), [](const ProcessEntry& e) { return e.id == 0; }), 1)
+      << "and only there";
   const ProcessEntry* self = FindEntry(*snapshot, ::GetCurrentProcessId());
   const ProcessEntry* idle = FindEntry(*snapshot, child.Pid());
   ASSERT_NE(self, nullptr);
