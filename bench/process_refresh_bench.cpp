@@ -1,6 +1,8 @@
 // One refresh of a 500-process list in which five figures changed, and a full
 // build of 2,000 processes, on the fake process table. The refresh reports
-// how many cells and rows it touched, which must be the five that changed.
+// how many cells and rows it touched, which must be the five that changed,
+// and how often it asked the system: one snapshot, no question to a listed
+// process.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -55,6 +57,8 @@ void BM_ProcessRefresh(benchmark::State& state) {
       machine.table.processes.table[static_cast<std::size_t>(1 + i * 97)].memory.workingSet += 1 << 20;
     machine.table.processes.Advance(20'000'000);
     machine.backend.ClearRepaintedRows();
+    machine.table.processes.snapshots = 0;
+    machine.table.processes.processQueries.clear();
     state.ResumeTiming();
     outcome = machine.list.RefreshProcessList();
     state.PauseTiming();
@@ -64,7 +68,11 @@ void BM_ProcessRefresh(benchmark::State& state) {
   state.counters["cells_changed"] = outcome.cellsChanged;
   state.counters["rows_repainted"] = static_cast<double>(repaints);
   state.counters["changes"] = kChanges;
+  state.counters["snapshots"] = machine.table.processes.snapshots;
+  state.counters["processes_asked"] = static_cast<double>(machine.table.processes.processQueries.size());
   if (outcome.cellsChanged != kChanges) state.SkipWithError("the refresh touched cells that did not change");
+  if (machine.table.processes.snapshots != 1 || !machine.table.processes.processQueries.empty())
+    state.SkipWithError("the refresh asked the system more than one snapshot");
 }
 BENCHMARK(BM_ProcessRefresh)->Unit(benchmark::kMicrosecond);
 

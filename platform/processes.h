@@ -11,14 +11,6 @@ namespace platform {
 
 using ProcessId = std::uint32_t;
 
-// One entry of a process snapshot.
-struct ProcessEntry {
-  ProcessId id = 0;
-  ProcessId parentId = 0;
-  std::uint32_t threads = 0;
-  std::string name;  // the executable's file name, cut at its first NUL
-};
-
 // In 100-ns units. `creation` counts from 1601 (a FILETIME); with the ID it
 // tells one process from a later one that got the same ID.
 struct ProcessTimes {
@@ -27,13 +19,27 @@ struct ProcessTimes {
   std::uint64_t user = 0;
 };
 
-// Bytes, except the fault count.
+// Bytes, except the fault count. The page-file figures are the process's
+// private, committed memory.
 struct ProcessMemory {
   std::uint32_t pageFaults = 0;
   std::uint64_t peakWorkingSet = 0;
   std::uint64_t workingSet = 0;
   std::uint64_t pagefileUsage = 0;
   std::uint64_t peakPagefileUsage = 0;
+};
+
+// One entry of a process snapshot: the process and its own figures, as the
+// system counts them for every process, whether or not this program may
+// open it.
+struct ProcessEntry {
+  ProcessId id = 0;
+  ProcessId parentId = 0;
+  std::uint32_t threads = 0;
+  std::string name;  // the executable's file name, cut at its first NUL
+  ProcessTimes times;
+  ProcessMemory memory;
+  std::uint32_t handles = 0;
 };
 
 // The priority classes the program sets and names.
@@ -60,14 +66,14 @@ class Processes {
  public:
   virtual ~Processes() = default;
   // Every process in the system's order, the idle pseudo-process (ID 0)
-  // first; empty when no snapshot could be taken.
+  // first, with their figures, in one question to the system however many
+  // processes run; empty when no snapshot could be taken.
   virtual std::optional<std::vector<ProcessEntry>> Snapshot() = 0;
   // The system time now, 100-ns units since 1601.
   virtual std::uint64_t SystemTimeNow() = 0;
   // Empty when the process cannot be opened for reading.
   virtual std::optional<ProcessTimes> Times(ProcessId id) = 0;
   virtual std::optional<std::uint32_t> PriorityClass(ProcessId id) = 0;
-  virtual std::optional<ProcessMemory> Memory(ProcessId id) = 0;
   // The executable's full path as the system gives it, of any length; kernel
   // forms ("\SystemRoot\...", "\??\C:\...") are left for the caller. Empty
   // when it cannot be read.
@@ -90,7 +96,14 @@ class Processes {
   // never replaced by another with its ID. False when the process could not
   // be opened, is another one now, or refused.
   virtual bool Terminate(ProcessId id, std::uint64_t creation) = 0;
-  virtual bool SetPriorityClass(ProcessId id, std::uint32_t priorityClass) = 0;
+  // Asks for a priority class for the process while it is still the one
+  // created at `creation` (0 accepts whichever has the ID), checked through
+  // the handle that sets it, as Terminate does. Answers the class the
+  // process has afterwards, read through that handle: the one asked for, or
+  // the one it kept when the system refused. Empty when the process cannot
+  // be read or is another one now.
+  virtual std::optional<std::uint32_t> SetPriorityClass(ProcessId id, std::uint32_t priorityClass,
+                                                        std::uint64_t creation) = 0;
   // The top-level windows from the top of the Z order down.
   virtual std::vector<TopWindow> TopWindows() = 0;
   // The process that made a window; empty when the window is gone.

@@ -22,9 +22,8 @@ bool KillProcess(platform::Processes& processes, platform::ProcessId id, std::ui
 }
 
 std::string SetProcessPriority(platform::Processes& processes, platform::ProcessId id,
-                               std::uint32_t priorityClass) {
-  processes.SetPriorityClass(id, priorityClass);
-  const auto now = processes.PriorityClass(id);
+                               std::uint32_t priorityClass, std::uint64_t creation) {
+  const auto now = processes.SetPriorityClass(id, priorityClass, creation);
   return now ? std::string(PriorityName(*now)) : std::string();
 }
 
@@ -43,8 +42,7 @@ void EndProcessesByName(platform::Processes& processes, std::string_view name) {
     const platform::ProcessEntry& entry = (*snapshot)[i];
     if (!common::EqualsIgnoringCase(entry.name, name)) continue;
     if (processes.OwnerSid(entry.id) != user || processes.SessionId(entry.id) != session) continue;
-    const auto times = processes.Times(entry.id);
-    KillProcess(processes, entry.id, 0, times ? times->creation : 0);
+    KillProcess(processes, entry.id, 0, entry.times.creation);
   }
 }
 

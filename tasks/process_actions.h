@@ -20,9 +20,11 @@ bool KillProcess(platform::Processes& processes, platform::ProcessId id, std::ui
                  std::uint64_t creation = 0);
 
 // Asks for the class, then answers the name of the class the process really
-// has afterwards: a refused change shows the class it kept.
+// has afterwards: a refused change shows the class it kept. `creation`
+// (non-zero) is the creation time the caller saw, as for KillProcess: a
+// process that took the ID since is left alone, and the answer is empty.
 std::string SetProcessPriority(platform::Processes& processes, platform::ProcessId id,
-                               std::uint32_t priorityClass);
+                               std::uint32_t priorityClass, std::uint64_t creation);
 
 // The priority class of entry `index` of the priority sub-menu (0 Idle,
 // 1 Normal, 2 High, 3 RealTime); Normal for any other index.

@@ -67,9 +67,7 @@ ProcessFacts ProcessList::ReadProcess(const platform::ProcessEntry& entry, const
   platform::Processes& processes = sources_.processes;
   ProcessFacts facts;
   facts.entry = entry;
-  facts.times = processes.Times(entry.id);
   facts.priorityClass = processes.PriorityClass(entry.id);
-  facts.memory = processes.Memory(entry.id).value_or(platform::ProcessMemory{});
   facts.imagePath = TranslateImagePath(processes.ImagePath(entry.id), sources_.windowsFolder);
   facts.hasVisibleMainWindow = windows.HasVisibleMainWindow(entry.id);
   facts.mainWindowTitle = windows.GetMainWindowTitle(entry.id, facts.imagePath);
@@ -100,22 +98,20 @@ void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type
   const platform::ProcessEntry& entry = facts.entry;
   const std::string key = ProcessKey(entry.id);
   Tracked tracked;
-  if (facts.times) {
-    tracked.creation = facts.times->creation;
-    tracked.cpuUnits = CpuUnits(*facts.times);
-  }
+  tracked.creation = entry.times.creation;
+  tracked.cpuUnits = CpuUnits(entry.times);
   tracked.sampledAt = sources_.processes.SystemTimeNow();
-  const std::array<std::int64_t, 4> kb = KilobyteFigures(facts.memory);
+  const std::array<std::int64_t, 4> kb = KilobyteFigures(entry.memory);
   std::copy(kb.begin(), kb.end(), tracked.kb);
 
   std::vector<std::string> texts(kProcessColumnCount);
   texts[kNameColumn - 1] = entry.name;
   texts[kCpuColumn - 1] = cpuText;
-  texts[kCpuTimeColumn - 1] = facts.times ? FormatCpuTime(CpuUnits(*facts.times)) : std::string();
+  texts[kCpuTimeColumn - 1] = FormatCpuTime(CpuUnits(entry.times));
   for (std::size_t i = 0; i < kb.size(); ++i) texts[kMemoryColumns[i] - 1] = Kilobytes(kb[i]);
   texts[kPriorityColumn - 1] = facts.priorityClass ? std::string(PriorityName(*facts.priorityClass)) : std::string();
   texts[kThreadsColumn - 1] = std::to_string(entry.threads);
-  texts[kPageFaultsColumn - 1] = std::to_string(facts.memory.pageFaults);
+  texts[kPageFaultsColumn - 1] = std::to_string(entry.memory.pageFaults);
   texts[kTypeColumn - 1] = type.empty() ? std::string("Other") : std::string(type);
   texts[kIdColumn - 1] = std::to_string(entry.id);
   texts[kPathColumn - 1] = facts.imagePath;
@@ -146,27 +142,25 @@ void ProcessList::BuildProcessList() {
   for (std::size_t i = 1; i < snapshot->size(); ++i) {
     const platform::ProcessEntry& entry = (*snapshot)[i];
     classifier.Record(entry);
-    AddProcessRow(ReadProcess(entry, windows), classifier.Classify(entry.parentId), "0");
+    const ProcessFacts facts = ReadProcess(entry, windows);
+    AddProcessRow(facts, classifier.Classify(entry.parentId, facts.hasVisibleMainWindow), "0");
   }
 }
 
-bool ProcessList::UpdateRow(const std::string& key, const platform::ProcessEntry& entry, RefreshOutcome& outcome) {
+bool ProcessList::UpdateRow(const std::string& key, const platform::ProcessEntry& entry, std::uint64_t now,
+                            RefreshOutcome& outcome) {
   const std::string& name = list_.TextOf(key, kNameColumn);
   if (name.empty() || name != entry.name) return false;
   Tracked& tracked = tracked_[entry.id];
-  const auto times = sources_.processes.Times(entry.id);
-  if (times && tracked.creation != 0 && times->creation != tracked.creation) return false;
+  if (tracked.creation != entry.times.creation) return false;
 
   list_.SetCellTag(key, kCpuTimeColumn, generationMark_);
-  if (times) {
-    const std::uint64_t now = sources_.processes.SystemTimeNow();
-    const std::uint64_t units = CpuUnits(*times);
-    const auto percent = CpuPercent(tracked.cpuUnits, units, now - tracked.sampledAt, sources_.processorCount);
-    if (percent) WriteCell(key, kCpuColumn, std::to_string(*percent));
-    tracked.cpuUnits = units;
-    tracked.sampledAt = now;
-  }
-  ShowMemory(key, tracked, sources_.processes.Memory(entry.id).value_or(platform::ProcessMemory{}));
+  const std::uint64_t units = CpuUnits(entry.times);
+  const auto percent = CpuPercent(tracked.cpuUnits, units, now - tracked.sampledAt, sources_.processorCount);
+  if (percent) WriteCell(key, kCpuColumn, std::to_string(*percent));
+  tracked.cpuUnits = units;
+  tracked.sampledAt = now;
+  ShowMemory(key, tracked, entry.memory);
 
   if (list_.TextOf(key, kPathColumn).empty() && entry.id > 4) {
     if (common::EqualsIgnoringCase(list_.TextOf(key, kTypeColumn), "APPLICATION")) {
@@ -197,6 +191,8 @@ RefreshOutcome ProcessList::RefreshProcessList() {
   cellsChanged_ = 0;
   generationMark_ = std::string(NextGenerationMark(generationMark_));
   const auto snapshot = sources_.processes.Snapshot();
+  // The figures of every process are of the snapshot's moment.
+  const std::uint64_t now = sources_.processes.SystemTimeNow();
   std::optional<MainWindows> windows;  // walked only when a process is new
   ProcessClassifier classifier;
   if (snapshot) {
@@ -205,7 +201,7 @@ RefreshOutcome ProcessList::RefreshProcessList() {
       classifier.Record(entry);
       const std::string key = ProcessKey(entry.id);
       const bool listed = list_.HasKey(key);
-      if (listed && UpdateRow(key, entry, outcome)) continue;
+      if (listed && UpdateRow(key, entry, now, outcome)) continue;
       if (listed) {
         // The ID belongs to another process now.
         RemoveRow(key);
@@ -213,7 +209,7 @@ RefreshOutcome ProcessList::RefreshProcessList() {
       }
       if (!windows) windows.emplace(sources_.processes.TopWindows());
       const ProcessFacts facts = ReadProcess(entry, *windows);
-      AddProcessRow(facts, classifier.Classify(entry.parentId), "0");
+      AddProcessRow(facts, classifier.Classify(entry.parentId, facts.hasVisibleMainWindow), "0");
       ++outcome.added;
       outcome.iconsReloaded = true;
       if (facts.hasVisibleMainWindow) outcome.applicationsChanged = true;

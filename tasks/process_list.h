@@ -42,12 +42,11 @@ struct RefreshOutcome {
   bool applicationsChanged = false;  // a process with a visible main window started
 };
 
-// What is read of a process when its row is made.
+// What is read of a process when its row is made: its snapshot entry, with
+// its times and memory, and what only the process itself can tell.
 struct ProcessFacts {
   platform::ProcessEntry entry;
-  std::optional<platform::ProcessTimes> times;
   std::optional<std::uint32_t> priorityClass;
-  platform::ProcessMemory memory;
   std::string imagePath;
   bool hasVisibleMainWindow = false;
   std::string mainWindowTitle;
@@ -94,8 +93,10 @@ class ProcessList {
 
   ProcessFacts ReadProcess(const platform::ProcessEntry& entry, const MainWindows& windows);
   void AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText);
-  // Figures of an existing row; false when the row is another process now.
-  bool UpdateRow(const std::string& key, const platform::ProcessEntry& entry, RefreshOutcome& outcome);
+  // Figures of an existing row, from its snapshot entry taken at `now`;
+  // false when the row is another process now.
+  bool UpdateRow(const std::string& key, const platform::ProcessEntry& entry, std::uint64_t now,
+                 RefreshOutcome& outcome);
   void RemoveRow(const std::string& key);
   // Writes a cell's text when it differs, and counts it.
   void WriteCell(const std::string& key, int column, const std::string& text);

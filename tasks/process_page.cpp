@@ -99,9 +99,7 @@ void ProcessPage::Hidden() {
   processes_.Clear();
   ListView7.Clear();
   objects_.Clear();
-  Text1.SetText({});
-  Label55[0].SetCaption({});
-  Command1.SetEnabled(false);
+  ClearDetails();
   Command4[0].SetEnabled(false);
 }
 
@@ -148,9 +146,17 @@ void ProcessPage::Timer4_Timer() {
 
 void ProcessPage::ListView1_ItemClick(int row) {
   if (row < 0 || row >= ListView1.RowCount()) return;
+  detailsKey_ = ListView1.Key(row);
   Text1.SetText(ListView1.Text(row, kNameColumn));
-  Label55[0].SetCaption(processes_.DetailsLine(ListView1.Key(row)));
+  Label55[0].SetCaption(processes_.DetailsLine(detailsKey_));
   Command1.SetEnabled(true);
+}
+
+void ProcessPage::ClearDetails() {
+  detailsKey_.clear();
+  Text1.SetText({});
+  Label55[0].SetCaption({});
+  Command1.SetEnabled(false);
 }
 
 void ProcessPage::Command1_Click() {
@@ -178,7 +184,9 @@ void ProcessPage::SetPriority(int index) {
   const std::string key = list.SelectedKey();
   const std::optional<platform::ProcessId> id = ParseProcessId(list.TextOf(key, kIdColumn));
   if (!id) return;
-  const std::string name = SetProcessPriority(platform_.processes, *id, PriorityClassOfEntry(index));
+  // The process the row was made for, not one that took its ID since.
+  const std::string name =
+      SetProcessPriority(platform_.processes, *id, PriorityClassOfEntry(index), processes_.CreationTime(key));
   // The applications view's rows carry the process list's keys.
   for (ui::ListView* shown : {&ListView7, &ListView1}) shown->SetText(key, kPriorityColumn, name);
 }

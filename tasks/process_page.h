@@ -6,6 +6,7 @@
 // (ListView6) and the open registry keys (ListView8) of the process chosen
 // in Combo6. Timer4 refreshes the process list under every view.
 #include <functional>
+#include <string>
 
 #include "app/run_state.h"
 #include "app/tabbed_page.h"
@@ -87,6 +88,8 @@ class ProcessPage final : public app::TabbedPage {
   // The widths of the list being left go to the one being shown.
   void SwitchMainList(MainList to);
   void EnableProcessActions(bool enabled);
+  // The name box and the details describe no process, and there is none to end.
+  void ClearDetails();
   // A registry key has no file; the search serves every view.
   void EnableListTools(bool properties);
 
@@ -101,6 +104,8 @@ class ProcessPage final : public app::TabbedPage {
   ApplicationsView applications_;
   ProcessObjectsView objects_;
   MainList lastMainList_ = MainList::Processes;
+  // The row the name box and the details describe; they go with its process.
+  std::string detailsKey_;
   bool busy_ = false;
   bool choosing_ = false;
 };

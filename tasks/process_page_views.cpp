@@ -38,7 +38,11 @@ void ProcessPage::WireViews() {
   Command4[0].OnClick = [this] { ShowModules(); };
   Strip.OnTabClick = [this](int tab) { TarvelTab1_TabClick(tab); };
   Combo6.OnClick = [this] { Combo6_Click(); };
-  processes_.OnRowRemoved = [this](const std::string& key) { applications_.RemoveFromListview7(key); };
+  processes_.OnRowRemoved = [this](const std::string& key) {
+    applications_.RemoveFromListview7(key);
+    // Also when the ID went to another process: the details were of the old one.
+    if (key == detailsKey_) ClearDetails();
+  };
   ListView7.OnItemClick = [this](int row) { ListView7_ItemClick(row); };
   for (ui::ListView* list : {&ListView1, &ListView7}) {
     // Enter comes on top of the keys a list already knows (F5 on ListView1).

@@ -81,7 +81,8 @@ void ProcessClassifier::Record(const platform::ProcessEntry& entry) {
     if (common::EqualsIgnoringCase(entry.name, kSystemParents[i])) system_[i] = entry.id;
 }
 
-std::string_view ProcessClassifier::Classify(platform::ProcessId parentId) const {
+std::string_view ProcessClassifier::Classify(platform::ProcessId parentId, bool hasVisibleMainWindow) const {
+  if (hasVisibleMainWindow) return "Application";
   if (parentId == services_) return "Service";
   if (parentId == explorer_) return "Application";
   for (platform::ProcessId id : system_)

@@ -64,13 +64,15 @@ std::optional<int> CpuPercent(std::uint64_t cpuUnitsBefore, std::uint64_t cpuUni
 
 // The type of a process by its parent, as seen so far in one pass over a
 // snapshot: only processes recorded earlier in the pass count as parents,
-// so the result depends on the snapshot's order.
+// so the result depends on the snapshot's order. A process with a visible
+// main window is an application whoever started it, as the applications
+// view shows it.
 class ProcessClassifier {
  public:
   // Notes the process if its name is one the types are told by.
   void Record(const platform::ProcessEntry& entry);
   // "Service", "Application", "System" or "Other".
-  std::string_view Classify(platform::ProcessId parentId) const;
+  std::string_view Classify(platform::ProcessId parentId, bool hasVisibleMainWindow) const;
 
  private:
   static constexpr platform::ProcessId kNone = 0xFFFFFFFFu;

@@ -6,7 +6,10 @@ namespace platform::fake {
 
 FakeProcess& FakeProcesses::Add(ProcessId id, std::string name, ProcessId parent, std::string path) {
   FakeProcess process;
-  process.entry = ProcessEntry{id, parent, 4, std::move(name)};
+  process.entry.id = id;
+  process.entry.parentId = parent;
+  process.entry.threads = 4;
+  process.entry.name = std::move(name);
   process.times.creation = now - 1000;
   process.memory = ProcessMemory{100, 8 << 20, 4 << 20, 2 << 20, 3 << 20};
   process.imagePath = std::move(path);
@@ -28,8 +31,9 @@ void FakeProcesses::Advance(std::uint64_t units, const std::map<ProcessId, doubl
     if (FakeProcess* process = Find(id)) process->times.user += static_cast<std::uint64_t>(share * units);
 }
 
-const FakeProcess* FakeProcesses::Readable(ProcessId id) {
-  const FakeProcess* process = Find(id);
+FakeProcess* FakeProcesses::Readable(ProcessId id) {
+  ++processQueries[id];
+  FakeProcess* process = Find(id);
   return process && process->readable ? process : nullptr;
 }
 
@@ -38,7 +42,11 @@ std::optional<std::vector<ProcessEntry>> FakeProcesses::Snapshot() {
   if (snapshotFails) return std::nullopt;
   std::vector<ProcessEntry> entries;
   entries.reserve(table.size());
-  for (const FakeProcess& process : table) entries.push_back(process.entry);
+  for (const FakeProcess& process : table) {
+    ProcessEntry& entry = entries.emplace_back(process.entry);
+    entry.times = process.times;
+    entry.memory = process.memory;
+  }
   return entries;
 }
 
@@ -50,11 +58,6 @@ std::optional<ProcessTimes> FakeProcesses::Times(ProcessId id) {
 std::optional<std::uint32_t> FakeProcesses::PriorityClass(ProcessId id) {
   const FakeProcess* process = Readable(id);
   return process ? std::optional(process->priorityClass) : std::nullopt;
-}
-
-std::optional<ProcessMemory> FakeProcesses::Memory(ProcessId id) {
-  const FakeProcess* process = Readable(id);
-  return process ? std::optional(process->memory) : std::nullopt;
 }
 
 std::string FakeProcesses::ImagePath(ProcessId id) {
@@ -88,12 +91,14 @@ bool FakeProcesses::Terminate(ProcessId id, std::uint64_t creation) {
   return true;
 }
 
-bool FakeProcesses::SetPriorityClass(ProcessId id, std::uint32_t priorityClass) {
-  FakeProcess* process = Find(id);
-  if (!process || !process->readable) return false;
+std::optional<std::uint32_t> FakeProcesses::SetPriorityClass(ProcessId id, std::uint32_t priorityClass,
+                                                             std::uint64_t creation) {
+  FakeProcess* process = Readable(id);
+  if (!process) return std::nullopt;
+  if (creation != 0 && process->times.creation != creation) return std::nullopt;
   const auto instead = process->grantedInstead.find(priorityClass);
   process->priorityClass = instead == process->grantedInstead.end() ? priorityClass : instead->second;
-  return true;
+  return process->priorityClass;
 }
 
 std::optional<ProcessId> FakeProcesses::WindowProcess(std::uintptr_t window) {

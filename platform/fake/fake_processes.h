@@ -15,7 +15,7 @@
 namespace platform::fake {
 
 struct FakeProcess {
-  ProcessEntry entry;
+  ProcessEntry entry;  // its times and memory are those below
   ProcessTimes times;
   std::uint32_t priorityClass = priority::Normal;
   ProcessMemory memory;
@@ -42,6 +42,8 @@ class FakeProcesses final : public Processes {
   std::vector<TopWindow> windows;
 
   int snapshots = 0;
+  // Every question about one process (each one opens it on Windows).
+  std::map<ProcessId, int> processQueries;
   int debugPrivilegeRequests = 0;
   std::map<ProcessId, int> imagePathReads;
   int accountLookups = 0;
@@ -59,7 +61,6 @@ class FakeProcesses final : public Processes {
   std::uint64_t SystemTimeNow() override { return now; }
   std::optional<ProcessTimes> Times(ProcessId id) override;
   std::optional<std::uint32_t> PriorityClass(ProcessId id) override;
-  std::optional<ProcessMemory> Memory(ProcessId id) override;
   std::string ImagePath(ProcessId id) override;
   std::string OwnerSid(ProcessId id) override;
   std::string AccountName(const std::string& sid) override;
@@ -71,12 +72,14 @@ class FakeProcesses final : public Processes {
     return true;
   }
   bool Terminate(ProcessId id, std::uint64_t creation) override;
-  bool SetPriorityClass(ProcessId id, std::uint32_t priorityClass) override;
+  std::optional<std::uint32_t> SetPriorityClass(ProcessId id, std::uint32_t priorityClass,
+                                                std::uint64_t creation) override;
   std::vector<TopWindow> TopWindows() override { return windows; }
   std::optional<ProcessId> WindowProcess(std::uintptr_t window) override;
 
  private:
-  const FakeProcess* Readable(ProcessId id);
+  // Counts the question; null when the process cannot be opened for it.
+  FakeProcess* Readable(ProcessId id);
 };
 
 // Icons by path: every pixel of a file's icon is its colour.

@@ -9,6 +9,7 @@
 #include "common/utf.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/library_function.h"
+#include "platform/win32/system_information.h"
 
 namespace platform::win32 {
 namespace {
@@ -26,7 +27,6 @@ constexpr std::size_t kLargestTable = std::size_t{1} << 30;
 constexpr std::size_t kLargestObjectText = 64 * 1024;
 constexpr int kModuleSnapshotTries = 5;
 
-using QuerySystemFunction = NtStatus(NTAPI*)(ULONG, PVOID, ULONG, PULONG);
 using QueryObjectFunction = NtStatus(NTAPI*)(HANDLE, ULONG, PVOID, ULONG, PULONG);
 
 // The layouts the extended query answers with.
@@ -127,27 +127,18 @@ std::vector<std::string> Win32ProcessObjects::ModulePaths(ProcessId id) {
 }
 
 std::vector<SystemHandle> Win32ProcessObjects::HandleTable() {
-  static const auto query = NtdllFunction<QuerySystemFunction>("NtQuerySystemInformation");
   std::vector<SystemHandle> table;
-  if (!query) return table;
   std::vector<std::byte> buffer(256 * 1024);
-  NtStatus status = 0;
-  for (;;) {
-    ULONG needed = 0;
-    status = query(kSystemExtendedHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
-    if (status != kInfoLengthMismatch || buffer.size() >= kLargestTable) break;
-    // The table grows while we ask: leave room beyond what was needed.
-    buffer.resize(std::min(kLargestTable, std::max<std::size_t>(buffer.size() * 2, needed + needed / 4)));
-  }
-  if (status < 0) return table;
+  const auto answer = QuerySystemInformation(kSystemExtendedHandleInformation, buffer, kLargestTable);
+  if (!answer || answer->size() < sizeof(ExtendedHandleTableHead)) return table;
   ExtendedHandleTableHead head{};
-  std::memcpy(&head, buffer.data(), sizeof head);
-  const std::size_t fits = (buffer.size() - sizeof head) / sizeof(ExtendedHandleEntry);
+  std::memcpy(&head, answer->data(), sizeof head);
+  const std::size_t fits = (answer->size() - sizeof head) / sizeof(ExtendedHandleEntry);
   const std::size_t count = std::min<std::size_t>(head.count, fits);
   table.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     ExtendedHandleEntry entry{};
-    std::memcpy(&entry, buffer.data() + sizeof head + i * sizeof entry, sizeof entry);
+    std::memcpy(&entry, answer->data() + sizeof head + i * sizeof entry, sizeof entry);
     table.push_back(SystemHandle{static_cast<ProcessId>(entry.processId), entry.objectTypeIndex,
                                  entry.handleAttributes, static_cast<std::uint64_t>(entry.handleValue),
                                  static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(entry.object)),

@@ -1,17 +1,106 @@
 #include "platform/win32/win32_processes.h"
 
 #include <windows.h>
-#include <psapi.h>
 #include <sddl.h>
-#include <tlhelp32.h>
 
+#include <cstddef>
+#include <cstring>
+#include <cwchar>
 #include <memory>
+#include <span>
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/system_information.h"
 
 namespace platform::win32 {
 namespace {
+
+constexpr unsigned long kSystemProcessInformation = 5;
+// A process list beyond this is not a list but a fault.
+constexpr std::size_t kLargestProcessList = std::size_t{256} << 20;
+
+struct CountedText {
+  USHORT length;  // bytes
+  USHORT maximumLength;
+  PWSTR buffer;
+};
+
+// The kernel's record of one process in its process list; a record per
+// thread and the name follow it. The layout is the kernel's, checked below.
+struct ProcessRecord {
+  ULONG nextEntryOffset;  // 0 on the last record
+  ULONG numberOfThreads;
+  LARGE_INTEGER workingSetPrivateSize;
+  ULONG hardFaultCount;
+  ULONG numberOfThreadsHighWatermark;
+  ULONGLONG cycleTime;
+  LARGE_INTEGER createTime;
+  LARGE_INTEGER userTime;
+  LARGE_INTEGER kernelTime;
+  CountedText imageName;
+  LONG basePriority;
+  HANDLE uniqueProcessId;
+  HANDLE inheritedFromUniqueProcessId;
+  ULONG handleCount;
+  ULONG sessionId;
+  ULONG_PTR uniqueProcessKey;
+  SIZE_T peakVirtualSize;
+  SIZE_T virtualSize;
+  ULONG pageFaultCount;
+  SIZE_T peakWorkingSetSize;
+  SIZE_T workingSetSize;
+  SIZE_T quotaPeakPagedPoolUsage;
+  SIZE_T quotaPagedPoolUsage;
+  SIZE_T quotaPeakNonPagedPoolUsage;
+  SIZE_T quotaNonPagedPoolUsage;
+  SIZE_T pagefileUsage;
+  SIZE_T peakPagefileUsage;
+  SIZE_T privatePageCount;
+};
+constexpr bool k64Bit = sizeof(void*) == 8;
+constexpr std::size_t ByWidth(std::size_t wide, std::size_t narrow) { return k64Bit ? wide : narrow; }
+static_assert(offsetof(ProcessRecord, createTime) == 0x20);
+static_assert(offsetof(ProcessRecord, userTime) == 0x28);
+static_assert(offsetof(ProcessRecord, kernelTime) == 0x30);
+static_assert(offsetof(ProcessRecord, imageName) == 0x38);
+static_assert(offsetof(ProcessRecord, uniqueProcessId) == ByWidth(0x50, 0x44));
+static_assert(offsetof(ProcessRecord, inheritedFromUniqueProcessId) == ByWidth(0x58, 0x48));
+static_assert(offsetof(ProcessRecord, handleCount) == ByWidth(0x60, 0x4C));
+static_assert(offsetof(ProcessRecord, pageFaultCount) == ByWidth(0x80, 0x60));
+static_assert(offsetof(ProcessRecord, peakWorkingSetSize) == ByWidth(0x88, 0x64));
+static_assert(offsetof(ProcessRecord, workingSetSize) == ByWidth(0x90, 0x68));
+static_assert(offsetof(ProcessRecord, pagefileUsage) == ByWidth(0xB8, 0x7C));
+static_assert(offsetof(ProcessRecord, peakPagefileUsage) == ByWidth(0xC0, 0x80));
+static_assert(sizeof(ProcessRecord) == ByWidth(0xD0, 0x88));
+
+ProcessId IdOf(HANDLE id) { return static_cast<ProcessId>(reinterpret_cast<std::uintptr_t>(id)); }
+
+std::uint64_t Units(const LARGE_INTEGER& time) { return static_cast<std::uint64_t>(time.QuadPart); }
+
+// The record's name, which lies in the answer; anything else reads as none.
+std::string NameOf(const CountedText& name, std::span<const std::byte> answer) {
+  const auto at = reinterpret_cast<std::uintptr_t>(name.buffer);
+  const auto start = reinterpret_cast<std::uintptr_t>(answer.data());
+  if (at < start || at - start > answer.size() || answer.size() - (at - start) < name.length) return {};
+  std::wstring text(name.length / sizeof(wchar_t), L'\0');
+  std::memcpy(text.data(), answer.data() + (at - start), text.size() * sizeof(wchar_t));
+  text.resize(std::wcslen(text.c_str()));
+  return common::Narrow(text);
+}
+
+ProcessEntry EntryOf(const ProcessRecord& record, std::span<const std::byte> answer) {
+  ProcessEntry entry;
+  entry.id = IdOf(record.uniqueProcessId);
+  entry.parentId = IdOf(record.inheritedFromUniqueProcessId);
+  entry.threads = record.numberOfThreads;
+  entry.name = NameOf(record.imageName, answer);
+  entry.times = ProcessTimes{Units(record.createTime), Units(record.kernelTime), Units(record.userTime)};
+  entry.memory = ProcessMemory{record.pageFaultCount, record.peakWorkingSetSize, record.workingSetSize,
+                               record.pagefileUsage, record.peakPagefileUsage};
+  entry.handles = record.handleCount;
+  return entry;
+}
 
 UniqueHandle OpenForQuery(ProcessId id) {
   return UniqueHandle(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
@@ -27,10 +116,16 @@ std::optional<ProcessTimes> TimesOf(HANDLE process) {
   return ProcessTimes{Units(creation), Units(kernel), Units(user)};
 }
 
-std::string TextUpToNul(const wchar_t* text, std::size_t capacity) {
-  std::size_t length = 0;
-  while (length < capacity && text[length] != L'\0') ++length;
-  return common::Narrow(std::wstring_view(text, length));
+// The process with `access` and the right to read its times, while it is
+// still the one created at `creation` (0: whichever has the ID); null
+// otherwise. The handle pins the process: if it is the one the caller saw
+// now, it is the one acted on.
+UniqueHandle OpenWhileStill(ProcessId id, std::uint64_t creation, DWORD access) {
+  UniqueHandle process(::OpenProcess(access | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+  if (!process || creation == 0) return process;
+  const auto times = TimesOf(process.get());
+  if (!times || times->creation != creation) return {};
+  return process;
 }
 
 struct LocalFreeDeleter {
@@ -40,16 +135,21 @@ struct LocalFreeDeleter {
 }  // namespace
 
 std::optional<std::vector<ProcessEntry>> Win32Processes::Snapshot() {
-  UniqueFileHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  if (!snapshot) return std::nullopt;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
+  if (snapshotBuffer_.empty()) snapshotBuffer_.resize(512 * 1024);
+  const auto answer = QuerySystemInformation(kSystemProcessInformation, snapshotBuffer_, kLargestProcessList);
+  if (!answer) return std::nullopt;
   std::vector<ProcessEntry> entries;
-  for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry)) {
-    entries.push_back(ProcessEntry{entry.th32ProcessID, entry.th32ParentProcessID, entry.cntThreads,
-                                   TextUpToNul(entry.szExeFile, MAX_PATH)});
+  for (std::size_t offset = 0; offset + sizeof(ProcessRecord) <= answer->size();) {
+    ProcessRecord record{};
+    std::memcpy(&record, answer->data() + offset, sizeof record);
+    entries.push_back(EntryOf(record, *answer));
+    if (record.nextEntryOffset == 0) break;
+    offset += record.nextEntryOffset;
   }
   if (entries.empty()) return std::nullopt;
+  // Windows lists the idle pseudo-process first and readers skip that entry;
+  // a list without it (Wine's) gets one, so that no real process is skipped.
+  if (entries.front().id != 0) entries.insert(entries.begin(), ProcessEntry{});
   return entries;
 }
 
@@ -71,18 +171,6 @@ std::optional<std::uint32_t> Win32Processes::PriorityClass(ProcessId id) {
   const DWORD priorityClass = ::GetPriorityClass(process.get());
   if (priorityClass == 0) return std::nullopt;
   return priorityClass;
-}
-
-std::optional<ProcessMemory> Win32Processes::Memory(ProcessId id) {
-  // Systems before Windows 8.1 want the wider access for the counters.
-  UniqueHandle process(::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
-  if (!process) process = OpenForQuery(id);
-  if (!process) return std::nullopt;
-  PROCESS_MEMORY_COUNTERS counters{};
-  counters.cb = sizeof counters;
-  if (!::GetProcessMemoryInfo(process.get(), &counters, sizeof counters)) return std::nullopt;
-  return ProcessMemory{counters.PageFaultCount, counters.PeakWorkingSetSize, counters.WorkingSetSize,
-                       counters.PagefileUsage, counters.PeakPagefileUsage};
 }
 
 std::string Win32Processes::ImagePath(ProcessId id) {
@@ -153,20 +241,21 @@ bool Win32Processes::EnableDebugPrivilege() {
 }
 
 bool Win32Processes::Terminate(ProcessId id, std::uint64_t creation) {
-  const UniqueHandle process(::OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
-  if (!process) return false;
-  if (creation != 0) {
-    // The handle pins the process: if it is the one the caller saw now, it
-    // is the one that ends.
-    const auto times = TimesOf(process.get());
-    if (!times || times->creation != creation) return false;
-  }
-  return ::TerminateProcess(process.get(), 0) != FALSE;
+  const UniqueHandle process = OpenWhileStill(id, creation, PROCESS_TERMINATE);
+  return process && ::TerminateProcess(process.get(), 0) != FALSE;
 }
 
-bool Win32Processes::SetPriorityClass(ProcessId id, std::uint32_t priorityClass) {
-  const UniqueHandle process(::OpenProcess(PROCESS_SET_INFORMATION, FALSE, id));
-  return process && ::SetPriorityClass(process.get(), priorityClass) != FALSE;
+std::optional<std::uint32_t> Win32Processes::SetPriorityClass(ProcessId id, std::uint32_t priorityClass,
+                                                              std::uint64_t creation) {
+  UniqueHandle process = OpenWhileStill(id, creation, PROCESS_SET_INFORMATION);
+  if (process)
+    ::SetPriorityClass(process.get(), priorityClass);
+  else  // may not be changed, but perhaps read: its class is the answer
+    process = OpenWhileStill(id, creation, 0);
+  if (!process) return std::nullopt;
+  const DWORD now = ::GetPriorityClass(process.get());
+  if (now == 0) return std::nullopt;
+  return now;
 }
 
 std::vector<TopWindow> Win32Processes::TopWindows() {

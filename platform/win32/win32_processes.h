@@ -1,6 +1,10 @@
 #pragma once
-// Processes through the tool-help snapshot, process handles opened with the
-// least access each question needs, and the process's token.
+// Processes through the kernel's process list, which carries every
+// process's own figures in one question; process handles, opened with the
+// least access each further question needs; and the process's token.
+#include <cstddef>
+#include <vector>
+
 #include "platform/processes.h"
 
 namespace platform::win32 {
@@ -11,7 +15,6 @@ class Win32Processes final : public Processes {
   std::uint64_t SystemTimeNow() override;
   std::optional<ProcessTimes> Times(ProcessId id) override;
   std::optional<std::uint32_t> PriorityClass(ProcessId id) override;
-  std::optional<ProcessMemory> Memory(ProcessId id) override;
   std::string ImagePath(ProcessId id) override;
   std::string OwnerSid(ProcessId id) override;
   std::string AccountName(const std::string& sid) override;
@@ -20,9 +23,14 @@ class Win32Processes final : public Processes {
   std::uint32_t CurrentSessionId() override;
   bool EnableDebugPrivilege() override;
   bool Terminate(ProcessId id, std::uint64_t creation) override;
-  bool SetPriorityClass(ProcessId id, std::uint32_t priorityClass) override;
+  std::optional<std::uint32_t> SetPriorityClass(ProcessId id, std::uint32_t priorityClass,
+                                                std::uint64_t creation) override;
   std::vector<TopWindow> TopWindows() override;
   std::optional<ProcessId> WindowProcess(std::uintptr_t window) override;
+
+ private:
+  // Kept from one snapshot to the next, which then needs no new allocation.
+  std::vector<std::byte> snapshotBuffer_;
 };
 
 }  // namespace platform::win32

@@ -90,6 +90,42 @@ TEST_F(ProcessPageTest, PriorityEntriesSetTheSelectedProcess) {
   EXPECT_EQ(f.TaskManager.ListView1.Text(row, tasks::kPriorityColumn), "Idle");
 }
 
+TEST_F(ProcessPageTest, PriorityLeavesAStrangerWithTheSameIdAlone) {
+  app::Form5& f = ShowTasks();
+  SelectRow(f, 100);
+  // Between the refresh and the choice the process ends and its ID goes to another.
+  machine.processes.End(100);
+  platform::fake::FakeProcess& stranger = machine.processes.Add(100, "notepad.exe");
+  stranger.times.creation = machine.processes.now + 10;
+  backend.Choose(*f.TaskMenu.PriorityEntry(3));
+  EXPECT_EQ(stranger.priorityClass, platform::priority::Normal);
+}
+
+// When the described process ends, or its ID goes to another process, the
+// name box and the details are emptied and there is nothing left to end.
+class ProcessPageDetailsTest : public ProcessPageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProcessPageDetailsTest, DetailsGoWithTheirProcess) {
+  const bool idReused = GetParam();
+  app::Form5& f = ShowTasks();
+  SelectRow(f, 200);
+  SelectRow(f, 100);
+  ASSERT_EQ(f.TaskManager.Text1.Text(), "notepad.exe");
+
+  machine.processes.End(200);
+  NextTick(f);
+  EXPECT_EQ(f.TaskManager.Text1.Text(), "notepad.exe") << "another row's end changes nothing";
+  EXPECT_TRUE(f.TaskManager.Command1.Enabled());
+
+  machine.processes.End(100);
+  if (idReused) machine.processes.Add(100, "notepad.exe").times.creation = machine.processes.now + 10;
+  NextTick(f);
+  EXPECT_EQ(f.TaskManager.Text1.Text(), "");
+  EXPECT_EQ(f.TaskManager.Label55[0].Caption(), "");
+  EXPECT_FALSE(f.TaskManager.Command1.Enabled());
+}
+INSTANTIATE_TEST_SUITE_P(EndedOrIdTaken, ProcessPageDetailsTest, ::testing::Bool());
+
 TEST_F(ProcessPageTest, RightButtonOpensTheListMenuWithTheProcessEntries) {
   app::Form5& f = ShowTasks();
   backend.RightClickRow(f.TaskManager.ListView1, 1);

@@ -47,8 +47,23 @@ TEST_F(ProcessActionsTest, PriorityShowsTheClassTheProcessGot) {
     const char* shown;
   } cases[] = {{0, "Idle"}, {1, "Normal"}, {2, "High"}, {3, "High"}};
   for (const auto& c : cases)
-    EXPECT_EQ(SetProcessPriority(machine.processes, 100, PriorityClassOfEntry(c.entry)), c.shown) << c.entry;
-  EXPECT_EQ(SetProcessPriority(machine.processes, 999, platform::priority::Idle), "") << "no such process";
+    EXPECT_EQ(SetProcessPriority(machine.processes, 100, PriorityClassOfEntry(c.entry), process.times.creation),
+              c.shown)
+        << c.entry;
+  EXPECT_EQ(SetProcessPriority(machine.processes, 999, platform::priority::Idle, 0), "") << "no such process";
+  process.readable = false;
+  EXPECT_EQ(SetProcessPriority(machine.processes, 100, platform::priority::Idle, 0), "") << "cannot be opened";
+  EXPECT_EQ(process.priorityClass, platform::priority::High);
+}
+
+TEST_F(ProcessActionsTest, PriorityIsSetOnlyOnTheProcessTheCallerSaw) {
+  auto& process = machine.processes.Add(100, "a.exe");
+  const std::uint64_t seen = process.times.creation;
+  // The process the caller saw ended and its ID went to another.
+  process.times.creation = seen + 1;
+  EXPECT_EQ(SetProcessPriority(machine.processes, 100, platform::priority::RealTime, seen), "");
+  EXPECT_EQ(process.priorityClass, platform::priority::Normal) << "the stranger keeps its class";
+  EXPECT_EQ(SetProcessPriority(machine.processes, 100, platform::priority::High, seen + 1), "High");
 }
 
 TEST_F(ProcessActionsTest, EndProcessesByNameSparesOtherUsersAndSessions) {

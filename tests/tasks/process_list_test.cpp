@@ -139,6 +139,43 @@ TEST_F(ProcessListTest, ProcessesOfOneNameShowTheirOwnCpu) {
   EXPECT_EQ(Cell(200, kCpuColumn), "0");
 }
 
+TEST_F(ProcessListTest, RefreshAsksTheSystemOnceAndNoListedProcessAtAll) {
+  for (platform::ProcessId id = 100; id < 150; ++id) machine.processes.Add(id, "p.exe", 4, "C:\\p.exe");
+  list.BuildProcessList();
+  list.GetProcessIcon();
+  machine.processes.snapshots = 0;
+  machine.processes.processQueries.clear();
+
+  machine.processes.Add(200, "new.exe", 4, "C:\\new.exe");
+  machine.processes.Find(120)->memory.workingSet = 1 << 20;
+  RefreshAfter(1, {{110, 1.0}});
+
+  EXPECT_EQ(machine.processes.snapshots, 1);
+  EXPECT_EQ(Cell(110, kCpuColumn), "25");
+  EXPECT_EQ(Cell(120, kWorkingSetColumn), "1,024");
+  for (const auto& [id, queries] : machine.processes.processQueries)
+    EXPECT_EQ(id, 200u) << queries << " questions to listed process " << id;
+  EXPECT_GT(machine.processes.processQueries[200], 0) << "a new process is read once";
+}
+
+// The system's snapshot counts every process, also those this program may
+// not open: their rows show their own times and memory, not blanks.
+TEST_F(ProcessListTest, AProcessThatCannotBeOpenedShowsItsOwnFigures) {
+  auto& locked = machine.processes.Add(100, "locked.exe", 4);
+  locked.readable = false;
+  locked.times.kernel = 8 * kSecond;
+  locked.memory.workingSet = 2 << 20;
+  machine.processes.Add(200, "open.exe", 4);
+  list.BuildProcessList();
+  EXPECT_EQ(Cell(100, kCpuTimeColumn), "00:00:08");
+  EXPECT_EQ(Cell(100, kWorkingSetColumn), "2,048");
+  EXPECT_EQ(Cell(100, kPriorityColumn), "") << "the class still needs the process opened";
+
+  RefreshAfter(2, {{100, 0.4}, {200, 1.0}});
+  EXPECT_EQ(Cell(100, kCpuColumn), "10");
+  EXPECT_EQ(Cell(200, kCpuColumn), "25");
+}
+
 TEST_F(ProcessListTest, CellsAreRewrittenOnlyWhenTheyChange) {
   for (platform::ProcessId id = 100; id < 120; ++id) machine.processes.Add(id, "p.exe", 0, "C:\\p.exe");
   list.BuildProcessList();
@@ -201,6 +238,17 @@ TEST_F(ProcessListTest, DetailsLineNamesTitleCompanyDescriptionAndParent) {
             "Title: Untitled - Notepad\rCompany: Wine\rDescription : Text editor\rParent Process: explorer.exe");
   EXPECT_EQ(form.ListView1.CellTag(Row(300), kUserColumn), "-1");
   EXPECT_EQ(list.DetailsLine("@900"), "Title: explorer.exe\rCompany: \rDescription : \rParent Process: ");
+}
+
+TEST_F(ProcessListTest, AProgramWithAVisibleMainWindowIsAnApplicationWhateverStartedIt) {
+  machine.processes.Add(50, "start.exe", 4);
+  machine.processes.Add(300, "notepad.exe", 50, "C:\\windows\\notepad.exe");
+  machine.processes.Add(400, "helper.exe", 50, "C:\\helper.exe");
+  machine.processes.windows = {{11, 300, false, false, true, "Untitled - Notepad", "Notepad", 0xCF0000}};
+  list.BuildProcessList();
+  EXPECT_EQ(form.ListView1.CellTag(Row(300), kUserColumn), "-1");
+  EXPECT_EQ(Cell(300, kTypeColumn), "Application");
+  EXPECT_EQ(Cell(400, kTypeColumn), "Other");
 }
 
 TEST_F(ProcessListTest, IconsAreSharedByFileName) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tasks {
@@ -62,6 +64,14 @@ TEST(ProcessRowTest, CpuShareOfTheMachine) {
   EXPECT_EQ(CpuPercent(500, 100, kSecond, 4), 0) << "times never run backwards";
 }
 
+platform::ProcessEntry Entry(platform::ProcessId id, platform::ProcessId parent, std::string name) {
+  platform::ProcessEntry entry;
+  entry.id = id;
+  entry.parentId = parent;
+  entry.name = std::move(name);
+  return entry;
+}
+
 // Each case is a snapshot in order (name, ID, parent) and the types its
 // processes get: a parent counts only when listed before its child.
 TEST(ProcessRowTest, ClassificationDependsOnTheSnapshotOrder) {
@@ -84,10 +94,24 @@ TEST(ProcessRowTest, ClassificationDependsOnTheSnapshotOrder) {
   for (const auto& snapshot : cases) {
     ProcessClassifier classifier;
     for (const Process& p : snapshot) {
-      const platform::ProcessEntry entry{p.id, p.parent, 1, p.name};
-      classifier.Record(entry);
-      EXPECT_EQ(classifier.Classify(p.parent), p.type) << p.name << " " << p.id;
+      classifier.Record(Entry(p.id, p.parent, p.name));
+      EXPECT_EQ(classifier.Classify(p.parent, false), p.type) << p.name << " " << p.id;
     }
+  }
+}
+
+// A program with a visible main window is an application whoever started
+// it, so that every process of the applications view reads "Application".
+TEST(ProcessRowTest, AVisibleMainWindowMakesAnApplicationWhateverTheParent) {
+  ProcessClassifier classifier;
+  for (const auto& [id, name] : {std::pair<platform::ProcessId, const char*>{600, "services.exe"}, {4, "System"},
+                                 {900, "explorer.exe"}})
+    classifier.Record(Entry(id, 1, name));
+  const std::pair<platform::ProcessId, const char*> parents[] = {
+      {600, "Service"}, {4, "System"}, {900, "Application"}, {12345, "Other"}};
+  for (const auto& [parent, withoutWindow] : parents) {
+    EXPECT_EQ(classifier.Classify(parent, false), withoutWindow) << parent;
+    EXPECT_EQ(classifier.Classify(parent, true), "Application") << parent;
   }
 }
 

@@ -1,11 +1,13 @@
 // The real process calls keep what the fake promises: a child started by the
 // test is in the snapshot with its path, times, memory, owner and session,
-// takes a new priority, and is ended only while it is the process the caller saw.
+// takes a new priority and is ended only while it is the process the caller
+// saw; and the snapshot's figures are each process's own.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "common/utf.h"
 #include "platform/win32/win32_file_icons.h"
@@ -20,6 +22,28 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
   return std::equal(end.rbegin(), end.rend(), text.rbegin(),
                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
                                                 std::tolower(static_cast<unsigned char>(b)); });
+}
+
+const ProcessEntry* FindEntry(const std::vector<ProcessEntry>& snapshot, ProcessId id) {
+  const auto entry = std::find_if(snapshot.begin(), snapshot.end(), [&](const ProcessEntry& e) { return e.id == id; });
+  return entry == snapshot.end() ? nullptr : &*entry;
+}
+
+std::uint64_t CpuUnits(const ProcessTimes& times) { return times.kernel + times.user; }
+
+// Keeps this thread busy until it has used `seconds` of processor time.
+void BurnCpu(double seconds) {
+  const auto threadCpu = [] {
+    FILETIME creation{}, exit{}, kernel{}, user{};
+    ::GetThreadTimes(::GetCurrentThread(), &creation, &exit, &kernel, &user);
+    const auto units = [](const FILETIME& t) { return (std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime; };
+    return units(kernel) + units(user);
+  };
+  const std::uint64_t until = threadCpu() + static_cast<std::uint64_t>(seconds * 10'000'000);
+  const ULONGLONG deadline = ::GetTickCount64() + 10'000;  // a starved machine still ends the test
+  volatile std::uint64_t sink = 0;
+  while (threadCpu() < until && ::GetTickCount64() < deadline)
+    for (int i = 0; i < 100'000; ++i) sink = sink + static_cast<std::uint64_t>(i);
 }
 
 TEST(Win32ProcessesTest, ChildIsListedWithItsFigures) {
@@ -37,14 +61,15 @@ TEST(Win32ProcessesTest, ChildIsListedWithItsFigures) {
 
   EXPECT_EQ(common::Widen(processes.ImagePath(child.Pid())).size(), child.Path().size());
   EXPECT_TRUE(EndsWithIgnoringCase(processes.ImagePath(child.Pid()), "\\notepad.exe"));
+  EXPECT_GT(entry->times.creation, 0u);
+  EXPECT_LE(entry->times.creation, processes.SystemTimeNow());
+  // Ending a process and setting its priority compare the row's creation
+  // time, taken from the snapshot, with the one read through a handle.
   const auto times = processes.Times(child.Pid());
   ASSERT_TRUE(times);
-  EXPECT_GT(times->creation, 0u);
-  EXPECT_LE(times->creation, processes.SystemTimeNow());
-  const auto memory = processes.Memory(child.Pid());
-  ASSERT_TRUE(memory);
-  EXPECT_GT(memory->workingSet, 0u);
-  EXPECT_GE(memory->peakWorkingSet, memory->workingSet);
+  EXPECT_EQ(times->creation, entry->times.creation);
+  EXPECT_GT(entry->memory.workingSet, 0u);
+  EXPECT_GE(entry->memory.peakWorkingSet, entry->memory.workingSet);
 
   const std::string sid = processes.OwnerSid(child.Pid());
   EXPECT_TRUE(sid.starts_with("S-1-")) << sid;
@@ -57,10 +82,43 @@ TEST(Win32ProcessesTest, PriorityReadsBackWhatWasSet) {
   quillon_test::ChildProcess child(L"notepad.exe");
   ASSERT_TRUE(child.Started());
   Win32Processes processes;
+  const auto times = processes.Times(child.Pid());
+  ASSERT_TRUE(times);
   for (std::uint32_t priorityClass : {priority::Idle, priority::High, priority::Normal}) {
-    EXPECT_TRUE(processes.SetPriorityClass(child.Pid(), priorityClass));
+    EXPECT_EQ(processes.SetPriorityClass(child.Pid(), priorityClass, times->creation), priorityClass);
     EXPECT_EQ(processes.PriorityClass(child.Pid()), priorityClass);
   }
+  EXPECT_EQ(processes.SetPriorityClass(child.Pid(), priority::Idle, times->creation + 1), std::nullopt)
+      << "another process than the one the caller saw";
+  EXPECT_EQ(processes.PriorityClass(child.Pid()), priority::Normal);
+}
+
+// Each process's times and memory are its own: this process, after half a
+// second of work, is not read as the idle child is.
+TEST(Win32ProcessesTest, SnapshotCountsEachProcessesOwnTimeAndMemory) {
+  quillon_test::ChildProcess child(L"notepad.exe");
+  ASSERT_TRUE(child.Started());
+  BurnCpu(0.5);
+  Win32Processes processes;
+  const auto snapshot = processes.Snapshot();
+  ASSERT_TRUE(snapshot);
+  EXPECT_EQ(snapshot->front().id, 0u) << "the idle pseudo-process comes first";
+  EXPECT_EQ(std::count_if(snapshot->begin(), snapshot->end(), [](const ProcessEntry& e) { return e.id == 0; }), 1)
+      << "and only there";
+  const ProcessEntry* self = FindEntry(*snapshot, ::GetCurrentProcessId());
+  const ProcessEntry* idle = FindEntry(*snapshot, child.Pid());
+  ASSERT_NE(self, nullptr);
+  ASSERT_NE(idle, nullptr);
+  EXPECT_GE(CpuUnits(self->times), 3'000'000u) << "at least 0.3 s";
+  EXPECT_GT(self->memory.workingSet, 0u);
+  EXPECT_GT(self->memory.pagefileUsage, 0u);
+  EXPECT_GE(self->threads, 1u);
+  EXPECT_GE(self->handles, 1u);
+  EXPECT_LT(CpuUnits(idle->times), CpuUnits(self->times));
+  EXPECT_NE(idle->memory.workingSet, self->memory.workingSet);
+  std::set<std::uint64_t> cpuFigures;
+  for (const ProcessEntry& entry : *snapshot) cpuFigures.insert(CpuUnits(entry.times));
+  EXPECT_GT(cpuFigures.size(), 1u) << "not one constant for every process";
 }
 
 TEST(Win32ProcessesTest, TerminateChecksWhoTheProcessIs) {
