@@ -47,7 +47,9 @@ void ListTools::ShowFileProperties(std::string_view path) {
     ui::MsgBox("The File [" + std::string(path) + "] is not exists.", ui::mb::Critical);
     return;
   }
-  os_.ShowFileProperties(path);
+  if (const std::optional<platform::SystemError> refusal = os_.ShowFileProperties(path))
+    ui::MsgBox("The properties of the file [" + std::string(path) + "] cannot be shown.\r" + platform::ErrorLine(*refusal),
+               ui::mb::Critical);
 }
 
 }  // namespace listutil

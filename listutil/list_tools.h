@@ -43,7 +43,7 @@ class ListTools {
   // terms do nothing.
   void SearchWeb(SearchEngine engine, const SearchTerms& terms);
   // The properties sheet of a file; a blank path does nothing, a missing
-  // file is reported.
+  // file and a sheet the shell refuses are reported.
   void ShowFileProperties(std::string_view path);
 
  private:

@@ -161,6 +161,16 @@ TEST_F(ListToolsTest, TheQuestionBeforeReplacingNamesTheFileThatIsWritten) {
   }
 }
 
+TEST_F(ListToolsTest, ASheetTheShellRefusesIsReportedWithTheFileAndTheReason) {
+  machine.shellFolders.files.insert("C:\\windows\\notepad.exe");
+  machine.os.propertiesRefusal = platform::SystemError{1155, "No application is associated."};
+  tools.ShowFileProperties("C:\\windows\\notepad.exe");
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text,
+            "The properties of the file [C:\\windows\\notepad.exe] cannot be shown.\r1155 - No application is associated.");
+  EXPECT_EQ(backend.ShownBoxes()[0].style & ui::mb::Critical, ui::mb::Critical);
+}
+
 TEST_F(ListToolsTest, FilePropertiesOfAnExistingFileOnly) {
   machine.shellFolders.files.insert("C:\\windows\\notepad.exe");
   tools.ShowFileProperties("   ");
