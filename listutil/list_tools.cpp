@@ -48,7 +48,8 @@ void ListTools::ShowFileProperties(std::string_view path) {
     return;
   }
   if (const std::optional<platform::SystemError> refusal = os_.ShowFileProperties(path))
-    ui::MsgBox("The properties of the file [" + std::string(path) + "] cannot be shown.\r" + platform::ErrorLine(*refusal),
+    ui::MsgBox("The properties of the file [" + std::string(path) + "] cannot be shown.\r" +
+                   platform::ErrorLine(*refusal),
                ui::mb::Critical);
 }
 

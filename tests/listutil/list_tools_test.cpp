@@ -155,7 +155,9 @@ TEST_F(ListToolsTest, TheQuestionBeforeReplacingNamesTheFileThatIsWritten) {
     } else {
       EXPECT_TRUE(backend.ShownBoxes().empty()) << what;
     }
-    if (c.existing) EXPECT_EQ(ReadBack(folder / c.existing) != "old", c.replaced) << what;
+    if (c.existing) {
+      EXPECT_EQ(ReadBack(folder / c.existing) != "old", c.replaced) << what;
+    }
     const bool exported = ReadBack(folder / listutil::WithTextExtension(c.chosen)).starts_with("Title\r\n");
     EXPECT_EQ(exported, !c.question || c.answer == ui::MsgBoxResult::Yes) << what;
   }
@@ -167,7 +169,8 @@ TEST_F(ListToolsTest, ASheetTheShellRefusesIsReportedWithTheFileAndTheReason) {
   tools.ShowFileProperties("C:\\windows\\notepad.exe");
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_EQ(backend.ShownBoxes()[0].text,
-            "The properties of the file [C:\\windows\\notepad.exe] cannot be shown.\r1155 - No application is associated.");
+            "The properties of the file [C:\\windows\\notepad.exe] cannot be shown.\r"
+            "1155 - No application is associated.");
   EXPECT_EQ(backend.ShownBoxes()[0].style & ui::mb::Critical, ui::mb::Critical);
 }
 

@@ -102,7 +102,8 @@ TEST_F(ShortcutsTest, EachTrayEntryOpensItsOwnRowAfterSortingAndWithSharedNames)
   backend.ClickColumn(Page().ListView3, 1);
   ASSERT_EQ(Page().ListView3.Text(0), "Alpha") << "the list is sorted by name now";
   for (ui::MenuItem* entry : Tray().shortcuts_menu.Items()) backend.Choose(*entry);
-  EXPECT_EQ(OpenedPaths(), (std::vector<std::string>{"C:\\z.exe", "C:\\one\\tool.exe", "C:\\two\\tool.exe", "C:\\a.exe"}));
+  EXPECT_EQ(OpenedPaths(),
+            (std::vector<std::string>{"C:\\z.exe", "C:\\one\\tool.exe", "C:\\two\\tool.exe", "C:\\a.exe"}));
 }
 
 TEST_F(ShortcutsTest, AMissingTargetIsReportedAndNotOpened) {
@@ -154,7 +155,8 @@ TEST_F(ShortcutsTest, ALinkIsResolvedAndNamedAfterItself) {
 }
 
 TEST_F(ShortcutsTest, TheParametersGoToTheTargetAsTypedFromThePageAndTheTray) {
-  ShipFile("Walk#C:\\windows\\notepad.exe#C:\\walk.txt\r\nQuoted#C:\\windows\\notepad.exe#\"C:\\my notes\\a.txt\" /p\r\n");
+  ShipFile("Walk#C:\\windows\\notepad.exe#C:\\walk.txt\r\n"
+           "Quoted#C:\\windows\\notepad.exe#\"C:\\my notes\\a.txt\" /p\r\n");
   Exists({"C:\\windows\\notepad.exe"});
   Start();
   for (int row = 0; row < 2; ++row) {
@@ -170,7 +172,7 @@ TEST_F(ShortcutsTest, TheParametersGoToTheTargetAsTypedFromThePageAndTheTray) {
 TEST_F(ShortcutsTest, AFileNoProgramOpensGoesToOpenWithAndAFailureIsReported) {
   ShipFile("Notes#C:\\data\\notes.xyz#\r\n");
   Exists({"C:\\data\\notes.xyz"});
-  const platform::SystemError noProgram{1155, "No application is associated with the specified file for this operation."};
+  const platform::SystemError noProgram{1155, "No application is associated with the specified file."};
   const platform::SystemError denied{5, "Access is denied."};
   using Started = platform::fake::FakeLauncher::Started;
   const Started openWith{"C:\\windows\\system32\\rundll32.exe", "shell32.dll,OpenAs_RunDLL C:\\data\\notes.xyz"};

@@ -48,7 +48,8 @@ TEST(ShortcutFile, RefusesWhatWouldSplitItsLine) {
       {{"Two\nlines", "C:\\x.exe", ""}, false},
       {{"Tools", "C:\\x.exe", "one\r\ntwo"}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(FitsShortcutFile(c.shortcut), c.fits) << c.shortcut.name << "|" << c.shortcut.parameters;
+  for (const auto& c : cases)
+    EXPECT_EQ(FitsShortcutFile(c.shortcut), c.fits) << c.shortcut.name << "|" << c.shortcut.parameters;
 }
 
 // The test machine's ANSI code page: Latin-1, every byte its own character.

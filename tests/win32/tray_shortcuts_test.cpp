@@ -78,7 +78,8 @@ void ChooseFileAndAcceptName(const std::wstring& path, const std::wstring& param
         pid, [](HWND window) { return ControlNameOf(window) == L"Description_form" && IsWindowVisible(window); });
     return nameDialog != nullptr;
   });
-  if (const HWND box = nameDialog ? FindControl(nameDialog, L"Text2") : nullptr) SetWindowTextW(box, parameters.c_str());
+  if (const HWND box = nameDialog ? FindControl(nameDialog, L"Text2") : nullptr)
+    SetWindowTextW(box, parameters.c_str());
   if (const HWND ok = nameDialog ? FindControl(nameDialog, L"OKButton") : nullptr) {
     PostMessageW(ok, BM_CLICK, 0, 0);
     done = true;

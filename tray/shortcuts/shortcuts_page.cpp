@@ -234,9 +234,10 @@ void ShortcutsPage::OpenRow(const std::string& key) {
   if (const std::optional<platform::OpenFailure> failure =
           platform_.launcher.OpenDocument(target, ListView3.TextOf(key, kParametersColumn))) {
     // No program for this type: the user picks one in the shell's dialog.
-    error = failure->noProgram ? platform_.launcher.StartProgram(platform_.os.SystemFolder() + std::string(kOpenWithHost),
-                                                                 std::string(kOpenWithCommand) + target)
-                               : failure->error;
+    error = failure->noProgram
+                ? platform_.launcher.StartProgram(platform_.os.SystemFolder() + std::string(kOpenWithHost),
+                                                  std::string(kOpenWithCommand) + target)
+                : failure->error;
   }
   if (error)
     ui::MsgBox("The file [" + target + "] could not be opened.\r" + platform::ErrorLine(*error), ui::mb::Critical,
