@@ -5,6 +5,9 @@
 
 namespace common {
 
+// What a file in UTF-8 may start with to say so.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Invalid sequences become U+FFFD; neither direction ever fails.
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view wide);

@@ -111,13 +111,17 @@ Seeds SettingsValueSeeds(const fs::path&) {
   return {saved, defaults};
 }
 
-// A user's file as the program writes it, with the lines it must take from
-// a hand-edited one: blank lines, "#" in the parameters, fewer separators.
+// A user's file as the program writes it and as earlier versions wrote it
+// (no mark, the ANSI code page), with the lines it must take from a
+// hand-edited one: blank lines, "#" in the parameters, fewer separators, a
+// broken UTF-8 sequence after the mark.
 Seeds ShortcutFileSeeds(const fs::path&) {
   const std::vector<tray::Shortcut> written = {{"Notepad", "C:\\Windows\\notepad.exe", ""},
                                                {"Report", "D:\\Work\\report 2024.doc", "weekly"},
                                                {"Notepad", "C:\\Tools\\notepad.exe", "second copy"}};
-  return {tray::ShortcutFileText(written), "A#B#C#D\r\n   \r\n\nOnly a name\nName#Target\n#\n##\r"};
+  return {tray::ShortcutFileBytes(written), tray::ShortcutFileText(written),
+          "A#B#C#D\r\n   \r\n\nOnly a name\nName#Target\n#\n##\r",
+          "\xEF\xBB\xBF\xCE\xA3\xCE\xB7\xCE\xBC#C:\\\xE6\x97\xA5\\x.exe#\xFF\r\n"};
 }
 
 // Version records as the web site serves them, and their near misses.

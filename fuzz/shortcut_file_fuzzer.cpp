@@ -1,6 +1,7 @@
 // "shortcuts.srt" sits beside the program where anyone may edit it. Reading
-// any bytes must give shortcuts whose file text reads back as the same
-// shortcuts, so a start and an exit never change or lose a line.
+// any bytes, with or without the UTF-8 mark, must give shortcuts whose file
+// reads back as the same shortcuts, so a start and an exit never change or
+// lose a line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,14 +13,11 @@
 using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text = fuzz::Latin1(std::string_view(reinterpret_cast<const char*>(data), size));
-  const std::vector<tray::Shortcut> shortcuts = tray::ParseShortcutFile(text);
-  for (const tray::Shortcut& shortcut : shortcuts) {
-    Check(tray::FitsShortcutFile(shortcut.name) && tray::FitsShortcutFile(shortcut.target));
-    Check(shortcut.name.find('\n') == std::string::npos && shortcut.parameters.find('\n') == std::string::npos);
-  }
-  const std::string written = tray::ShortcutFileText(shortcuts);
-  Check(tray::ParseShortcutFile(written) == shortcuts);
-  Check(tray::ShortcutFileText(tray::ParseShortcutFile(written)) == written);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::vector<tray::Shortcut> shortcuts = tray::ReadShortcutFile(bytes, fuzz::Latin1);
+  for (const tray::Shortcut& shortcut : shortcuts) Check(tray::FitsShortcutFile(shortcut));
+  const std::string written = tray::ShortcutFileBytes(shortcuts);
+  Check(tray::ReadShortcutFile(written, fuzz::Latin1) == shortcuts);
+  Check(tray::ShortcutFileBytes(tray::ReadShortcutFile(written, fuzz::Latin1)) == written);
   return 0;
 }

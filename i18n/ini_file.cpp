@@ -7,8 +7,6 @@
 namespace i18n {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The service's idea of a blank: white space and the old end-of-file mark.
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n' || c == '\x1A';
@@ -52,7 +50,8 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 }  // namespace
 
 std::string DecodeText(std::string_view bytes, const AnsiDecoder& ansi) {
-  if (bytes.starts_with(kByteOrderMark)) return common::Narrow(common::Widen(bytes.substr(kByteOrderMark.size())));
+  if (bytes.starts_with(common::kUtf8ByteOrderMark))
+    return common::Narrow(common::Widen(bytes.substr(common::kUtf8ByteOrderMark.size())));
   if (common::IsValidUtf8(bytes)) return std::string(bytes);
   return ansi ? ansi(bytes) : std::string(bytes);
 }

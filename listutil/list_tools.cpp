@@ -18,9 +18,16 @@ void ListTools::ExportList(const ui::ListView& list, std::string_view title) {
   request.title = std::string(title);
   request.filters = {{"Text Files (*.txt)", "*.txt"}, {"All Files (*.*)", "*.*"}};
   request.defaultExtension = "txt";
+  // The dialog would ask about the name as typed, but ".txt" may still be
+  // added to it: the question is asked here, about the file that is written.
+  request.askBeforeReplacing = false;
   const std::string chosen = ui::ChooseFile(owner_, request);
   if (common::IsBlank(chosen)) return;
   const std::string path = WithTextExtension(chosen);
+  if (platform::IsFile(path) &&
+      ui::MsgBox("The file [" + path + "] already exists.\rDo you want to replace it?",
+                 ui::mb::Exclamation | ui::mb::YesNo) != ui::MsgBoxResult::Yes)
+    return;
   if (!WriteList(list, title, path)) ui::MsgBox("The list could not be written to [" + path + "].", ui::mb::Critical);
 }
 
@@ -40,7 +47,10 @@ void ListTools::ShowFileProperties(std::string_view path) {
     ui::MsgBox("The File [" + std::string(path) + "] is not exists.", ui::mb::Critical);
     return;
   }
-  os_.ShowFileProperties(path);
+  if (const std::optional<platform::SystemError> refusal = os_.ShowFileProperties(path))
+    ui::MsgBox("The properties of the file [" + std::string(path) + "] cannot be shown.\r" +
+                   platform::ErrorLine(*refusal),
+               ui::mb::Critical);
 }
 
 }  // namespace listutil

@@ -31,9 +31,10 @@ class ListTools {
  public:
   ListTools(ui::Form& owner, platform::Os& os, platform::LocalClock& clock, platform::Shell& files);
 
-  // Asks for a file (the save dialog asks before replacing one) and writes
-  // the list into it in the system's code page. A write that fails is
-  // reported; a cancelled dialog does nothing.
+  // Asks for a file, adds ".txt" unless the name ends in it, asks before
+  // replacing a file of that final name and writes the list into it in the
+  // system's code page. A write that fails is reported; a cancelled dialog
+  // does nothing.
   void ExportList(const ui::ListView& list, std::string_view title);
   // The export's file, written to `path` (replacing any file there); false
   // when it could not be written.
@@ -42,7 +43,7 @@ class ListTools {
   // terms do nothing.
   void SearchWeb(SearchEngine engine, const SearchTerms& terms);
   // The properties sheet of a file; a blank path does nothing, a missing
-  // file is reported.
+  // file and a sheet the shell refuses are reported.
   void ShowFileProperties(std::string_view path);
 
  private:

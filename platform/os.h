@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "platform/system_error.h"
 
 namespace platform {
 
@@ -43,8 +44,9 @@ class Os {
   // Opens a file with the program its type is registered to, as a double
   // click in Explorer would. False when nothing could open it.
   virtual bool ShellOpen(std::string_view path) = 0;
-  // Shows the shell's properties sheet of a file. False when it could not.
-  virtual bool ShowFileProperties(std::string_view path) = 0;
+  // Shows the shell's properties sheet of a file; the system's reason when
+  // the shell refused (as Wine's does, which has no such sheet).
+  virtual std::optional<SystemError> ShowFileProperties(std::string_view path) = 0;
   // Starts exePath (a full path; no shell, no search path) hidden with high
   // priority and waits until it ends, but no longer than `limit`: a program
   // that takes longer goes on by itself. False when it could not be started.

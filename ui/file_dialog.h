@@ -24,6 +24,11 @@ struct FileDialogRequest {
   // Appended when the user types a name without one: "txt" or "*.txt"; "*.*"
   // means none.
   std::string defaultExtension;
+  // Save: whether the dialog asks before replacing. Off for a caller that
+  // settles the final name itself (adds an extension the user did not type)
+  // and asks about that name, so the question is about the file that is
+  // written.
+  bool askBeforeReplacing = true;
 };
 
 // Shows the dialog over `owner`; answers the chosen full path, or "" when the

@@ -16,40 +16,51 @@ namespace platform::fake {
 
 class FakeLauncher final : public Launcher {
  public:
+  struct Opened {
+    std::string path;
+    std::string parameters;
+    bool operator==(const Opened&) const = default;
+  };
   struct Started {
     std::string program;
     std::string arguments;
     bool operator==(const Started&) const = default;
   };
-  // Text files by full path, in UTF-8.
+  // Small files by full path, byte for byte.
   std::map<std::string, std::string, common::LessIgnoringCase> files;
   // Paths whose writing fails.
   std::vector<std::string> unwritable;
-  // Link files and the paths they point to.
-  std::map<std::string, std::string, common::LessIgnoringCase> links;
-  std::vector<std::string> opened;
+  // Link files and what reading them gives.
+  std::map<std::string, ShellLink, common::LessIgnoringCase> links;
+  // Every document asked to open, and the answer to each (none: opened).
+  std::vector<Opened> opened;
+  std::optional<OpenFailure> openFailure;
+  // Every program asked to start, and the answer to each (none: started).
   std::vector<Started> started;
+  std::optional<SystemError> startFailure;
 
-  bool OpenDocument(std::string_view path) override {
-    opened.emplace_back(path);
-    return true;
+  std::optional<OpenFailure> OpenDocument(std::string_view path, std::string_view parameters) override {
+    opened.push_back({std::string(path), std::string(parameters)});
+    return openFailure;
   }
-  bool StartProgram(std::string_view program, std::string_view arguments) override {
+  std::optional<SystemError> StartProgram(std::string_view program, std::string_view arguments) override {
     started.push_back({std::string(program), std::string(arguments)});
-    return true;
+    return startFailure;
   }
-  std::optional<std::string> ShellLinkTarget(std::string_view linkPath) override {
+  // A path that is no link file reads as the system's "file not found".
+  ShellLink ReadShellLink(std::string_view linkPath) override {
     const auto link = links.find(std::string(linkPath));
-    return link == links.end() ? std::nullopt : std::optional(link->second);
+    return link == links.end() ? ShellLink{{}, SystemError{2, "The system cannot find the file specified."}}
+                               : link->second;
   }
-  std::optional<std::string> ReadTextFile(std::string_view path) override {
+  std::optional<std::string> ReadSmallFile(std::string_view path) override {
     const auto file = files.find(std::string(path));
     return file == files.end() ? std::nullopt : std::optional(file->second);
   }
-  bool ReplaceTextFile(std::string_view path, std::string_view text) override {
+  bool ReplaceSmallFile(std::string_view path, std::string_view bytes) override {
     for (const std::string& refused : unwritable)
       if (common::EqualsIgnoringCase(refused, path)) return false;
-    files[std::string(path)] = std::string(text);
+    files[std::string(path)] = std::string(bytes);
     return true;
   }
 };

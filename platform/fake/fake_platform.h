@@ -113,7 +113,8 @@ class FakeOs final : public Os {
   std::vector<std::string> runs;  // "path arguments" of every program run
   std::vector<std::chrono::milliseconds> runLimits;  // how long each run was waited for at most
   std::vector<std::string> opened;  // every file opened with its program
-  std::vector<std::string> propertiesShown;  // every file whose properties sheet was shown
+  std::vector<std::string> propertiesShown;  // every file whose properties sheet was asked for
+  std::optional<SystemError> propertiesRefusal;  // the shell's answer to every such request
   std::string userName = "tester";
   std::optional<std::string> lastShutdown;
   std::vector<std::string> sounds;  // every wave file played
@@ -135,9 +136,9 @@ class FakeOs final : public Os {
     opened.emplace_back(path);
     return true;
   }
-  bool ShowFileProperties(std::string_view path) override {
+  std::optional<SystemError> ShowFileProperties(std::string_view path) override {
     propertiesShown.emplace_back(path);
-    return true;
+    return propertiesRefusal;
   }
   bool PlaySoundSync(std::string_view wavPath) override {
     sounds.emplace_back(wavPath);

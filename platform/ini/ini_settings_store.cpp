@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "common/ascii.h"
+#include "common/utf.h"
 
 namespace platform {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -88,7 +87,7 @@ void IniSettingsStore::Refresh() {
   std::string_view text;
   const std::optional<std::string> loaded = load_();
   if (loaded) text = *loaded;
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.starts_with(common::kUtf8ByteOrderMark)) text.remove_prefix(common::kUtf8ByteOrderMark.size());
   lines_ = SplitLines(text);
 }
 

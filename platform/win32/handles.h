@@ -240,6 +240,7 @@ class ComInitialization {
   }
 
   bool usable() const noexcept { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
+  HRESULT result() const noexcept { return result_; }
 
  private:
   HRESULT result_;

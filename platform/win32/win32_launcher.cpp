@@ -5,62 +5,73 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <vector>
+
 #include "common/utf.h"
-#include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/system_errors.h"
 #include "platform/win32/whole_file.h"
 
 namespace platform::win32 {
+namespace {
 
-bool Win32Launcher::OpenDocument(std::string_view path) {
-  const std::wstring file = common::Widen(path);
-  const auto result = reinterpret_cast<INT_PTR>(
-      ::ShellExecuteW(::GetDesktopWindow(), L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-  if (result > 32) return true;
-  if (result != SE_ERR_NOASSOC) return false;
-  // No program for this type: the shell asks the user which one to use.
-  OPENASINFO info{};
-  info.pcszFile = file.c_str();
-  info.oaifInFlags = OAIF_ALLOW_REGISTRATION | OAIF_REGISTER_EXT | OAIF_EXEC;
-  return SUCCEEDED(::SHOpenWithDialog(nullptr, &info));
+// ShellExecuteEx without the shell's own error boxes: the caller tells the
+// user, naming the file. Empty when the request was carried out.
+std::optional<SystemError> Execute(const wchar_t* verb, std::string_view file, std::string_view parameters) {
+  const std::wstring path = common::Widen(file);
+  const std::wstring arguments = common::Widen(parameters);
+  SHELLEXECUTEINFOW request{};
+  request.cbSize = sizeof request;
+  request.fMask = SEE_MASK_FLAG_NO_UI;
+  request.hwnd = ::GetDesktopWindow();
+  request.lpVerb = verb;
+  request.lpFile = path.c_str();
+  request.lpParameters = arguments.empty() ? nullptr : arguments.c_str();
+  request.nShow = SW_SHOWNORMAL;
+  if (::ShellExecuteExW(&request)) return std::nullopt;
+  return ShellExecuteError(::GetLastError(), request.hInstApp);
 }
 
-bool Win32Launcher::StartProgram(std::string_view program, std::string_view arguments) {
-  const std::wstring file = common::Widen(program);
-  const std::wstring parameters = common::Widen(arguments);
-  SHELLEXECUTEINFOW start{};
-  start.cbSize = sizeof start;
-  start.fMask = SEE_MASK_FLAG_NO_UI;
-  start.lpFile = file.c_str();
-  start.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
-  start.nShow = SW_SHOWNORMAL;
-  return ::ShellExecuteExW(&start) != FALSE;
+}  // namespace
+
+std::optional<OpenFailure> Win32Launcher::OpenDocument(std::string_view path, std::string_view parameters) {
+  const std::optional<SystemError> error = Execute(L"open", path, parameters);
+  if (!error) return std::nullopt;
+  return OpenFailure{error->number == ERROR_NO_ASSOCIATION, *error};
 }
 
-std::optional<std::string> Win32Launcher::ShellLinkTarget(std::string_view linkPath) {
+std::optional<SystemError> Win32Launcher::StartProgram(std::string_view program, std::string_view arguments) {
+  return Execute(nullptr, program, arguments);
+}
+
+ShellLink Win32Launcher::ReadShellLink(std::string_view linkPath) {
   const ComInitialization com(COINIT_APARTMENTTHREADED);
-  if (!com.usable()) return std::nullopt;
+  if (!com.usable()) return {{}, SystemErrorOfResult(com.result())};
   ComPtr<IShellLinkW> link;
-  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put_void())))
-    return std::nullopt;
+  HRESULT result = ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put_void());
+  if (FAILED(result)) return {{}, SystemErrorOfResult(result)};
   ComPtr<IPersistFile> file;
-  if (FAILED(link->QueryInterface(IID_IPersistFile, file.put_void()))) return std::nullopt;
+  result = link->QueryInterface(IID_IPersistFile, file.put_void());
+  if (FAILED(result)) return {{}, SystemErrorOfResult(result)};
   const std::wstring path = common::Widen(linkPath);
-  if (FAILED(file->Load(path.c_str(), STGM_READ))) return std::nullopt;
-  wchar_t target[MAX_PATH] = {};
-  // S_FALSE: the link has no file-system path (a printer, a control-panel item).
-  if (link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH) != S_OK || target[0] == L'\0') return std::nullopt;
-  return common::Narrow(target);
+  result = file->Load(path.c_str(), STGM_READ);
+  if (FAILED(result)) return {{}, SystemErrorOfResult(result)};
+  // Room for the longest path the file system allows, not only MAX_PATH.
+  std::vector<wchar_t> target(32768, L'\0');
+  // The raw path keeps "%SystemRoot%" as the link stores it; the caller
+  // replaces the variables. S_FALSE: the link has no file-system path.
+  result = link->GetPath(target.data(), static_cast<int>(target.size()), nullptr, SLGP_RAWPATH);
+  if (FAILED(result)) return {{}, SystemErrorOfResult(result)};
+  if (result != S_OK) return {};
+  return {common::Narrow(target.data()), std::nullopt};
 }
 
-std::optional<std::string> Win32Launcher::ReadTextFile(std::string_view path) {
-  const std::optional<std::string> bytes = ReadWholeFile(common::Widen(path));
-  if (!bytes) return std::nullopt;
-  return AnsiToUtf8(*bytes);
+std::optional<std::string> Win32Launcher::ReadSmallFile(std::string_view path) {
+  return ReadWholeFile(common::Widen(path));
 }
 
-bool Win32Launcher::ReplaceTextFile(std::string_view path, std::string_view text) {
-  return ReplaceWholeFile(common::Widen(path), Utf8ToAnsi(text));
+bool Win32Launcher::ReplaceSmallFile(std::string_view path, std::string_view bytes) {
+  return ReplaceWholeFile(common::Widen(path), bytes);
 }
 
 }  // namespace platform::win32

@@ -1,17 +1,17 @@
 #pragma once
 // Documents and programs through the shell, links through IShellLink, and
-// the program's small ANSI text files.
+// the program's small files.
 #include "platform/launcher.h"
 
 namespace platform::win32 {
 
 class Win32Launcher final : public Launcher {
  public:
-  bool OpenDocument(std::string_view path) override;
-  bool StartProgram(std::string_view program, std::string_view arguments) override;
-  std::optional<std::string> ShellLinkTarget(std::string_view linkPath) override;
-  std::optional<std::string> ReadTextFile(std::string_view path) override;
-  bool ReplaceTextFile(std::string_view path, std::string_view text) override;
+  std::optional<OpenFailure> OpenDocument(std::string_view path, std::string_view parameters) override;
+  std::optional<SystemError> StartProgram(std::string_view program, std::string_view arguments) override;
+  ShellLink ReadShellLink(std::string_view linkPath) override;
+  std::optional<std::string> ReadSmallFile(std::string_view path) override;
+  bool ReplaceSmallFile(std::string_view path, std::string_view bytes) override;
 };
 
 }  // namespace platform::win32

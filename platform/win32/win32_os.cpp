@@ -13,6 +13,7 @@
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/library_function.h"
+#include "platform/win32/system_errors.h"
 #include "platform/win32/wide_buffer.h"
 
 namespace platform::win32 {
@@ -139,17 +140,19 @@ bool Win32Os::ShellOpen(std::string_view path) {
   return result > 32;
 }
 
-bool Win32Os::ShowFileProperties(std::string_view path) {
+std::optional<SystemError> Win32Os::ShowFileProperties(std::string_view path) {
   const std::wstring file = common::Widen(path);
   SHELLEXECUTEINFOW request{};
   request.cbSize = sizeof request;
   // The verb lives in the file's context menu, which only the item's ID list
-  // reaches; the sheet shows its own errors.
+  // reaches. The shell's own error box stays off: the caller names the file
+  // in its box.
   request.fMask = SEE_MASK_INVOKEIDLIST | SEE_MASK_FLAG_NO_UI;
   request.lpVerb = L"properties";
   request.lpFile = file.c_str();
   request.nShow = SW_SHOWNORMAL;
-  return ::ShellExecuteExW(&request) != FALSE;
+  if (::ShellExecuteExW(&request)) return std::nullopt;
+  return ShellExecuteError(::GetLastError(), request.hInstApp);
 }
 
 bool Win32Os::PlaySoundSync(std::string_view wavPath) {

@@ -21,7 +21,7 @@ class Win32Os final : public Os {
   std::string ExeName() override;
   std::string AnsiToUtf8(std::string_view bytes) override;
   std::string Utf8ToAnsi(std::string_view text) override;
-  bool ShowFileProperties(std::string_view path) override;
+  std::optional<SystemError> ShowFileProperties(std::string_view path) override;
   bool ShellOpen(std::string_view path) override;
   std::string UserName() override;
   std::optional<std::string> LastShutdownText() override;

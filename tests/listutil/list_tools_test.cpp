@@ -94,7 +94,8 @@ TEST_F(ListToolsTest, WritesTheChosenFileInTheCodePage) {
 
   ASSERT_EQ(backend.ShownFileDialogs().size(), 1u);
   const ui::FileDialogRequest& dialog = backend.ShownFileDialogs()[0];
-  EXPECT_EQ(dialog.purpose, ui::FileDialogRequest::Purpose::Save) << "the save dialog asks before replacing";
+  EXPECT_EQ(dialog.purpose, ui::FileDialogRequest::Purpose::Save);
+  EXPECT_FALSE(dialog.askBeforeReplacing) << "the export asks itself, once the final name is settled";
   EXPECT_EQ(dialog.title, "Export List of Active Processes");
   EXPECT_EQ(dialog.defaultExtension, "txt");
   ASSERT_EQ(dialog.filters.size(), 2u);
@@ -118,6 +119,58 @@ TEST_F(ListToolsTest, CancelWritesNothingAndAFailedWriteIsReported) {
   tools.ExportList(form.ListView1, "Title");
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_NE(backend.ShownBoxes()[0].text.find(unwritable), std::string::npos);
+  EXPECT_EQ(backend.ShownBoxes()[0].style & ui::mb::Critical, ui::mb::Critical);
+}
+
+TEST_F(ListToolsTest, TheQuestionBeforeReplacingNamesTheFileThatIsWritten) {
+  struct Case {
+    const char* chosen;
+    const char* existing;  // a file already in the folder, or null
+    ui::MsgBoxResult answer;
+    const char* question;  // the file asked about, or null for no question
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"report.csv", "report.csv.txt", ui::MsgBoxResult::No, "report.csv.txt", false},
+      {"report.csv", "report.csv.txt", ui::MsgBoxResult::Yes, "report.csv.txt", true},
+      {"report.csv", "report.csv", ui::MsgBoxResult::Yes, nullptr, false},  // that file is not the one written
+      {"report.TXT", "report.TXT", ui::MsgBoxResult::No, "report.TXT", false},
+      {"new", nullptr, ui::MsgBoxResult::Yes, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    if (c.existing) std::ofstream(folder / c.existing, std::ios::binary) << "old";
+    backend.ClearShownBoxes();
+    backend.ScriptAnswer(c.answer);
+    backend.ScriptFile((folder / c.chosen).string());
+    tools.ExportList(form.ListView1, "Title");
+
+    const std::string what = std::string(c.chosen) + " over " + (c.existing ? c.existing : "nothing");
+    if (c.question) {
+      ASSERT_EQ(backend.ShownBoxes().size(), 1u) << what;
+      EXPECT_NE(backend.ShownBoxes()[0].text.find("[" + (folder / c.question).string() + "]"), std::string::npos)
+          << what << ": " << backend.ShownBoxes()[0].text;
+      EXPECT_EQ(backend.ShownBoxes()[0].style & ui::mb::YesNo, ui::mb::YesNo) << what;
+    } else {
+      EXPECT_TRUE(backend.ShownBoxes().empty()) << what;
+    }
+    if (c.existing) {
+      EXPECT_EQ(ReadBack(folder / c.existing) != "old", c.replaced) << what;
+    }
+    const bool exported = ReadBack(folder / listutil::WithTextExtension(c.chosen)).starts_with("Title\r\n");
+    EXPECT_EQ(exported, !c.question || c.answer == ui::MsgBoxResult::Yes) << what;
+  }
+}
+
+TEST_F(ListToolsTest, ASheetTheShellRefusesIsReportedWithTheFileAndTheReason) {
+  machine.shellFolders.files.insert("C:\\windows\\notepad.exe");
+  machine.os.propertiesRefusal = platform::SystemError{1155, "No application is associated."};
+  tools.ShowFileProperties("C:\\windows\\notepad.exe");
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text,
+            "The properties of the file [C:\\windows\\notepad.exe] cannot be shown.\r"
+            "1155 - No application is associated.");
   EXPECT_EQ(backend.ShownBoxes()[0].style & ui::mb::Critical, ui::mb::Critical);
 }
 

@@ -3,6 +3,7 @@
 // own shortcut, "shortcuts.srt" is read at start and written at exit.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ class ShortcutsTest : public Form5Fixture {
  protected:
   std::string FilePath() const { return machine.os.appFolder + "\\shortcuts.srt"; }
   void ShipFile(std::string text) { machine.launcher.files[FilePath()] = std::move(text); }
+  using Opened = platform::fake::FakeLauncher::Opened;
+  std::vector<std::string> OpenedPaths() const {
+    std::vector<std::string> paths;
+    for (const Opened& opened : machine.launcher.opened) paths.push_back(opened.path);
+    return paths;
+  }
   void Exists(std::initializer_list<const char*> paths) {
     for (const char* path : paths) machine.shellFolders.files.insert(path);
   }
@@ -83,7 +90,7 @@ TEST_F(ShortcutsTest, AShortcutAddedOnThePageOpensFromTheTray) {
   EXPECT_TRUE(Tray().shortcut1_menu.Enabled());
 
   backend.Choose(Tray().shortcut1_menu);
-  EXPECT_EQ(machine.launcher.opened, std::vector<std::string>{"C:\\Tools\\edit.exe"});
+  EXPECT_EQ(machine.launcher.opened, (std::vector<Opened>{{"C:\\Tools\\edit.exe", "my editor"}}));
   EXPECT_TRUE(machine.os.opened.empty()) << "opened through the launcher only";
 }
 
@@ -95,7 +102,7 @@ TEST_F(ShortcutsTest, EachTrayEntryOpensItsOwnRowAfterSortingAndWithSharedNames)
   backend.ClickColumn(Page().ListView3, 1);
   ASSERT_EQ(Page().ListView3.Text(0), "Alpha") << "the list is sorted by name now";
   for (ui::MenuItem* entry : Tray().shortcuts_menu.Items()) backend.Choose(*entry);
-  EXPECT_EQ(machine.launcher.opened,
+  EXPECT_EQ(OpenedPaths(),
             (std::vector<std::string>{"C:\\z.exe", "C:\\one\\tool.exe", "C:\\two\\tool.exe", "C:\\a.exe"}));
 }
 
@@ -109,33 +116,117 @@ TEST_F(ShortcutsTest, AMissingTargetIsReportedAndNotOpened) {
 }
 
 TEST_F(ShortcutsTest, ALinkIsResolvedAndNamedAfterItself) {
-  machine.launcher.links["C:\\Desktop\\Edit.LNK"] = "C:\\Program Files\\Editor\\editor.exe";
-  Start();
-  backend.ScriptFile("C:\\Desktop\\Edit.LNK");
-  tray::Description_form& dialog = Page().NameDialog();
-  dialog.OnLoad = [&] {
-    EXPECT_EQ(dialog.Text1.Text(), "Edit");
-    backend.Click(dialog.OKButton);
+  const std::string longFolder = "C:\\" + std::string(300, 'd');
+  struct Case {
+    const char* what;
+    platform::ShellLink link;
+    std::string target;
+    std::string box;
   };
-  backend.Click(Page().Command5[0]);
-  ASSERT_EQ(Page().ListView3.RowCount(), 1);
-  EXPECT_EQ(Page().ListView3.Text(0, 2), "C:\\Program Files\\Editor\\editor.exe");
+  const Case cases[] = {
+      {"a plain path", {"C:\\Program Files\\Editor\\editor.exe", {}}, "C:\\Program Files\\Editor\\editor.exe", ""},
+      {"variables are replaced", {"%SystemRoot%\\notepad.exe", {}}, "C:\\windows\\notepad.exe", ""},
+      {"a path longer than the old limit", {longFolder + "\\x.exe", {}}, longFolder + "\\x.exe", ""},
+      {"no file-system path", {"", {}}, "C:\\Desktop\\Edit.LNK", ""},
+      {"unreadable", {"", platform::SystemError{5, "Access is denied."}}, "C:\\Desktop\\Edit.LNK",
+       "5 - Access is denied."},
+  };
+  Start();
+  for (const Case& c : cases) {
+    machine.launcher.links["C:\\Desktop\\Edit.LNK"] = c.link;
+    backend.ClearShownBoxes();
+    backend.ScriptFile("C:\\Desktop\\Edit.LNK");
+    tray::Description_form& dialog = Page().NameDialog();
+    dialog.OnLoad = [&] {
+      EXPECT_EQ(dialog.Text1.Text(), "Edit") << c.what;
+      backend.Click(dialog.OKButton);
+    };
+    backend.Click(Page().Command5[0]);
+    const int row = Page().ListView3.RowCount() - 1;
+    ASSERT_GE(row, 0) << c.what;
+    EXPECT_EQ(Page().ListView3.Text(row, 2), c.target) << c.what;
+    if (c.box.empty()) {
+      EXPECT_TRUE(backend.ShownBoxes().empty()) << c.what;
+    } else {
+      ASSERT_EQ(backend.ShownBoxes().size(), 1u) << c.what;
+      EXPECT_EQ(backend.ShownBoxes()[0].text, c.box) << c.what;
+    }
+  }
 }
 
-TEST_F(ShortcutsTest, CancelOrASeparatorInTheNameLeavesTheListUnchanged) {
+TEST_F(ShortcutsTest, TheParametersGoToTheTargetAsTypedFromThePageAndTheTray) {
+  ShipFile("Walk#C:\\windows\\notepad.exe#C:\\walk.txt\r\n"
+           "Quoted#C:\\windows\\notepad.exe#\"C:\\my notes\\a.txt\" /p\r\n");
+  Exists({"C:\\windows\\notepad.exe"});
+  Start();
+  for (int row = 0; row < 2; ++row) {
+    Page().ListView3.SetSelectedRow(row);
+    backend.Click(Page().Command5[2]);
+  }
+  for (ui::MenuItem* entry : Tray().shortcuts_menu.Items()) backend.Choose(*entry);
+  const Opened walk{"C:\\windows\\notepad.exe", "C:\\walk.txt"};
+  const Opened quoted{"C:\\windows\\notepad.exe", "\"C:\\my notes\\a.txt\" /p"};
+  EXPECT_EQ(machine.launcher.opened, (std::vector<Opened>{walk, quoted, walk, quoted}));
+}
+
+TEST_F(ShortcutsTest, AFileNoProgramOpensGoesToOpenWithAndAFailureIsReported) {
+  ShipFile("Notes#C:\\data\\notes.xyz#\r\n");
+  Exists({"C:\\data\\notes.xyz"});
+  const platform::SystemError noProgram{1155, "No application is associated with the specified file."};
+  const platform::SystemError denied{5, "Access is denied."};
+  using Started = platform::fake::FakeLauncher::Started;
+  const Started openWith{"C:\\windows\\system32\\rundll32.exe", "shell32.dll,OpenAs_RunDLL C:\\data\\notes.xyz"};
+  struct Case {
+    const char* what;
+    std::optional<platform::OpenFailure> open;
+    std::optional<platform::SystemError> start;
+    std::vector<Started> started;
+    std::string box;  // empty: none
+  };
+  const Case cases[] = {
+      {"opened", std::nullopt, std::nullopt, {}, ""},
+      {"no program: the shell asks for one", platform::OpenFailure{true, noProgram}, std::nullopt, {openWith}, ""},
+      {"no program, and the Open-with command fails", platform::OpenFailure{true, noProgram}, denied, {openWith},
+       "The file [C:\\data\\notes.xyz] could not be opened.\r5 - Access is denied."},
+      {"refused", platform::OpenFailure{false, denied}, std::nullopt, {},
+       "The file [C:\\data\\notes.xyz] could not be opened.\r5 - Access is denied."},
+  };
+  Start();
+  for (const Case& c : cases) {
+    machine.launcher.openFailure = c.open;
+    machine.launcher.startFailure = c.start;
+    machine.launcher.started.clear();
+    backend.ClearShownBoxes();
+    backend.Choose(Tray().shortcut1_menu);
+    EXPECT_EQ(machine.launcher.started, c.started) << c.what;
+    if (c.box.empty()) {
+      EXPECT_TRUE(backend.ShownBoxes().empty()) << c.what;
+    } else {
+      ASSERT_EQ(backend.ShownBoxes().size(), 1u) << c.what;
+      EXPECT_EQ(backend.ShownBoxes()[0].text, c.box) << c.what;
+      EXPECT_EQ(backend.ShownBoxes()[0].style & ui::mb::Critical, ui::mb::Critical) << c.what;
+    }
+  }
+}
+
+TEST_F(ShortcutsTest, CancelOrWhatTheFileCannotHoldLeavesTheListUnchanged) {
   ShipFile("Keep#C:\\keep.exe#\r\n");
   Start();
   struct Case {
     const char* what;
     std::string name;
+    std::string parameters;
     bool confirm;
     std::size_t boxes;
   };
-  const Case cases[] = {{"cancelled", "", false, 0}, {"a # in the name", "C# tools", true, 1}};
+  const Case cases[] = {{"cancelled", "", "", false, 0},
+                        {"a # in the name", "C# tools", "", true, 1},
+                        {"a line break in the name", "two\nlines", "", true, 1},
+                        {"a line break in the parameters", "Tools", "a\r\nb", true, 1}};
   for (const Case& c : cases) {
     backend.ClearShownBoxes();
     backend.ScriptFile("C:\\Tools\\csc.exe");
-    AnswerNameDialog(c.name, "", c.confirm);
+    AnswerNameDialog(c.name, c.parameters, c.confirm);
     backend.Click(Page().Command5[0]);
     EXPECT_EQ(Page().ListView3.RowCount(), 1) << c.what;
     EXPECT_EQ(backend.ShownBoxes().size(), c.boxes) << c.what;
@@ -171,7 +262,7 @@ TEST_F(ShortcutsTest, TheFileIsWrittenAtExitAndOnlyWhenItWasRead) {
   ShipFile(file + "\r\n   \r\n");
   Start();
   EXPECT_TRUE(backend.EndSession(*form));
-  EXPECT_EQ(machine.launcher.files[FilePath()], file);
+  EXPECT_EQ(machine.launcher.files[FilePath()], "\xEF\xBB\xBF" + file) << "line for line, in UTF-8 now";
 
   // A file that exists but cannot be read is left alone.
   machine.launcher.files.erase(FilePath());
@@ -180,6 +271,26 @@ TEST_F(ShortcutsTest, TheFileIsWrittenAtExitAndOnlyWhenItWasRead) {
   Start();
   EXPECT_TRUE(backend.EndSession(*form));
   EXPECT_FALSE(machine.launcher.files.contains(FilePath()));
+}
+
+TEST_F(ShortcutsTest, NamesAndTargetsOutsideTheCodePageSurviveARestart) {
+  // An older file in the code page (Latin-1 here): "é" is one byte.
+  ShipFile("Caf\xE9#C:\\caf\xE9.exe#\r\n");
+  const std::string snowman = "\xE2\x98\x83", sigma = "\xCE\xA3";
+  const std::string target = "C:\\" + sigma + "\\x.exe";
+  Start();
+  ASSERT_EQ(Page().ListView3.RowCount(), 1);
+  EXPECT_EQ(Page().ListView3.Text(0), "Caf\xC3\xA9");
+
+  backend.ScriptFile(target);
+  AnswerNameDialog("Snow " + snowman, snowman + " mode");
+  backend.Click(Page().Command5[0]);
+  Restart();
+
+  ASSERT_EQ(Page().ListView3.RowCount(), 2);
+  EXPECT_EQ(Page().Shortcuts(), (std::vector<tray::Shortcut>{{"Caf\xC3\xA9", "C:\\caf\xC3\xA9.exe", ""},
+                                                             {"Snow " + snowman, target, snowman + " mode"}}));
+  EXPECT_EQ(TrayCaptions(), (std::vector<std::string>{"Caf\xC3\xA9", "Snow " + snowman}));
 }
 
 }  // namespace

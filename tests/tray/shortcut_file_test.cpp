@@ -36,9 +36,49 @@ TEST(ShortcutFile, WritingAnUnchangedFileReproducesItLineForLine) {
   EXPECT_EQ(ShortcutFileText({}), "");
 }
 
-TEST(ShortcutFile, TheSeparatorDoesNotFitANameOrTarget) {
-  EXPECT_TRUE(FitsShortcutFile("My notes"));
-  EXPECT_FALSE(FitsShortcutFile("C# projects"));
+TEST(ShortcutFile, RefusesWhatWouldSplitItsLine) {
+  const struct {
+    Shortcut shortcut;
+    bool fits;
+  } cases[] = {
+      {{"My notes", "C:\\notes.txt", "a # b"}, true},  // the parameters are the line's last field
+      {{"\xE6\x97\xA5\xE8\xAA\x8C", "C:\\\xCE\xA3\\x.exe", ""}, true},  // any character, in UTF-8
+      {{"C# projects", "C:\\x.exe", ""}, false},
+      {{"Tools", "C:\\C#\\x.exe", ""}, false},
+      {{"Two\nlines", "C:\\x.exe", ""}, false},
+      {{"Tools", "C:\\x.exe", "one\r\ntwo"}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FitsShortcutFile(c.shortcut), c.fits) << c.shortcut.name << "|" << c.shortcut.parameters;
+}
+
+// The test machine's ANSI code page: Latin-1, every byte its own character.
+std::string Latin1(std::string_view bytes) {
+  std::string text;
+  for (unsigned char byte : bytes) {
+    if (byte < 0x80) {
+      text += static_cast<char>(byte);
+    } else {
+      text += static_cast<char>(0xC0 | (byte >> 6));
+      text += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return text;
+}
+
+TEST(ShortcutFile, IsWrittenInUtf8AndReadInTheCodePageWithoutItsMark) {
+  const std::vector<Shortcut> shortcuts = {{"\xE6\x97\xA5\xE8\xAA\x8C", "C:\\\xCE\xA3\\x.exe", "\xE2\x98\x83"},
+                                           {"Caf\xC3\xA9", "C:\\caf\xC3\xA9.exe", ""}};
+  const std::string bytes = ShortcutFileBytes(shortcuts);
+  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + ShortcutFileText(shortcuts)) << "the mark, then UTF-8";
+  EXPECT_EQ(ReadShortcutFile(bytes, Latin1), shortcuts) << "characters no code page holds come back";
+
+  // A file without the mark is in the code page, as earlier versions wrote it,
+  // even when its bytes would also pass for UTF-8.
+  EXPECT_EQ(ReadShortcutFile("Caf\xE9#C:\\x.exe#\r\n\xC3\xA9#C:\\y.exe#\r\n", Latin1),
+            (std::vector<Shortcut>{{"Caf\xC3\xA9", "C:\\x.exe", ""}, {"\xC3\x83\xC2\xA9", "C:\\y.exe", ""}}));
+  EXPECT_TRUE(ReadShortcutFile("", Latin1).empty());
+  EXPECT_TRUE(ReadShortcutFile("\xEF\xBB\xBF", Latin1).empty());
 }
 
 TEST(ControlPanel, EachEntryStartsItsHostByFullPath) {

@@ -1,6 +1,7 @@
 // The launcher's contract on real Windows: a shell link gives the path it
-// points to, and the program's small text files are replaced whole, in the
-// ANSI code page, with "?" for what the code page cannot hold.
+// points to or why it cannot be read, a file of a type no program is
+// registered to is told apart from other failures, and the program's small
+// files are replaced whole, byte for byte.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
@@ -50,20 +53,42 @@ TEST_F(LauncherWineTest, AShellLinkGivesItsTarget) {
     ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put_void())));
     ASSERT_TRUE(SUCCEEDED(file->Save(common::Widen(PathOf("edit.lnk")).c_str(), TRUE)));
   }
-  EXPECT_EQ(launcher.ShellLinkTarget(PathOf("edit.lnk")), target);
-  EXPECT_EQ(launcher.ShellLinkTarget(PathOf("missing.lnk")), std::nullopt);
-  EXPECT_EQ(launcher.ShellLinkTarget(target), std::nullopt) << "not a link";
+  const platform::ShellLink link = launcher.ReadShellLink(PathOf("edit.lnk"));
+  EXPECT_EQ(link.target, target);
+  EXPECT_FALSE(link.error.has_value());
+  for (const std::string& unreadable : {PathOf("missing.lnk"), target}) {
+    const platform::ShellLink none = launcher.ReadShellLink(unreadable);
+    ASSERT_TRUE(none.error.has_value()) << unreadable;
+    EXPECT_NE(none.error->number, 0u) << unreadable;
+    EXPECT_TRUE(none.target.empty()) << unreadable;
+  }
 }
 
-TEST_F(LauncherWineTest, TextFilesAreReplacedWholeInTheAnsiCodePage) {
+TEST_F(LauncherWineTest, AFileOfATypeNoProgramOpensIsToldApart) {
+  const std::string file = PathOf("notes.quillon-unregistered");
+  std::ofstream(fs::path(common::Widen(file))) << "x";
+  const std::optional<platform::OpenFailure> failure = launcher.OpenDocument(file, "");
+  if (!failure) GTEST_SKIP() << "this system opens files of any type";
+  EXPECT_TRUE(failure->noProgram) << platform::ErrorLine(failure->error);
+  EXPECT_EQ(failure->error.number, static_cast<std::uint32_t>(ERROR_NO_ASSOCIATION));
+}
+
+TEST_F(LauncherWineTest, AProgramThatIsNotThereIsReportedWithTheSystemsReason) {
+  const std::optional<platform::SystemError> error = launcher.StartProgram(PathOf("missing.exe"), "");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->number, 0u);
+  EXPECT_FALSE(error->text.empty()) << "the system has words for it";
+}
+
+TEST_F(LauncherWineTest, SmallFilesAreReplacedWholeByteForByte) {
   const std::string path = PathOf("shortcuts.srt");
-  EXPECT_EQ(launcher.ReadTextFile(path), std::nullopt);
-  ASSERT_TRUE(launcher.ReplaceTextFile(path, "Caf\xC3\xA9#C:\\x.exe#\r\n"));
-  EXPECT_EQ(launcher.ReadTextFile(path), "Caf\xC3\xA9#C:\\x.exe#\r\n") << "an accent the code page holds comes back";
-  ASSERT_TRUE(launcher.ReplaceTextFile(path, "A#\xE2\x98\x83#\r\n"));
+  EXPECT_EQ(launcher.ReadSmallFile(path), std::nullopt);
+  ASSERT_TRUE(launcher.ReplaceSmallFile(path, "old\r\n"));
+  const std::string bytes = "\xEF\xBB\xBF" "A#C:\\\xE2\x98\x83.exe#\r\n";
+  ASSERT_TRUE(launcher.ReplaceSmallFile(path, bytes));
   std::ifstream file(fs::path(common::Widen(path)), std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "A#?#\r\n") << "a snowman is not in the code page";
-  EXPECT_EQ(launcher.ReadTextFile(path), "A#?#\r\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), bytes);
+  EXPECT_EQ(launcher.ReadSmallFile(path), bytes);
   EXPECT_FALSE(fs::exists(fs::path(common::Widen(path + ".new")))) << "no temporary file is left";
 }
 

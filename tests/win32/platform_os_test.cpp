@@ -1,5 +1,5 @@
 // The running system and session: version, rights, folders, the
-// single-instance claim and hidden helper programs.
+// single-instance claim, hidden helper programs and the properties sheet.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/utf.h"
@@ -99,6 +100,13 @@ TEST_F(Win32OsTest, AppFolderHoldsTheRunningProgram) {
 
 TEST_F(Win32OsTest, SystemFolderHoldsKernel32) {
   EXPECT_TRUE(IsFile(os.SystemFolder() + "kernel32.dll"));
+}
+
+TEST_F(Win32OsTest, APropertiesSheetTheShellRefusesComesWithTheSystemsReason) {
+  const std::optional<SystemError> refusal = os.ShowFileProperties(os.SystemFolder() + "kernel32.dll");
+  if (!refusal) GTEST_SKIP() << "this shell shows properties sheets";
+  EXPECT_NE(refusal->number, 0u);
+  EXPECT_FALSE(refusal->text.empty()) << ErrorLine(*refusal);
 }
 
 // Long enough for any of the quick helpers below.

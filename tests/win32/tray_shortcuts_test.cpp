@@ -1,12 +1,14 @@
 // A shortcut added on the shortcuts page through the real open dialog and
 // name dialog appears in the tray menu's shortcut entries, and the entry
-// chosen from the real popup menu opens its target through the shell.
+// chosen from the real popup menu opens its target through the shell with
+// the parameters typed in the name dialog.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "common/utf.h"
@@ -53,9 +55,9 @@ class ShortcutsForm : public ui::Form {
   tray::ShortcutsPage page_;
 };
 
-// Plays the user: types `path` into this process's open dialog and takes
-// the proposed name in the name dialog.
-void ChooseFileAndAcceptName(const std::wstring& path, bool& done) {
+// Plays the user: types `path` into this process's open dialog, takes the
+// proposed name in the name dialog and types `parameters` there.
+void ChooseFileAndAcceptName(const std::wstring& path, const std::wstring& parameters, bool& done) {
   const DWORD pid = GetCurrentProcessId();
   HWND dialog = nullptr;
   WaitFor([&] {
@@ -76,6 +78,8 @@ void ChooseFileAndAcceptName(const std::wstring& path, bool& done) {
         pid, [](HWND window) { return ControlNameOf(window) == L"Description_form" && IsWindowVisible(window); });
     return nameDialog != nullptr;
   });
+  if (const HWND box = nameDialog ? FindControl(nameDialog, L"Text2") : nullptr)
+    SetWindowTextW(box, parameters.c_str());
   if (const HWND ok = nameDialog ? FindControl(nameDialog, L"OKButton") : nullptr) {
     PostMessageW(ok, BM_CLICK, 0, 0);
     done = true;
@@ -90,7 +94,8 @@ class TrayShortcutsWineTest : public ::testing::Test {
     fs::create_directories(folder);
     target = folder / "open me.cmd";
     marker = folder / "opened.txt";
-    std::ofstream(target) << "@echo opened>\"%~dp0opened.txt\"\r\n";
+    // Writes its first argument, unquoted, beside itself.
+    std::ofstream(target) << "@echo %~1>\"%~dp0opened.txt\"\r\n";
     form.Move(0, 0, 9000, 7000);
     form.Load();
     form.trayForm.Load();
@@ -113,7 +118,7 @@ class TrayShortcutsWineTest : public ::testing::Test {
 
 TEST_F(TrayShortcutsWineTest, AShortcutAddedOnThePageOpensFromTheTrayMenu) {
   bool answered = false;
-  std::thread user(ChooseFileAndAcceptName, target.wstring(), std::ref(answered));
+  std::thread user(ChooseFileAndAcceptName, target.wstring(), L"\"from the tray\"", std::ref(answered));
   form.Page().AddShortcut();
   user.join();
   ASSERT_TRUE(answered);
@@ -134,7 +139,14 @@ TEST_F(TrayShortcutsWineTest, AShortcutAddedOnThePageOpensFromTheTrayMenu) {
   });
   ui::CurrentBackend().PopupMenu(form.trayForm, form.trayForm.shortcuts_menu, nullptr);
   keys.join();
-  EXPECT_TRUE(WaitFor([&] { return fs::exists(marker); })) << "the target ran";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(marker); })) << "the target ran";
+  std::string written;
+  WaitFor([&] {
+    std::ifstream file(marker);
+    std::getline(file, written);
+    return !written.empty();
+  });
+  EXPECT_EQ(written, "from the tray") << "the parameters reach the target as typed";
 }
 
 }  // namespace

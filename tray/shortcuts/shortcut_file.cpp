@@ -1,5 +1,7 @@
 #include "tray/shortcuts/shortcut_file.h"
 
+#include "common/utf.h"
+
 namespace tray {
 namespace {
 
@@ -38,6 +40,23 @@ std::string ShortcutFileText(const std::vector<Shortcut>& shortcuts) {
   return text;
 }
 
-bool FitsShortcutFile(std::string_view field) { return field.find(kShortcutSeparator) == std::string_view::npos; }
+std::vector<Shortcut> ReadShortcutFile(std::string_view bytes, const AnsiToUtf8& ansiToUtf8) {
+  if (!bytes.starts_with(common::kUtf8ByteOrderMark)) return ParseShortcutFile(ansiToUtf8(bytes));
+  bytes.remove_prefix(common::kUtf8ByteOrderMark.size());
+  // Through UTF-16 and back: a broken sequence becomes one replacement
+  // character instead of bytes no window can show.
+  return ParseShortcutFile(common::Narrow(common::Widen(bytes)));
+}
+
+std::string ShortcutFileBytes(const std::vector<Shortcut>& shortcuts) {
+  return std::string(common::kUtf8ByteOrderMark) + ShortcutFileText(shortcuts);
+}
+
+bool FitsShortcutFile(const Shortcut& shortcut) {
+  const auto holds = [](std::string_view field, std::string_view refused) {
+    return field.find_first_of(refused) == std::string_view::npos;
+  };
+  return holds(shortcut.name, "#\n") && holds(shortcut.target, "#\n") && holds(shortcut.parameters, "\n");
+}
 
 }  // namespace tray

@@ -15,7 +15,12 @@ constexpr std::string_view kFileName = "\\shortcuts.srt";
 constexpr std::string_view kRemoveQuestion = "300";
 constexpr std::string_view kMissingFile = "File Does Not Exist.";
 constexpr std::string_view kSeparatorRefused =
-    "A shortcut's name and file cannot contain \"#\": the shortcut file uses it to separate them.";
+    "A shortcut's name and file cannot contain \"#\", and none of its parts a line break: the shortcut file uses "
+    "them to keep shortcuts and their parts apart.";
+// The shell's own Open-with command, for a file whose type no program is
+// registered to.
+constexpr std::string_view kOpenWithHost = "rundll32.exe";
+constexpr std::string_view kOpenWithCommand = "shell32.dll,OpenAs_RunDLL ";
 constexpr int kF5 = 116;
 constexpr int kTargetColumn = 2, kParametersColumn = 3;
 
@@ -84,14 +89,15 @@ Description_form& ShortcutsPage::NameDialog() {
 void ShortcutsPage::LoadShortcuts() {
   ListView3.Clear();
   const std::string path = FilePath();
-  std::optional<std::string> text = platform_.launcher.ReadTextFile(path);
+  std::optional<std::string> bytes = platform_.launcher.ReadSmallFile(path);
   // The first start makes the file; one that exists is never replaced here.
-  if (!text && !platform_.shellFolders.FileExists(path) && platform_.launcher.ReplaceTextFile(path, ""))
-    text.emplace();
-  if (text) {
-    for (const Shortcut& shortcut : ParseShortcutFile(*text)) AddRow(shortcut);
+  if (!bytes && !platform_.shellFolders.FileExists(path) && platform_.launcher.ReplaceSmallFile(path, ""))
+    bytes.emplace();
+  if (bytes) {
+    const auto ansiToUtf8 = [this](std::string_view ansi) { return platform_.os.AnsiToUtf8(ansi); };
+    for (const Shortcut& shortcut : ReadShortcutFile(*bytes, ansiToUtf8)) AddRow(shortcut);
   }
-  fileRead_ = text.has_value();
+  fileRead_ = bytes.has_value();
   Changed();
 }
 
@@ -100,7 +106,7 @@ void ShortcutsPage::SaveShortcuts() {
   // overwritten with a list that lacks its shortcuts; a failed write leaves
   // the previous file whole.
   if (!fileRead_) return;
-  platform_.launcher.ReplaceTextFile(FilePath(), ShortcutFileText(Shortcuts()));
+  platform_.launcher.ReplaceSmallFile(FilePath(), ShortcutFileBytes(Shortcuts()));
 }
 
 std::vector<Shortcut> ShortcutsPage::Shortcuts() const {
@@ -152,8 +158,8 @@ bool ShortcutsPage::AskName(const std::string& name, const std::string& paramete
   return !dialog.NameResult().empty() || !dialog.ParametersResult().empty();
 }
 
-bool ShortcutsPage::NameFits(const std::string& name, const std::string& target) {
-  if (FitsShortcutFile(name) && FitsShortcutFile(target)) return true;
+bool ShortcutsPage::Fits(const Shortcut& shortcut) {
+  if (FitsShortcutFile(shortcut)) return true;
   ui::MsgBox(kSeparatorRefused, ui::mb::Exclamation, ui::AppTitle());
   return false;
 }
@@ -166,14 +172,14 @@ void ShortcutsPage::AddShortcut() {
   const std::string chosen = ui::ChooseFile(ListView3.OwnerForm(), request);
   if (chosen.empty()) return;
   // A link stands for the file it points to.
-  const std::string target =
-      IsShellLink(chosen) ? platform_.launcher.ShellLinkTarget(chosen).value_or(chosen) : chosen;
+  const std::string target = IsShellLink(chosen) ? LinkTarget(chosen) : chosen;
   {
     SortingPaused paused(ListView3);
     if (!AskName(std::string(common::FileTitle(chosen)), "")) return;
     const Description_form& dialog = NameDialog();
-    if (!NameFits(dialog.NameResult(), target)) return;
-    AddRow({dialog.NameResult(), target, dialog.ParametersResult()});
+    const Shortcut shortcut{dialog.NameResult(), target, dialog.ParametersResult()};
+    if (!Fits(shortcut)) return;
+    AddRow(shortcut);
     LoadListIcons();
     Changed();
   }
@@ -185,7 +191,7 @@ void ShortcutsPage::EditShortcut() {
   if (key.empty()) return;
   if (AskName(ListView3.TextOf(key), ListView3.TextOf(key, kParametersColumn))) {
     const Description_form& dialog = NameDialog();
-    if (NameFits(dialog.NameResult(), "")) {
+    if (Fits({dialog.NameResult(), ListView3.TextOf(key, kTargetColumn), dialog.ParametersResult()})) {
       SortingPaused paused(ListView3);
       ListView3.SetText(key, 1, dialog.NameResult());
       ListView3.SetText(key, kParametersColumn, dialog.ParametersResult());
@@ -208,23 +214,44 @@ void ShortcutsPage::RemoveShortcut() {
 }
 
 void ShortcutsPage::OpenSelectedShortcut() {
-  const int row = ListView3.SelectedRow();
-  if (NothingToActOn() || row < 0) return;
-  OpenTarget(ListView3.Text(row, kTargetColumn));
+  const std::string key = ListView3.SelectedKey();
+  if (NothingToActOn() || key.empty()) return;
+  OpenRow(key);
   ListView3.SetFocus();
 }
 
 void ShortcutsPage::OpenShortcut(std::string_view key) {
-  const int row = ListView3.FindKey(key);
-  if (row >= 0) OpenTarget(ListView3.Text(row, kTargetColumn));
+  if (ListView3.FindKey(key) >= 0) OpenRow(std::string(key));
 }
 
-void ShortcutsPage::OpenTarget(const std::string& target) {
+void ShortcutsPage::OpenRow(const std::string& key) {
+  const std::string target = ListView3.TextOf(key, kTargetColumn);
   if (!platform_.shellFolders.FileExists(target)) {
     ui::MsgBox(kMissingFile, ui::mb::Critical, ui::AppTitle());
     return;
   }
-  platform_.launcher.OpenDocument(target);
+  std::optional<platform::SystemError> error;
+  if (const std::optional<platform::OpenFailure> failure =
+          platform_.launcher.OpenDocument(target, ListView3.TextOf(key, kParametersColumn))) {
+    // No program for this type: the user picks one in the shell's dialog.
+    error = failure->noProgram
+                ? platform_.launcher.StartProgram(platform_.os.SystemFolder() + std::string(kOpenWithHost),
+                                                  std::string(kOpenWithCommand) + target)
+                : failure->error;
+  }
+  if (error)
+    ui::MsgBox("The file [" + target + "] could not be opened.\r" + platform::ErrorLine(*error), ui::mb::Critical,
+               ui::AppTitle());
+}
+
+std::string ShortcutsPage::LinkTarget(const std::string& linkPath) {
+  const platform::ShellLink link = platform_.launcher.ReadShellLink(linkPath);
+  if (link.error) {
+    ui::MsgBox(platform::ErrorLine(*link.error), ui::mb::Ok, ui::AppTitle());
+    return linkPath;
+  }
+  if (common::IsBlank(link.target)) return linkPath;
+  return platform_.shellFolders.ExpandEnvironment(link.target);
 }
 
 void ShortcutsPage::ApplyLayout(const app::PageLayout& layout) {

@@ -73,9 +73,14 @@ class ShortcutsPage final : public app::Page {
   void AddRow(const Shortcut& shortcut);
   // The dialog over the list; false when it was cancelled.
   bool AskName(const std::string& name, const std::string& parameters);
-  // The dialog's name, unless it holds the file's separator (then the user is told).
-  bool NameFits(const std::string& name, const std::string& target);
-  void OpenTarget(const std::string& target);
+  // Whether the file can hold the shortcut; the user is told when not.
+  bool Fits(const Shortcut& shortcut);
+  // Opens the row's target with its parameters; what fails is reported.
+  void OpenRow(const std::string& key);
+  // The file a link points to, its environment variables replaced; the link
+  // itself when it points to no file, and when it cannot be read (then the
+  // user is told why).
+  std::string LinkTarget(const std::string& linkPath);
   void LoadListIcons();
   void Changed();
   // The button's own stop: an empty list, or one row whose name is blank.

@@ -68,7 +68,7 @@ std::string RunCommonFileDialog(HWND owner, const ui::FileDialogRequest& request
   // The current folder is the program's business, not the dialog's.
   const bool open = request.purpose == ui::FileDialogRequest::Purpose::Open;
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
-                 (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+                 (open ? OFN_FILEMUSTEXIST : (request.askBeforeReplacing ? OFN_OVERWRITEPROMPT : 0));
   auto* run = CommonDialogFunction<BOOL WINAPI(OPENFILENAMEW*)>(open ? "GetOpenFileNameW" : "GetSaveFileNameW");
   return run && run(&dialog) ? common::Narrow(file.data()) : std::string();
 }
