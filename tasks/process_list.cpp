@@ -158,6 +158,9 @@ bool ProcessList::UpdateRow(const std::string& key, const platform::ProcessEntry
   const std::uint64_t units = CpuUnits(entry.times);
   const auto percent = CpuPercent(tracked.cpuUnits, units, now - tracked.sampledAt, sources_.processorCount);
   if (percent) WriteCell(key, kCpuColumn, std::to_string(*percent));
+  // The time a process has used grows while it runs; it is written only
+  // when it moved.
+  if (units != tracked.cpuUnits) WriteCell(key, kCpuTimeColumn, FormatCpuTime(units));
   tracked.cpuUnits = units;
   tracked.sampledAt = now;
   ShowMemory(key, tracked, entry.memory);

@@ -6,7 +6,7 @@
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
-#include "platform/win32/system_message.h"
+#include "platform/win32/system_errors.h"
 
 namespace platform::win32 {
 namespace {
@@ -71,7 +71,7 @@ void ReadStatus(const SERVICE_STATUS_PROCESS& status, ServiceRecord& record) {
 // The reply to a call that failed or not; the last error is read at once.
 ServiceReply ReplyOf(bool done) {
   if (done) return ServiceReply{true, {}};
-  return ServiceReply{false, SystemMessage(::GetLastError())};
+  return ServiceReply{false, SystemErrorOf(::GetLastError()).text};
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ TEST_F(ProcessListTest, AProcessThatCannotBeOpenedShowsItsOwnFigures) {
   RefreshAfter(2, {{100, 0.4}, {200, 1.0}});
   EXPECT_EQ(Cell(100, kCpuColumn), "10");
   EXPECT_EQ(Cell(200, kCpuColumn), "25");
+  EXPECT_EQ(Cell(200, kCpuTimeColumn), "00:00:02") << "the time used while listed is counted";
 }
 
 TEST_F(ProcessListTest, CellsAreRewrittenOnlyWhenTheyChange) {
