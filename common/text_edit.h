@@ -38,4 +38,11 @@ inline std::string_view FileTitle(std::string_view path) {
   return name.substr(0, name.rfind('.'));
 }
 
+// The folder of a file's path, with its trailing "\" ("C:\\a\\b.txt" -> "C:\\a\\");
+// "" for a path without a folder.
+inline std::string_view FolderPart(std::string_view path) {
+  const std::size_t slash = path.rfind('\\');
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
+}
+
 }  // namespace common

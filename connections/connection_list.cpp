@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 
+#include "common/ascii.h"
 #include "common/numbers.h"
 #include "connections/tcp_text.h"
 #include "tasks/process_row.h"
@@ -19,6 +23,7 @@ constexpr int kReadAttempts = 8;
 // The window stays responsive while a long table fills the list.
 constexpr int kRowsBetweenEvents = 30;
 constexpr platform::ProcessId kIdleProcess = 0, kSystemProcess = 4;
+constexpr std::string_view kProtocolV4 = "TCP", kProtocolV6 = "TCPv6";
 
 struct ColumnLook {
   const char* caption;
@@ -51,19 +56,25 @@ std::string FormatAddress(const std::array<std::uint8_t, 16>& bytes, platform::I
   return FormatIPv6(bytes);
 }
 
-}  // namespace
-
-std::vector<platform::TcpConnection> ReadTcpTable(platform::TcpTables& tables, platform::IpFamily family) {
+// The table, or none when the system cannot give it.
+std::optional<std::vector<platform::TcpConnection>> ReadWholeTable(platform::TcpTables& tables,
+                                                                   platform::IpFamily family) {
   // The first question only learns the size.
   std::size_t capacity = 0;
   for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
     platform::TcpTableRead read = tables.Read(family, capacity);
     if (read.status == platform::TcpReadStatus::Ok) return std::move(read.rows);
-    if (read.status == platform::TcpReadStatus::Failed) break;
+    if (read.status == platform::TcpReadStatus::Failed) return std::nullopt;
     // Room for some rows more, since connections come and go meanwhile.
     capacity = std::max(read.rowsNeeded, capacity + 1) + 16;
   }
-  return {};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<platform::TcpConnection> ReadTcpTable(platform::TcpTables& tables, platform::IpFamily family) {
+  return ReadWholeTable(tables, family).value_or(std::vector<platform::TcpConnection>{});
 }
 
 std::string GetProcessPathByPid(platform::Processes& processes, platform::ProcessId id,
@@ -82,8 +93,18 @@ void ConnectionList::AddColumns() {
 }
 
 void ConnectionList::ReadTcpTable() {
-  v4_ = connections::ReadTcpTable(sources_.tables, platform::IpFamily::V4);
-  v6_ = connections::ReadTcpTable(sources_.tables, platform::IpFamily::V6);
+  for (auto [rows, read, family] : {std::tuple{&v4_, &v4Read_, platform::IpFamily::V4},
+                                    std::tuple{&v6_, &v6Read_, platform::IpFamily::V6}}) {
+    auto table = ReadWholeTable(sources_.tables, family);
+    *read = table.has_value();
+    *rows = table ? std::move(*table) : std::vector<platform::TcpConnection>{};
+  }
+}
+
+template <class Visit>
+void ConnectionList::ForEachConnection(Visit&& visit) const {
+  for (auto [rows, family] : {std::pair{&v4_, platform::IpFamily::V4}, std::pair{&v6_, platform::IpFamily::V6}})
+    for (auto it = rows->rbegin(); it != rows->rend(); ++it) visit(*it, family);
 }
 
 ConnectionList::Owners ConnectionList::ReadOwners() {
@@ -103,40 +124,77 @@ void ConnectionList::BuildConnectionList() {
   const Owners owners = ReadOwners();
   int tableRows = 0;
   // Each table's rows stand in the list newest-first, the IPv6 rows under the IPv4 rows.
-  for (auto [rows, family] : {std::pair{&v4_, platform::IpFamily::V4}, std::pair{&v6_, platform::IpFamily::V6}}) {
-    for (auto it = rows->rbegin(); it != rows->rend(); ++it) {
-      if (!IsEmptyRow(*it)) AddConnectionRow(*it, family, owners);
-      if (++tableRows % kRowsBetweenEvents == 0) ui::DoEvents();
-    }
-  }
+  ForEachConnection([&](const platform::TcpConnection& connection, platform::IpFamily family) {
+    if (!IsEmptyRow(connection)) AddConnectionRow(TextsOf(connection, family), connection.owningPid, owners);
+    if (++tableRows % kRowsBetweenEvents == 0) ui::DoEvents();
+  });
   list_.SetSorted(true);
 }
 
-void ConnectionList::AddConnectionRow(const platform::TcpConnection& connection, platform::IpFamily family,
-                                      const Owners& owners) {
-  const auto name = owners.names.find(connection.owningPid);
-  const std::string path = GetProcessPathByPid(sources_.processes, connection.owningPid, sources_.windowsFolder);
-  std::vector<std::string> texts(kConnectionColumnCount);
-  texts[kOwnerColumn - 1] = name == owners.names.end() ? std::string() : name->second;
-  texts[kProtocolColumn - 1] = family == platform::IpFamily::V4 ? "TCP" : "TCPv6";
+ConnectionList::RowTexts ConnectionList::TextsOf(const platform::TcpConnection& connection,
+                                                 platform::IpFamily family) {
+  RowTexts row;
+  std::vector<std::string>& texts = row.texts;
+  texts.resize(kConnectionColumnCount);
+  texts[kProtocolColumn - 1] = std::string(family == platform::IpFamily::V4 ? kProtocolV4 : kProtocolV6);
   texts[kLocalAddressColumn - 1] = FormatAddress(connection.localAddress, family);
   texts[kLocalPortColumn - 1] = std::to_string(PortNumber(connection.localPort));
   texts[kRemoteAddressColumn - 1] = FormatAddress(connection.remoteAddress, family);
   texts[kRemotePortColumn - 1] = std::to_string(PortNumber(connection.remotePort));
   texts[kStateColumn - 1] = TcpStateName(connection.state);
   texts[kPidColumn - 1] = std::to_string(connection.owningPid);
-  texts[kPathColumn - 1] = path;
   // A connection is its two ends and its owner.
-  const std::string key = texts[kProtocolColumn - 1] + " " + texts[kLocalAddressColumn - 1] + ":" +
-                          texts[kLocalPortColumn - 1] + " " + texts[kRemoteAddressColumn - 1] + ":" +
-                          texts[kRemotePortColumn - 1] + " " + texts[kPidColumn - 1];
-  if (!list_.AddRow(key, std::move(texts))) return;
+  row.key = texts[kProtocolColumn - 1] + " " + texts[kLocalAddressColumn - 1] + ":" + texts[kLocalPortColumn - 1] +
+            " " + texts[kRemoteAddressColumn - 1] + ":" + texts[kRemotePortColumn - 1] + " " +
+            texts[kPidColumn - 1];
+  return row;
+}
+
+void ConnectionList::AddConnectionRow(RowTexts row, platform::ProcessId owner, const Owners& owners) {
+  const auto name = owners.names.find(owner);
+  const std::string path = GetProcessPathByPid(sources_.processes, owner, sources_.windowsFolder);
+  row.texts[kOwnerColumn - 1] = name == owners.names.end() ? std::string() : name->second;
+  row.texts[kPathColumn - 1] = path;
+  const std::string& key = row.key;
+  if (!list_.AddRow(key, std::move(row.texts))) return;
   const platform::FileInfo info = sources_.files.GetFileInfo(path);
-  const auto times = sources_.processes.Times(connection.owningPid);
-  list_.SetCellTag(key, kProtocolColumn, owners.windows.GetMainWindowTitle(connection.owningPid, path));
+  const auto times = sources_.processes.Times(owner);
+  list_.SetCellTag(key, kProtocolColumn, owners.windows.GetMainWindowTitle(owner, path));
   list_.SetCellTag(key, kLocalAddressColumn, info.company);
   list_.SetCellTag(key, kLocalPortColumn, info.description);
   list_.SetCellTag(key, kPidColumn, times ? std::to_string(times->creation) : std::string());
+}
+
+ConnectionRefresh ConnectionList::RefreshConnectionList() {
+  ConnectionRefresh outcome;
+  ReadTcpTable();
+  std::set<std::string, common::LessIgnoringCase> current;
+  std::optional<Owners> owners;  // read only when a connection is new
+  ForEachConnection([&](const platform::TcpConnection& connection, platform::IpFamily family) {
+    if (IsEmptyRow(connection)) return;
+    RowTexts row = TextsOf(connection, family);
+    if (!current.insert(row.key).second) return;
+    if (list_.HasKey(row.key)) {
+      std::string& state = row.texts[kStateColumn - 1];
+      if (list_.TextOf(row.key, kStateColumn) == state) return;
+      list_.SetText(row.key, kStateColumn, std::move(state));
+      ++outcome.statesChanged;
+      return;
+    }
+    if (!owners) owners = ReadOwners();
+    AddConnectionRow(std::move(row), connection.owningPid, *owners);
+    ++outcome.added;
+  });
+  // A table that could not be read this time (a system without IPv6, say)
+  // says nothing of which of its connections went.
+  const auto familyRead = [&](std::string_view protocol) { return protocol == kProtocolV4 ? v4Read_ : v6Read_; };
+  std::vector<std::string> gone;
+  for (int row = 0; row < list_.RowCount(); ++row)
+    if (!current.contains(list_.Key(row)) && familyRead(list_.Text(row, kProtocolColumn)))
+      gone.push_back(list_.Key(row));
+  for (const std::string& key : gone) list_.RemoveRow(key);
+  outcome.removed = static_cast<int>(gone.size());
+  return outcome;
 }
 
 std::string ConnectionList::DetailsLine(std::string_view key) const {
@@ -150,6 +208,11 @@ std::optional<platform::ProcessId> ConnectionList::RowProcessId(std::string_view
 
 std::uint64_t ConnectionList::CreationTime(std::string_view key) const {
   return common::ParseDigits(list_.CellTagOf(key, kPidColumn)).value_or(0);
+}
+
+bool ConnectionList::HasRealOwner(std::string_view key) const {
+  const std::optional<platform::ProcessId> id = RowProcessId(key);
+  return id && *id != kIdleProcess && !list_.TextOf(key, kOwnerColumn).empty();
 }
 
 }  // namespace connections

@@ -1,7 +1,10 @@
 #pragma once
 // The TCP connection list: every connection and listening port of the
-// machine with the process that owns it, read once from the TCP tables when
-// the page is shown (there is no timer; the list shows that moment).
+// machine with the process that owns it, built from the TCP tables when the
+// page is shown and then kept up to date in place. A refresh adds the
+// connections that came and drops those that went, by their key (the two
+// ends and the owner), and rewrites a state only when it changed, so the
+// user's sort order and selection stay and the window repaints what changed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +44,13 @@ std::vector<platform::TcpConnection> ReadTcpTable(platform::TcpTables& tables, p
 std::string GetProcessPathByPid(platform::Processes& processes, platform::ProcessId id,
                                 std::string_view windowsFolder);
 
+// What one refresh did.
+struct ConnectionRefresh {
+  int added = 0;
+  int removed = 0;
+  int statesChanged = 0;
+};
+
 // What the list needs from the machine.
 struct ConnectionSources {
   platform::TcpTables& tables;
@@ -55,12 +65,16 @@ class ConnectionList {
 
   // Adds the nine columns (once).
   void AddColumns();
-  // Reads both tables: the IPv4 rows, then the IPv6 rows.
+  // Reads both tables: the IPv4 rows, then the IPv6 rows. A table that
+  // cannot be read gives no rows.
   void ReadTcpTable();
   // Fills the list from what ReadTcpTable read, then sorts it by its sort
   // column. A row whose remote address, remote port and local port are all
   // zero is no connection and is left out.
   void BuildConnectionList();
+  // Reads the tables again and brings the list up to date in place; see
+  // the file comment. The owners are read only for new rows.
+  ConnectionRefresh RefreshConnectionList();
 
   // The three lines under the list for a row: title, company and
   // description, separated by CR.
@@ -69,6 +83,10 @@ class ConnectionList {
   std::optional<platform::ProcessId> RowProcessId(std::string_view key) const;
   // The creation time the row's owner had when the row was made; 0 unknown.
   std::uint64_t CreationTime(std::string_view key) const;
+  // A row's owner is a process that can be acted on: not the idle
+  // pseudo-process (ID 0, which the system also names for connections whose
+  // owner it does not tell), nor one that had ended when the row was made.
+  bool HasRealOwner(std::string_view key) const;
 
  private:
   // What one build learns once about the processes: their names by ID and
@@ -77,13 +95,25 @@ class ConnectionList {
     std::unordered_map<platform::ProcessId, std::string> names;
     tasks::MainWindows windows;
   };
+  // The texts of a connection's row that the table alone gives, and its key.
+  struct RowTexts {
+    std::vector<std::string> texts;  // every column; owner and path still empty
+    std::string key;
+  };
+  static RowTexts TextsOf(const platform::TcpConnection& connection, platform::IpFamily family);
   Owners ReadOwners();
-  void AddConnectionRow(const platform::TcpConnection& connection, platform::IpFamily family, const Owners& owners);
+  void AddConnectionRow(RowTexts row, platform::ProcessId owner, const Owners& owners);
+  // Runs `visit` (row, family) on every row of both tables read last, the
+  // IPv4 table first, each table newest first.
+  template <class Visit>
+  void ForEachConnection(Visit&& visit) const;
 
   ui::ListView& list_;
   ConnectionSources sources_;
   std::vector<platform::TcpConnection> v4_;
   std::vector<platform::TcpConnection> v6_;
+  bool v4Read_ = false;
+  bool v6Read_ = false;
 };
 
 }  // namespace connections

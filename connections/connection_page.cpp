@@ -27,7 +27,8 @@ constexpr int kComboWidth = 4200, kComboHeight = 315;
 }  // namespace
 
 ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
-                               tasks::IconCache& icons, tasks::TaskManagerMenu& menu)
+                               tasks::IconCache& icons, tasks::TaskManagerMenu& menu, ui::Timer& Timer4,
+                               const ui::Timer& Timer1)
     : app::TabbedPage(page, "TarvelTab3", {"Processes", "Modules", "Registry Keys"}),
       ListView20{page, "ListView20"},
       Text7{page, "Text7"},
@@ -44,6 +45,8 @@ ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts
       processes_(platform.processes),
       icons_(icons),
       menu_(menu),
+      timer4_(Timer4),
+      timer1_(Timer1),
       connections_(ListView20, ConnectionSources{platform.tcp, platform.processes, platform.files,
                                                  platform.os.WindowsFolder()}),
       objects_(ListView6, ListView8, Combo6, Combo7,
@@ -63,9 +66,14 @@ ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts
     if (keyCode == kKeyF5 && OnRebuildSection) OnRebuildSection();
     if (keyCode == kKeyReturn) Command4_Click();
   };
-  ListView20.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
-    if (button == ui::MouseButton::Right) OpenContextMenu();
-  };
+  const std::pair<ui::ListView*, tasks::ListSection> menuLists[] = {
+      {&ListView20, tasks::ListSection::Connections},
+      {&ListView6, tasks::ListSection::Modules},
+      {&ListView8, tasks::ListSection::RegistryKeys}};
+  for (auto [list, section] : menuLists)
+    list->OnMouseUp = [this, section](ui::MouseButton button, int, int, int) {
+      if (button == ui::MouseButton::Right) OpenContextMenu(section);
+    };
   Strip.OnTabClick = [this](int tab) { TarvelTab3_TabClick(tab); };
   Text7.SetLocked(true);
   Label55[1].SetTransparent(true);
@@ -90,15 +98,19 @@ void ConnectionPage::Shown() {
     connections_.BuildConnectionList();
     icons_.ApplyTo(ListView20, kPathColumn, tasks::default_image::Program);
   }
-  EnableRowButtons(ListView20.RowCount() > 0);
+  EnableRowButtons(false);
   if (ListView20.RowCount() > 0) {
     ListView20.SetSelectedRow(0);
     ListView20_ItemClick(0);
   }
+  timer4_.SetInterval(timer1_.Interval());
+  busy_ = false;
+  timer4_.SetEnabled(true);
   ListView20.SetFocus();
 }
 
 void ConnectionPage::Hidden() {
+  timer4_.SetEnabled(false);
   ListView20.Clear();
   objects_.Clear();
   Text7.SetText({});
@@ -127,10 +139,42 @@ void ConnectionPage::ApplyLayout(const app::PageLayout& layout) {
   for (ui::ListView* list : {&ListView6, &ListView8}) list->Move(kMargin, objectsTop, width, objectsHeight);
 }
 
+void ConnectionPage::Timer4_Timer() {
+  if (busy_) return;
+  timer4_.SetEnabled(false);
+  busy_ = true;
+  if (page_.Visible() && page_.OwnerForm().Visible() && ConnectionsTabActive()) RefreshList();
+  busy_ = false;
+  timer4_.SetEnabled(true);
+}
+
+void ConnectionPage::RefreshList() {
+  const std::string selected = ListView20.SelectedKey();
+  const ConnectionRefresh outcome = connections_.RefreshConnectionList();
+  if (outcome.added > 0) icons_.ApplyTo(ListView20, kPathColumn, tasks::default_image::Program);
+  // The chosen connection went: nothing is chosen, nothing can be acted on.
+  if (!selected.empty() && ListView20.SelectedKey().empty()) ShowSelection();
+}
+
+void ConnectionPage::ShowSelection() {
+  const int row = ListView20.SelectedRow();
+  if (row >= 0) {
+    ListView20_ItemClick(row);
+    return;
+  }
+  Text7.SetText({});
+  Label55[1].SetCaption({});
+  EnableRowButtons(false);
+}
+
 void ConnectionPage::ListView20_ItemClick(int row) {
   if (row < 0 || row >= ListView20.RowCount()) return;
+  const std::string& key = ListView20.Key(row);
   Text7.SetText(ListView20.Text(row, kOwnerColumn));
-  Label55[1].SetCaption(connections_.DetailsLine(ListView20.Key(row)));
+  Label55[1].SetCaption(connections_.DetailsLine(key));
+  // The idle pseudo-process, or an owner that had ended, cannot be acted
+  // on; nor can a row behind the other tabs.
+  EnableRowButtons(ConnectionsTabActive() && connections_.HasRealOwner(key));
 }
 
 void ConnectionPage::Command3_Click() {
@@ -139,7 +183,9 @@ void ConnectionPage::Command3_Click() {
   const std::optional<platform::ProcessId> id = connections_.RowProcessId(key);
   const std::uint64_t creation = connections_.CreationTime(key);
   const std::string question = tasks::EndProcessQuestion(texts_.Text(kEndQuestionKey), Text7.Text());
-  if (id && ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
+  // A row without an owner to act on asks nothing.
+  const bool offered = id && connections_.HasRealOwner(key);
+  if (offered && ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
     tasks::KillProcess(processes_, *id, 0, creation);
     if (OnRebuildSection) OnRebuildSection();
   }
@@ -148,7 +194,7 @@ void ConnectionPage::Command3_Click() {
 
 void ConnectionPage::Command4_Click() {
   const int row = ListView20.SelectedRow();
-  if (row < 0) return;
+  if (row < 0 || !connections_.HasRealOwner(ListView20.Key(row))) return;
   ListView20_ItemClick(row);
   Strip.SetActiveTab(static_cast<int>(ConnectionTab::Modules));
   TarvelTab3_TabClick(static_cast<int>(ConnectionTab::Modules));
@@ -160,14 +206,17 @@ void ConnectionPage::TarvelTab3_TabClick(int tab) {
   ListView6.SetVisible(shown == ConnectionTab::Modules);
   ListView8.SetVisible(shown == ConnectionTab::RegistryKeys);
   Combo6.SetVisible(shown != ConnectionTab::Connections);
-  EnableRowButtons(shown == ConnectionTab::Connections && ListView20.RowCount() > 0);
   // A registry key has no file; the search serves every tab.
   Tools.Properties().SetEnabled(shown != ConnectionTab::RegistryKeys);
   Command10.SetEnabled(true);
   if (shown == ConnectionTab::Connections) {
     objects_.DropHandles();
+    // The list was not refreshed behind the other tabs.
+    RefreshList();
+    ShowSelection();
     return;
   }
+  EnableRowButtons(false);
   objects_.FillProcessCombo(ListView20, kPidColumn);
   // Choosing the entry lists what its process holds.
   Combo6.SetListIndex(ListView20.SelectedRow());
@@ -192,13 +241,19 @@ void ConnectionPage::Combo6_Click() {
   choosing_ = false;
 }
 
+bool ConnectionPage::ConnectionsTabActive() const {
+  return Strip.ActiveTab() == static_cast<int>(ConnectionTab::Connections);
+}
+
 void ConnectionPage::EnableRowButtons(bool enabled) {
   Command3.SetEnabled(enabled);
   Command4[1].SetEnabled(enabled);
 }
 
-void ConnectionPage::OpenContextMenu() {
+void ConnectionPage::OpenContextMenu(tasks::ListSection list) {
   if (!page_.Visible()) return;
+  menu_.ShowEntriesFor(list);
+  if (list == tasks::ListSection::Connections) menu_.EnableOwnerEntries(SelectedRowHasOwner());
   ui::CurrentBackend().PopupMenu(page_.OwnerForm(), menu_.Root(), nullptr);
 }
 

@@ -3,6 +3,8 @@
 // the owner's name (Text7) and details (Label55(1)) under it, the end and
 // show-modules buttons, and the tab strip whose tabs 2 and 3 show the
 // modules and the open registry keys of the chosen connection's process.
+// Timer4, the task manager's refresh timer, keeps the list live while it is
+// on screen.
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "tasks/task_menu.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
+#include "ui/timer.h"
 
 namespace connections {
 
@@ -26,15 +29,22 @@ enum class ConnectionTab { Connections = 1, Modules = 2, RegistryKeys = 3 };
 
 class ConnectionPage final : public app::TabbedPage {
  public:
+  // `Timer1` gives the refresh period, the sampling one.
   ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
-                 tasks::IconCache& icons, tasks::TaskManagerMenu& menu);
+                 tasks::IconCache& icons, tasks::TaskManagerMenu& menu, ui::Timer& Timer4, const ui::Timer& Timer1);
 
-  // Reads the tables and fills the list; the first row is chosen.
+  // Reads the tables and fills the list; the first row is chosen, and the
+  // refresh timer starts.
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const app::PageLayout& layout) override;
 
-  // A row was chosen: its owner's name and details under the list.
+  // The refresh tick: the list is brought up to date in place while it is
+  // on screen; a hidden window, page or list reads nothing. Never overlaps
+  // itself.
+  void Timer4_Timer();
+  // A row was chosen: its owner's name and details under the list, and the
+  // process actions where the row has an owner to act on.
   void ListView20_ItemClick(int row);
   // End Process: asks first, then ends the selected row's owner and builds
   // the section again.
@@ -46,6 +56,8 @@ class ConnectionPage final : public app::TabbedPage {
 
   // The owner of a row; empty for a row without a readable ID.
   std::optional<platform::ProcessId> RowProcessId(std::string_view key) const { return connections_.RowProcessId(key); }
+  // The selected row's owner is a process that can be acted on.
+  bool SelectedRowHasOwner() const { return connections_.HasRealOwner(ListView20.SelectedKey()); }
   // F5 on the list builds the section again, and so does ending a process.
   std::function<void()> OnRebuildSection;
 
@@ -65,8 +77,13 @@ class ConnectionPage final : public app::TabbedPage {
   controls::PictureButton& Command10 = Tools.Search;
 
  private:
-  void OpenContextMenu();
+  // The list menu with the entries that act on the rows of `list`.
+  void OpenContextMenu(tasks::ListSection list);
   void EnableRowButtons(bool enabled);
+  bool ConnectionsTabActive() const;
+  void RefreshList();
+  // The name, details and buttons of the selected row, or of none.
+  void ShowSelection();
   // The choice step of Combo6: lists what the chosen process holds, and
   // the connection list's row of that process is chosen too.
   void Combo6_Click();
@@ -76,9 +93,12 @@ class ConnectionPage final : public app::TabbedPage {
   platform::Processes& processes_;
   tasks::IconCache& icons_;
   tasks::TaskManagerMenu& menu_;
+  ui::Timer& timer4_;
+  const ui::Timer& timer1_;
   ConnectionList connections_;
   tasks::ProcessObjectsView objects_;
   bool choosing_ = false;
+  bool busy_ = false;
 };
 
 }  // namespace connections

@@ -61,6 +61,16 @@ std::string ExportText(const ui::ListView& list, std::string_view title, std::st
   return out;
 }
 
+std::string RowLine(const ui::ListView& list, std::string_view key) {
+  if (!list.HasKey(key)) return {};
+  std::string line;
+  for (int column = 1; column <= list.ColumnCount(); ++column) {
+    if (column > 1) line += '\t';
+    line += list.TextOf(key, column);
+  }
+  return line;
+}
+
 std::string WithTextExtension(std::string name) {
   constexpr std::string_view kExtension = ".txt";
   const bool has = name.size() >= kExtension.size() &&

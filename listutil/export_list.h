@@ -20,6 +20,10 @@ std::string PadCell(std::string_view text, int width);
 std::string ExportText(const ui::ListView& list, std::string_view title, std::string_view date,
                        std::string_view time);
 
+// The texts of a row, column by column, separated by a TAB: a copied row as
+// a spreadsheet or an editor takes it. "" for a row that does not exist.
+std::string RowLine(const ui::ListView& list, std::string_view key);
+
 // A chosen file name with ".txt" at its end (a name ending in ".txt" in any
 // letter case stays as it is).
 std::string WithTextExtension(std::string name);

@@ -1,6 +1,7 @@
 #pragma once
 // Every operating-system family the programs use, handed to them as one bundle
 // so that tests can pass the in-memory fakes instead of the real calls.
+#include "platform/clipboard.h"
 #include "platform/crypto.h"
 #include "platform/display_modes.h"
 #include "platform/drives.h"
@@ -65,6 +66,8 @@ struct Platform {
   // Opening the user's files, the program's own small files, the web.
   Launcher& launcher;
   Web& web;
+  // A list row's text goes out through it.
+  Clipboard& clipboard;
 };
 
 }  // namespace platform

@@ -27,6 +27,16 @@ constexpr std::array<RootName, 4> kRoots = {{
 
 const std::string kNothing;
 
+// The kernel roots the registry editor has a name for.
+constexpr std::array<RootName, 2> kEditorRoots = {{
+    {"\\REGISTRY\\MACHINE", "HKEY_LOCAL_MACHINE"},
+    {"\\REGISTRY\\USER", "HKEY_USERS"},
+}};
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && common::EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
+
 }  // namespace
 
 clsOpenedHandles::clsOpenedHandles(platform::Processes& processes, platform::ProcessObjects& objects)
@@ -37,6 +47,18 @@ clsOpenedHandles::clsOpenedHandles(platform::Processes& processes, platform::Pro
 std::string clsOpenedHandles::GetKeyName(std::string kernelPath) {
   for (const RootName& root : kRoots) common::ReplaceAll(kernelPath, root.kernel, root.shown);
   return kernelPath;
+}
+
+std::string EditorKeyName(std::string_view shownKey) {
+  const std::string_view key = common::TrimBlanks(shownKey);
+  if (StartsWithIgnoringCase(key, "HKEY_")) return std::string(key);
+  for (const RootName& root : kEditorRoots) {
+    if (!StartsWithIgnoringCase(key, root.kernel)) continue;
+    const std::string_view rest = key.substr(root.kernel.size());
+    // The root itself, or a key under it; not a root that only begins alike.
+    if (rest.empty() || rest.front() == '\\') return std::string(root.shown) + std::string(rest);
+  }
+  return {};
 }
 
 void clsOpenedHandles::Refresh(platform::ProcessId id) {

@@ -8,6 +8,7 @@
 // asked only of registry keys, the one type the program lists, since a name
 // query can block on other types (pipes, ports).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/process_objects.h"
@@ -46,5 +47,13 @@ class clsOpenedHandles {
   platform::ProcessObjects& objects_;
   std::vector<OpenHandleRecord> records_;
 };
+
+// The key of a registry key row as the registry editor names it. A root the
+// handle table gave in kernel form, in any letter case (the translation
+// above is case-sensitive), is written the editor's way:
+// "\REGISTRY\MACHINE\X" as "HKEY_LOCAL_MACHINE\X", "\REGISTRY\USER\<sid>\X" as
+// "HKEY_USERS\<sid>\X"; a name that already starts with "HKEY_" stays. ""
+// for a key the editor cannot show (an application's private hive, say).
+std::string EditorKeyName(std::string_view shownKey);
 
 }  // namespace tasks

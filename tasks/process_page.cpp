@@ -191,8 +191,9 @@ void ProcessPage::SetPriority(int index) {
   for (ui::ListView* shown : {&ListView7, &ListView1}) shown->SetText(key, kPriorityColumn, name);
 }
 
-void ProcessPage::OpenContextMenu() {
+void ProcessPage::OpenContextMenu(ListSection list) {
   if (!page_.Visible()) return;
+  menu_.ShowEntriesFor(list);
   ui::CurrentBackend().PopupMenu(page_.OwnerForm(), menu_.Root(), nullptr);
 }
 

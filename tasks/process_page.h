@@ -78,7 +78,8 @@ class ProcessPage final : public app::TabbedPage {
   // TarvelTab1's tag names the view; the timer looks for the applications.
   static constexpr std::string_view kApplicationsTag = "tasks";
 
-  void OpenContextMenu();
+  // The list menu with the entries that act on the rows of `list`.
+  void OpenContextMenu(ListSection list);
   void WireViews();
   void ShowProcessesView();
   void ShowApplicationsView();

@@ -51,10 +51,15 @@ void ProcessPage::WireViews() {
       if (keyCode == kKeyEnter) ShowModules();
     };
     list->OnDblClick = [this] { ShowModules(); };
-    list->OnMouseUp = [this](ui::MouseButton button, int, int, int) {
-      if (button == ui::MouseButton::Right) OpenContextMenu();
-    };
   }
+  const std::pair<ui::ListView*, ListSection> menuLists[] = {{&ListView1, ListSection::Processes},
+                                                             {&ListView7, ListSection::Processes},
+                                                             {&ListView6, ListSection::Modules},
+                                                             {&ListView8, ListSection::RegistryKeys}};
+  for (auto [list, section] : menuLists)
+    list->OnMouseUp = [this, section](ui::MouseButton button, int, int, int) {
+      if (button == ui::MouseButton::Right) OpenContextMenu(section);
+    };
 }
 
 void ProcessPage::TarvelTab1_TabClick(int tab) {

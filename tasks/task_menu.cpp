@@ -8,10 +8,11 @@ namespace tasks {
 namespace {
 
 using S = ListSection;
+using M = TaskManagerMenu;
 
-// Which section shows which of the first entries and the two sub-menus;
-// the entries from the separator after "Remove Service" on (but the one
-// before "File Properties") show in every section.
+// Which list shows which entries: those that act on its rows. The separators
+// but the one before "File Properties" are not listed; they show wherever
+// they stand between shown entries.
 struct SectionEntries {
   ListSection section;
   std::initializer_list<ui::MenuItem TaskManagerMenu::*> entries;
@@ -19,28 +20,31 @@ struct SectionEntries {
 
 const SectionEntries kSectionEntries[] = {
     {S::Processes,
-     {&TaskManagerMenu::end_process_menu, &TaskManagerMenu::show_modules_menu, &TaskManagerMenu::set_priority_menu}},
+     {&M::end_process_menu, &M::show_modules_menu, &M::set_priority_menu, &M::file_properties_menu, &M::copy_menu,
+      &M::export_list_menu, &M::googleit_menu}},
+    // A connection is not a process: what acts on its owner says so, and the
+    // priority, which would change the process page's selection, is not offered.
     {S::Connections,
-     {&TaskManagerMenu::end_process_menu, &TaskManagerMenu::show_modules_menu, &TaskManagerMenu::set_priority_menu}},
-    {S::Startup, {&TaskManagerMenu::edit_item_menu, &TaskManagerMenu::remove_item_menu}},
+     {&M::end_owner_menu, &M::owner_modules_menu, &M::file_properties_menu, &M::copy_menu, &M::export_list_menu,
+      &M::googleit_menu}},
+    {S::Startup,
+     {&M::edit_item_menu, &M::remove_item_menu, &M::file_properties_menu, &M::copy_menu, &M::export_list_menu,
+      &M::googleit_menu}},
     {S::Services,
-     {&TaskManagerMenu::start_service_menu, &TaskManagerMenu::stop_service_menu,
-      &TaskManagerMenu::pause_service_menu, &TaskManagerMenu::restart_service_menu,
-      &TaskManagerMenu::remove_service_menu, &TaskManagerMenu::startup_mode_menu,
-      &TaskManagerMenu::separator_before_properties}},
-    {S::AddOns, {&TaskManagerMenu::show_in_registry_menu}},
-    {S::Drivers, {&TaskManagerMenu::show_in_registry_menu}},
-};
-
-// The entries a section decides on; the others always show.
-constexpr ui::MenuItem TaskManagerMenu::*kSectionDependent[] = {
-    &TaskManagerMenu::end_process_menu,     &TaskManagerMenu::show_modules_menu,
-    &TaskManagerMenu::show_in_registry_menu, &TaskManagerMenu::edit_item_menu,
-    &TaskManagerMenu::remove_item_menu,     &TaskManagerMenu::start_service_menu,
-    &TaskManagerMenu::stop_service_menu,    &TaskManagerMenu::pause_service_menu,
-    &TaskManagerMenu::restart_service_menu, &TaskManagerMenu::remove_service_menu,
-    &TaskManagerMenu::set_priority_menu,    &TaskManagerMenu::startup_mode_menu,
-    &TaskManagerMenu::separator_before_properties,
+     {&M::start_service_menu, &M::stop_service_menu, &M::pause_service_menu, &M::restart_service_menu,
+      &M::remove_service_menu, &M::startup_mode_menu, &M::separator_before_properties, &M::file_properties_menu,
+      &M::copy_menu, &M::export_list_menu, &M::googleit_menu}},
+    {S::AddOns,
+     {&M::show_in_registry_menu, &M::file_properties_menu, &M::copy_menu, &M::export_list_menu, &M::googleit_menu}},
+    {S::Drivers,
+     {&M::show_in_registry_menu, &M::file_properties_menu, &M::copy_menu, &M::export_list_menu, &M::googleit_menu}},
+    {S::Modules,
+     {&M::open_containing_folder_menu, &M::file_properties_menu, &M::copy_menu, &M::export_list_menu,
+      &M::googleit_menu}},
+    // A key has no file.
+    {S::RegistryKeys, {&M::show_in_registry_menu, &M::copy_menu, &M::export_list_menu, &M::googleit_menu}},
+    // Folders are not searched for or exported.
+    {S::SpecialFolders, {&M::open_folder_menu, &M::copy_menu}},
 };
 
 bool IsSeparator(const ui::MenuItem& item) { return item.Caption() == "-"; }
@@ -61,22 +65,23 @@ bool TaskManagerMenu::HasAction(const ui::MenuItem& item) {
 }
 
 void TaskManagerMenu::ShowEntriesFor(ListSection section) {
-  // What the section wants, before asking whether the actions exist.
   std::vector<const ui::MenuItem*> wanted;
   for (const SectionEntries& row : kSectionEntries)
     if (row.section == section)
       for (auto entry : row.entries) wanted.push_back(&(this->*entry));
   auto sectionWants = [&](const ui::MenuItem& item) {
-    const bool dependent = std::any_of(std::begin(kSectionDependent), std::end(kSectionDependent),
-                                       [&](auto entry) { return &(this->*entry) == &item; });
-    return !dependent || std::find(wanted.begin(), wanted.end(), &item) != wanted.end();
+    return std::find(wanted.begin(), wanted.end(), &item) != wanted.end();
   };
 
-  // Entries first; then a separator shows where its section wants it and
-  // it stands between shown entries, never twice in a row.
+  // Entries first; then a separator shows where it stands between shown
+  // entries, never twice in a row, and the one before "File Properties"
+  // only where its list wants it.
   const std::vector<ui::MenuItem*>& items = root_.Items();
-  for (ui::MenuItem* item : items)
-    if (!IsSeparator(*item)) item->SetVisible(sectionWants(*item) && HasAction(*item));
+  for (ui::MenuItem* item : items) {
+    if (IsSeparator(*item)) continue;
+    item->SetVisible(sectionWants(*item) && HasAction(*item));
+    item->SetEnabled(true);
+  }
   bool entryBefore = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!IsSeparator(*items[i])) {
@@ -85,10 +90,15 @@ void TaskManagerMenu::ShowEntriesFor(ListSection section) {
     }
     const bool entryAfter = std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(),
                                         [](const ui::MenuItem* item) { return !IsSeparator(*item) && item->Visible(); });
-    const bool shows = sectionWants(*items[i]) && entryBefore && entryAfter;
+    const bool wantedHere = items[i] != &separator_before_properties || sectionWants(*items[i]);
+    const bool shows = wantedHere && entryBefore && entryAfter;
     items[i]->SetVisible(shows);
     if (shows) entryBefore = false;
   }
+}
+
+void TaskManagerMenu::EnableOwnerEntries(bool enabled) {
+  for (ui::MenuItem* entry : {&end_owner_menu, &owner_modules_menu}) entry->SetEnabled(enabled);
 }
 
 }  // namespace tasks

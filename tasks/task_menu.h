@@ -1,6 +1,6 @@
 #pragma once
-// The list context menu that every list page shares (never in the menu bar):
-// the entries of every list, of which a section shows those that fit it.
+// The list context menu that every list shares (never in the menu bar): the
+// entries of every list, of which a list shows those that act on its rows.
 // An entry whose action is not there yet (no click handler) stays hidden,
 // and a separator shows only between shown entries.
 #include <vector>
@@ -9,22 +9,40 @@
 
 namespace tasks {
 
-// The list sections the menu serves.
-enum class ListSection { Processes, Connections, Startup, Services, AddOns, Drivers, Other };
+// The lists the menu serves: the list sections, and the module, registry key
+// and special folder lists.
+enum class ListSection {
+  Processes,
+  Connections,
+  Startup,
+  Services,
+  AddOns,
+  Drivers,
+  Modules,
+  RegistryKeys,
+  SpecialFolders,
+  Other
+};
 
 class TaskManagerMenu {
  public:
   // Adds the entries under `root`, the menu bar entry that holds them.
   explicit TaskManagerMenu(ui::MenuItem& root);
 
-  // Shows the entries that fit the section.
+  // Shows the entries that fit the section, every one of them enabled.
   void ShowEntriesFor(ListSection section);
+  // The entries that act on a connection's owning process, for a row that
+  // has one (a row of the idle pseudo-process has none).
+  void EnableOwnerEntries(bool enabled);
 
   ui::MenuItem& Root() { return root_; }
 
   ui::MenuItem& root_;
   ui::MenuItem end_process_menu{root_, "end_process_menu", "End Process"};
   ui::MenuItem show_modules_menu{root_, "show_modules_menu", "Show Modules"};
+  // The same actions on a connection, whose row is not the process itself.
+  ui::MenuItem end_owner_menu{root_, "end_owner_menu", "End Owning Process"};
+  ui::MenuItem owner_modules_menu{root_, "owner_modules_menu", "Show Modules of Owning Process"};
   ui::MenuItem show_in_registry_menu{root_, "show_in_registry_menu", "Show in Registry"};
   ui::MenuItem edit_item_menu{root_, "edit_item_menu", "Edit Item"};
   ui::MenuItem remove_item_menu{root_, "remove_item_menu", "Remove Item"};
@@ -44,8 +62,12 @@ class TaskManagerMenu {
   ui::MenuItem manual_menu{startup_mode_menu, "manual_menu", "Manual"};
   ui::MenuItem disabled_menu{startup_mode_menu, "disabled_menu", "Disabled"};
   ui::MenuItem separator_before_properties{root_, "separator_before_properties", "-"};
+  // A special folder itself, a module's folder.
+  ui::MenuItem open_folder_menu{root_, "open_folder_menu", "Open Folder"};
+  ui::MenuItem open_containing_folder_menu{root_, "open_containing_folder_menu", "Open Containing Folder"};
   ui::MenuItem file_properties_menu{root_, "file_properties_menu", "File Properties"};
   ui::MenuItem separator_before_export{root_, "separator_before_export", "-"};
+  ui::MenuItem copy_menu{root_, "copy_menu", "Copy"};
   ui::MenuItem export_list_menu{root_, "export_list_menu", "Export List"};
   ui::MenuItem separator_before_search{root_, "separator_before_search", "-"};
   ui::MenuItem googleit_menu{root_, "googleit_menu", "Search Internet"};

@@ -24,7 +24,7 @@ Form5::Form5(platform::Platform& platform)
       Startup(Frame1[5], languageTexts_, platform, IconCache),
       SpecialFolders(Frame1[3], languageTexts_, platform.shellFolders, platform.os, IconCache.Images()),
       Shortcuts(Frame1[4], languageTexts_, platform, IconCache),
-      Connections(Frame1[8], languageTexts_, platform, IconCache, TaskMenu),
+      Connections(Frame1[8], languageTexts_, platform, IconCache, TaskMenu, Timer4, Timer1),
       ListTools(*this, platform.os, platform.clock, platform.shellFolders),
       platform_(platform),
       sampler_(platform),

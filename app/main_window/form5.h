@@ -224,6 +224,11 @@ class Form5 : public ui::Form {
   void WireTaskManager();
   // The list menu's entries that fit a section.
   void ShowMenuEntriesFor(int section);
+  // The list menu over a list of the shell's, with the entries that act on
+  // the rows of `list`.
+  void OpenListMenu(tasks::ListSection list);
+  // The refresh tick of the page shown: the connections' or the processes'.
+  void Timer4_Timer();
   // Column sorting on every list, and the list menu's export, file
   // properties and web search for the list page shown.
   void WireListTools();
@@ -240,6 +245,13 @@ class Form5 : public ui::Form {
   ShownList ListOfShownPage();
   // The file behind the list's selected row; "" when none.
   std::string SelectedFileOf(const ShownList& shown);
+  // The list the list menu acts on: that of a list page, or the special folders.
+  ui::ListView* ListUnderMenu();
+  // The list menu's entries for every list: the row on the clipboard, the
+  // folder of a module, a registry key row in the registry editor.
+  void CopySelectedRow();
+  void OpenModuleFolder();
+  void ShowInRegistry();
   // The tool buttons of the list pages and the search popup they open.
   void WireListToolButtons();
   void OpenSearchMenu(int page);

@@ -1,11 +1,15 @@
 // The list tools in the main window: every list sorts by a clicked column,
-// and the list menu exports, searches the web for and shows the file of the
-// list of the page shown.
+// and the list menu exports, searches the web for, copies and shows the file
+// or folder of the list of the page shown.
 #include "app/main_window/form5.h"
 #include "connections/connection_list.h"
+#include "common/text_edit.h"
 #include "listutil/column_sorting.h"
+#include "listutil/export_list.h"
 #include "listutil/tool_pictures.h"
 #include "startup/command_line.h"
+#include "tasks/opened_handles.h"
+#include "tasks/process_actions.h"
 #include "tasks/process_row.h"
 #include "ui/app.h"
 
@@ -37,6 +41,9 @@ void Form5::WireListTools() {
     if (shown.list) ListTools.ExportList(*shown.list, shown.exportTitle);
   };
   TaskMenu.file_properties_menu.OnClick = [this] { ListTools.ShowFileProperties(SelectedFileOf(ListOfShownPage())); };
+  TaskMenu.copy_menu.OnClick = [this] { CopySelectedRow(); };
+  TaskMenu.open_folder_menu.OnClick = [this] { SpecialFolders.OpenFolder(); };
+  TaskMenu.open_containing_folder_menu.OnClick = [this] { OpenModuleFolder(); };
   const std::array<ui::MenuItem*, listutil::kSearchEngines.size()> entries = {
       &TaskMenu.google_menu, &TaskMenu.yahoo_menu, &TaskMenu.processlibrary_menu, &TaskMenu.altavista_menu};
   for (std::size_t i = 0; i < entries.size(); ++i)
@@ -157,6 +164,36 @@ std::string Form5::SelectedFileOf(const ShownList& shown) {
     default:
       return shown.list->Text(row, tasks::kPathColumn);
   }
+}
+
+ui::ListView* Form5::ListUnderMenu() {
+  if (Frame1[3].Visible()) return &SpecialFolders.ListView2;
+  return ListOfShownPage().list;
+}
+
+void Form5::CopySelectedRow() {
+  const ui::ListView* list = ListUnderMenu();
+  if (!list || list->SelectedKey().empty()) return;
+  platform_.clipboard.PutText(listutil::RowLine(*list, list->SelectedKey()));
+}
+
+void Form5::OpenModuleFolder() {
+  const ShownList shown = ListOfShownPage();
+  if (shown.category != SearchCategory::Modules) return;
+  const std::string path = SelectedFileOf(shown);
+  const std::string_view folder = common::FolderPart(path);
+  if (!common::IsBlank(folder)) platform_.os.ShellOpen(folder);
+}
+
+void Form5::ShowInRegistry() {
+  const ShownList shown = ListOfShownPage();
+  if (shown.category != SearchCategory::Registry) {
+    Startup.ShowInRegistry();
+    return;
+  }
+  // A key the editor has no name for is not handed over.
+  const std::string key = tasks::EditorKeyName(shown.list->TextOf(shown.list->SelectedKey()));
+  tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, key);
 }
 
 }  // namespace app

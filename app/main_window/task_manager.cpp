@@ -1,5 +1,6 @@
-// The task manager page in the main window: its refresh timer, the rebuild
-// key and the list context menu's actions.
+// The task manager and connections pages in the main window: their refresh
+// timer, the rebuild key, and the list context menu's actions and where it
+// opens.
 #include "app/main_window/form5.h"
 #include "ui/app.h"
 
@@ -25,23 +26,29 @@ tasks::ListSection ListSectionOf(int section) {
   }
 }
 
+// The startup page's views are lists of their own.
+tasks::ListSection ListSectionOf(startup::StartupView view) {
+  switch (view) {
+    case startup::StartupView::AddOns:
+      return tasks::ListSection::AddOns;
+    case startup::StartupView::Drivers:
+      return tasks::ListSection::Drivers;
+    case startup::StartupView::Programs:
+      break;
+  }
+  return tasks::ListSection::Startup;
+}
+
 }  // namespace
 
 void Form5::WireTaskManager() {
-  Timer4.OnTimer = [this] { TaskManager.Timer4_Timer(); };
+  // The task manager's timer refreshes the list of the page shown.
+  Timer4.OnTimer = [this] { Timer4_Timer(); };
   TaskManager.OnRebuildSection = [this] { ShowSection(static_cast<int>(Section::TaskManager)); };
-  TaskMenu.end_process_menu.OnClick = [this] {
-    if (Frame1[2].Visible())
-      TaskManager.Command1_Click();
-    else
-      Connections.Command3_Click();
-  };
-  TaskMenu.show_modules_menu.OnClick = [this] {
-    if (Frame1[2].Visible())
-      TaskManager.ShowModules();
-    else
-      Connections.Command4_Click();
-  };
+  TaskMenu.end_process_menu.OnClick = [this] { TaskManager.Command1_Click(); };
+  TaskMenu.show_modules_menu.OnClick = [this] { TaskManager.ShowModules(); };
+  TaskMenu.end_owner_menu.OnClick = [this] { Connections.Command3_Click(); };
+  TaskMenu.owner_modules_menu.OnClick = [this] { Connections.Command4_Click(); };
   Connections.OnRebuildSection = [this] { ShowSection(static_cast<int>(Section::Connections)); };
   for (int index = 0; index < 4; ++index)
     TaskMenu.PriorityEntry(index)->OnClick = [this, index] { TaskManager.SetPriority(index); };
@@ -49,7 +56,7 @@ void Form5::WireTaskManager() {
   // The startup lists' entries.
   TaskMenu.edit_item_menu.OnClick = [this] { Startup.EditStartupEntry(); };
   TaskMenu.remove_item_menu.OnClick = [this] { Startup.RemoveTickedEntries(); };
-  TaskMenu.show_in_registry_menu.OnClick = [this] { Startup.ShowInRegistry(); };
+  TaskMenu.show_in_registry_menu.OnClick = [this] { ShowInRegistry(); };
 
   // The services' entries do what the page's buttons do.
   using services::ServiceButton;
@@ -64,26 +71,42 @@ void Form5::WireTaskManager() {
 
   Services.ListView4.SetSmallIcons(&IconCache.Images());
 
-  // A right click on these lists opens the menu with the section's entries;
-  // the service entries act as the page's buttons do for the service now.
-  for (ui::ListView* list : {&Services.ListView4, &Startup.ListView5})
-    list->OnMouseUp = [this, list](ui::MouseButton button, int, int, int) {
-      if (button != ui::MouseButton::Right) return;
-      if (list == &Services.ListView4) {
-        const services::ServiceButtonState state = Services.MenuState();
-        const bool selected = !Services.ListView4.SelectedKey().empty();
-        const std::pair<ui::MenuItem*, bool> enabled[] = {
-            {&TaskMenu.start_service_menu, state.start},     {&TaskMenu.stop_service_menu, state.stop},
-            {&TaskMenu.pause_service_menu, state.pause},     {&TaskMenu.restart_service_menu, state.restart},
-            {&TaskMenu.remove_service_menu, selected},       {&TaskMenu.startup_mode_menu, selected}};
-        for (auto [entry, on] : enabled) entry->SetEnabled(on);
-        const int ticked = Services.TickedStartMode();
-        TaskMenu.automatic_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Automatic));
-        TaskMenu.manual_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Manual));
-        TaskMenu.disabled_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Disabled));
-      }
-      ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
-    };
+  // A right click on these lists opens the menu with the entries for their
+  // rows; the service entries act as the page's buttons do for the service now.
+  Services.ListView4.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button != ui::MouseButton::Right) return;
+    TaskMenu.ShowEntriesFor(tasks::ListSection::Services);
+    const services::ServiceButtonState state = Services.MenuState();
+    const bool selected = !Services.ListView4.SelectedKey().empty();
+    const std::pair<ui::MenuItem*, bool> enabled[] = {
+        {&TaskMenu.start_service_menu, state.start}, {&TaskMenu.stop_service_menu, state.stop},
+        {&TaskMenu.pause_service_menu, state.pause}, {&TaskMenu.restart_service_menu, state.restart},
+        {&TaskMenu.remove_service_menu, selected},   {&TaskMenu.startup_mode_menu, selected}};
+    for (auto [entry, on] : enabled) entry->SetEnabled(on);
+    const int ticked = Services.TickedStartMode();
+    TaskMenu.automatic_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Automatic));
+    TaskMenu.manual_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Manual));
+    TaskMenu.disabled_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Disabled));
+    ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
+  };
+  Startup.ListView5.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right) OpenListMenu(ListSectionOf(Startup.View()));
+  };
+  SpecialFolders.ListView2.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right) OpenListMenu(tasks::ListSection::SpecialFolders);
+  };
+}
+
+void Form5::Timer4_Timer() {
+  if (PageOf(shownPage_) == &Connections)
+    Connections.Timer4_Timer();
+  else
+    TaskManager.Timer4_Timer();
+}
+
+void Form5::OpenListMenu(tasks::ListSection list) {
+  TaskMenu.ShowEntriesFor(list);
+  ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
 }
 
 void Form5::ShowMenuEntriesFor(int section) { TaskMenu.ShowEntriesFor(ListSectionOf(section)); }

@@ -70,7 +70,7 @@ TcpTableRead FakeTcpTables::Read(IpFamily family, std::size_t capacity) {
   ++reads;
   const std::vector<TcpConnection>& table = family == IpFamily::V4 ? v4 : v6;
   TcpTableRead read;
-  if (fails) {
+  if (fails || failingFamilies.contains(family)) {
     read.status = TcpReadStatus::Failed;
   } else if (table.size() > capacity) {
     read.status = TcpReadStatus::TooSmall;

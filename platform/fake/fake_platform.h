@@ -15,6 +15,7 @@
 #include "platform/fake/fake_process_objects.h"
 #include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_screen.h"
 #include "platform/fake/fake_services.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/fake_shell.h"
@@ -299,6 +300,7 @@ class FakeTcpTables final : public TcpTables {
   std::vector<TcpConnection> v4;
   std::vector<TcpConnection> v6;
   bool fails = false;
+  std::set<IpFamily> failingFamilies;  // fail while the others read
   std::function<void(IpFamily)> afterRead;
   int reads = 0;
 
@@ -335,12 +337,13 @@ struct FakeMachine {
   FakeTcpTables tcp;
   FakeLauncher launcher;
   FakeWeb web;
+  FakeClipboard clipboard;
 
   Platform AsPlatform() {
     return Platform{system,  counters, drives,    os,       wmi,   settings, crypto,  memory,
                     keyboard, files,   network,   shell,    policy, keyFilter, programs, clock,
                     extras,  display,  power,     processes, icons, services, registry, shellFolders,
-                    processObjects, tcp, launcher, web};
+                    processObjects, tcp, launcher, web, clipboard};
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/win32/cng_crypto.h"
 #include "platform/win32/settings_store_choice.h"
+#include "platform/win32/win32_clipboard.h"
 #include "platform/win32/win32_display_modes.h"
 #include "platform/win32/win32_drives.h"
 #include "platform/win32/win32_file_icons.h"
@@ -60,6 +61,7 @@ struct Win32Platform::Families {
   Win32TcpTables tcp;
   Win32Launcher launcher;
   Win32Web web;
+  Win32Clipboard clipboard;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -73,7 +75,7 @@ Platform Win32Platform::AsPlatform() {
                   families_->display, families_->power, families_->processes,
                   families_->icons, families_->services, families_->registry,
                   families_->shellFolders, families_->processObjects, families_->tcp,
-                  families_->launcher, families_->web};
+                  families_->launcher, families_->web, families_->clipboard};
 }
 
 }  // namespace platform::win32

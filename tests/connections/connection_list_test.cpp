@@ -136,6 +136,99 @@ TEST_F(ConnectionListTest, AFailedTableReadLeavesTheListEmpty) {
   EXPECT_EQ(form.ListView20.RowCount(), 0);
 }
 
+// A refresh, as the timer runs it on the list the user is looking at.
+class ConnectionRefreshTest : public ConnectionListTest {
+ protected:
+  ConnectionRefreshTest() {
+    machine.processes.Add(301, "client.exe", 4, "C:\\client.exe");
+    machine.tcp.v4 = {V4({0, 0, 0, 0}, 135, {0, 0, 0, 0}, 0, kListening, 300),
+                      V4({10, 0, 0, 1}, 50000, {10, 0, 0, 2}, 443, kEstablished, 301)};
+    Build();
+  }
+  std::vector<std::string> LocalPorts() const {
+    std::vector<std::string> ports;
+    for (int row = 0; row < form.ListView20.RowCount(); ++row)
+      ports.push_back(form.ListView20.Text(row, kLocalPortColumn));
+    return ports;
+  }
+};
+
+TEST_F(ConnectionRefreshTest, ANewPortComesAndAClosedOneGoesWithTheSortAndSelectionKept) {
+  ui::ListView& view = form.ListView20;
+  // The user's order: local ports, descending; the client's row chosen.
+  view.SortBy(kLocalPortColumn, ui::SortOrder::Descending);
+  view.SetSelectedRow(view.FindKey("TCP 10.0.0.1:50000 10.0.0.2:443 301"));
+  ASSERT_EQ(LocalPorts(), (std::vector<std::string>{"50000", "135"}));
+
+  machine.tcp.v4.push_back(V4({0, 0, 0, 0}, 8080, {0, 0, 0, 0}, 0, kListening, 300));
+  machine.tcp.v4.push_back(V4({0, 0, 0, 0}, 445, {0, 0, 0, 0}, 0, kListening, 4));
+  machine.tcp.v4.erase(machine.tcp.v4.begin());  // port 135 closes
+  const ConnectionRefresh outcome = list.RefreshConnectionList();
+  EXPECT_EQ(outcome.added, 2);
+  EXPECT_EQ(outcome.removed, 1);
+  EXPECT_EQ(LocalPorts(), (std::vector<std::string>{"8080", "50000", "445"})) << "text order, descending";
+  EXPECT_EQ(view.SelectedKey(), "TCP 10.0.0.1:50000 10.0.0.2:443 301");
+  EXPECT_TRUE(view.Sorted());
+  EXPECT_EQ(view.SortKey(), kLocalPortColumn);
+  EXPECT_EQ(view.SortOrder(), ui::SortOrder::Descending);
+  // A new row is whole: its owner, path and details.
+  const std::string added = "TCP 0.0.0.0:8080 0.0.0.0:0 300";
+  EXPECT_EQ(view.TextOf(added), "server.exe");
+  EXPECT_EQ(view.TextOf(added, kPathColumn), "C:\\srv\\server.exe");
+  EXPECT_EQ(list.DetailsLine(added), "Title: server.exe\rCompany: Tarvel Ltd\rDescription : Little server");
+}
+
+TEST_F(ConnectionRefreshTest, OnlyAChangedStateIsRewrittenAndOwnersAreReadOnlyForNewRows) {
+  ui::ListView& view = form.ListView20;
+  backend.ClearRepaintedRows();
+  const int snapshots = machine.processes.snapshots;
+  ConnectionRefresh outcome = list.RefreshConnectionList();
+  EXPECT_EQ(outcome.added + outcome.removed + outcome.statesChanged, 0);
+  EXPECT_TRUE(backend.RepaintedRows(view).empty()) << "nothing changed, nothing repainted";
+  EXPECT_EQ(machine.processes.snapshots, snapshots) << "no new row, no owner read";
+
+  machine.tcp.v4[1].state = kTimeWait;
+  outcome = list.RefreshConnectionList();
+  EXPECT_EQ(outcome.statesChanged, 1);
+  EXPECT_EQ(view.TextOf("TCP 10.0.0.1:50000 10.0.0.2:443 301", kStateColumn), "TIME_WAIT");
+  EXPECT_EQ(view.RowCount(), 2);
+}
+
+TEST_F(ConnectionRefreshTest, ATableThatCannotBeReadKeepsItsRows) {
+  TcpConnection v6 = V4({}, 1003, {}, 0, kListening, 300);
+  v6.localAddress[15] = 1;
+  machine.tcp.v6 = {v6};
+  list.RefreshConnectionList();
+  ASSERT_EQ(form.ListView20.RowCount(), 3);
+  // The IPv6 table fails from now on; the IPv4 one still tells what went.
+  machine.tcp.failingFamilies = {IpFamily::V6};
+  machine.tcp.v4.pop_back();
+  list.RefreshConnectionList();
+  EXPECT_EQ(form.ListView20.RowCount(), 2) << "the IPv4 row that went is gone, the IPv6 row stays";
+  EXPECT_TRUE(form.ListView20.HasKey("TCPv6 ::1:1003 :::0 300"));
+}
+
+TEST_F(ConnectionListTest, ARowWithoutARealOwnerOffersNoProcess) {
+  machine.processes.Add(400, "gone.exe");
+  machine.tcp.v4 = {V4({10, 0, 0, 1}, 1001, {10, 0, 0, 2}, 80, kEstablished, 300),
+                    V4({10, 0, 0, 1}, 1002, {10, 0, 0, 2}, 80, kTimeWait, 0),
+                    V4({10, 0, 0, 1}, 1003, {10, 0, 0, 2}, 80, kEstablished, 400),
+                    V4({10, 0, 0, 1}, 1004, {10, 0, 0, 2}, 80, kEstablished, 4)};
+  machine.processes.End(400);
+  Build();
+  const struct {
+    const char* key;
+    bool owner;
+  } cases[] = {
+      {"TCP 10.0.0.1:1001 10.0.0.2:80 300", true},
+      {"TCP 10.0.0.1:1002 10.0.0.2:80 0", false},  // the idle pseudo-process
+      {"TCP 10.0.0.1:1003 10.0.0.2:80 400", false},  // ended before the row was made
+      {"TCP 10.0.0.1:1004 10.0.0.2:80 4", true},
+      {"no such row", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(list.HasRealOwner(c.key), c.owner) << c.key;
+}
+
 TEST(ProcessPathTest, PseudoProcessesHaveBracketedNamesAndPathsHaveNoLimit) {
   platform::fake::FakeProcesses processes;
   const std::string longPath = "C:\\" + std::string(300, 'd') + "\\tool.exe";

@@ -1,6 +1,7 @@
 // The connections page in the main window: the list built when the section
-// is shown, ending a connection's owner, the tabs that hand the owner over to
-// the modules and keys views, and the list menu.
+// is shown and kept live by the refresh timer, ending a connection's owner,
+// the tabs that hand the owner over to the modules and keys views, and the
+// list menu.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -49,6 +50,13 @@ class ConnectionsPageTest : public Form5Fixture {
     f.Connections.ListView20.SetSelectedRow(row);
     backend.ClickRow(f.Connections.ListView20, row);
   }
+  void NextTick(app::Form5& f) { backend.Advance(backend.DueTime(f.Timer4) - backend.Now()); }
+  std::vector<std::string> LocalPorts(app::Form5& f) {
+    std::vector<std::string> ports;
+    for (int row = 0; row < f.Connections.ListView20.RowCount(); ++row)
+      ports.push_back(f.Connections.ListView20.Text(row, connections::kLocalPortColumn));
+    return ports;
+  }
 };
 
 // A click on the caption of the strip's tab, as the user gives it.
@@ -70,10 +78,91 @@ TEST_F(ConnectionsPageTest, ShowingTheSectionListsTheConnectionsAndChoosesTheFir
   EXPECT_TRUE(page.Command4[1].Enabled());
   EXPECT_EQ(page.Strip.ActiveTab(), 1);
 
-  // Nothing refreshes on its own; F5 reads the tables again.
+  // F5 builds the list again.
   machine.tcp.v4.push_back(Listening(7070, 200));
   backend.PressKey(page.ListView20, 0x74);
   EXPECT_EQ(page.ListView20.RowCount(), 3);
+}
+
+TEST_F(ConnectionsPageTest, EachTickShowsThePortsAsTheyAreNowInTheUsersOrder) {
+  app::Form5& f = ShowConnections();
+  connections::ConnectionPage& page = f.Connections;
+  EXPECT_TRUE(f.Timer4.Enabled());
+  EXPECT_EQ(f.Timer4.Interval(), f.Timer1.Interval());
+  // The user sorts by local port, twice for descending, and chooses beta's row.
+  backend.ClickColumn(page.ListView20, connections::kLocalPortColumn);
+  backend.ClickColumn(page.ListView20, connections::kLocalPortColumn);
+  SelectRow(f, "beta.exe");
+  ASSERT_EQ(LocalPorts(f), (std::vector<std::string>{"9090", "8080"}));
+
+  machine.tcp.v4.push_back(Listening(8500, 100));
+  NextTick(f);
+  EXPECT_EQ(LocalPorts(f), (std::vector<std::string>{"9090", "8500", "8080"}));
+  EXPECT_EQ(page.ListView20.Text(page.ListView20.SelectedRow()), "beta.exe");
+  EXPECT_EQ(page.Text7.Text(), "beta.exe");
+
+  machine.tcp.v4.erase(machine.tcp.v4.begin());  // 8080 closes
+  NextTick(f);
+  EXPECT_EQ(LocalPorts(f), (std::vector<std::string>{"9090", "8500"}));
+  EXPECT_EQ(page.ListView20.SelectedKey(), "TCP 127.0.0.1:9090 0.0.0.0:0 200");
+
+  // The chosen connection closes: nothing is left to act on.
+  machine.tcp.v4.erase(machine.tcp.v4.begin());  // 9090
+  NextTick(f);
+  EXPECT_EQ(LocalPorts(f), (std::vector<std::string>{"8500"}));
+  EXPECT_EQ(page.ListView20.SelectedRow(), -1);
+  EXPECT_TRUE(page.Text7.Text().empty());
+  EXPECT_FALSE(page.Command3.Enabled());
+  EXPECT_TRUE(f.Timer4.Enabled());
+}
+
+TEST_F(ConnectionsPageTest, NothingIsReadWhileTheListIsNotOnScreen) {
+  app::Form5& f = ShowConnections();
+  const int reads = machine.tcp.reads;
+  // The modules tab covers the list.
+  ClickTab(f.Connections, 2);
+  NextTick(f);
+  EXPECT_EQ(machine.tcp.reads, reads);
+  // The window is hidden in the notification area.
+  ClickTab(f.Connections, 1);
+  const int shownReads = machine.tcp.reads;
+  f.Hide();
+  for (int tick = 0; tick < 3; ++tick) f.Connections.Timer4_Timer();
+  EXPECT_EQ(machine.tcp.reads, shownReads);
+  // Another section: the timer serves the process list, or nothing at all.
+  f.Show();
+  backend.Click(f.ButtonsLbl[0]);
+  EXPECT_FALSE(f.Timer4.Enabled());
+  backend.Click(f.ButtonsLbl[2]);
+  const int snapshots = machine.processes.snapshots;
+  NextTick(f);
+  EXPECT_EQ(machine.tcp.reads, shownReads);
+  EXPECT_EQ(machine.processes.snapshots, snapshots + 1) << "the process list refreshed";
+}
+
+TEST_F(ConnectionsPageTest, ARowOfTheIdleProcessOffersNoProcessAction) {
+  machine.tcp.v4.push_back(Listening(5355, 0));
+  app::Form5& f = ShowConnections();
+  connections::ConnectionPage& page = f.Connections;
+  const int idle = RowOf(f, "");
+  ASSERT_GE(idle, 0);
+  backend.RightClickRow(page.ListView20, idle);
+  EXPECT_FALSE(page.Command3.Enabled());
+  EXPECT_FALSE(page.Command4[1].Enabled());
+  ASSERT_EQ(backend.PopupMenus().size(), 1u);
+  EXPECT_TRUE(f.TaskMenu.end_owner_menu.Visible());
+  EXPECT_FALSE(f.TaskMenu.end_owner_menu.Enabled());
+  EXPECT_FALSE(f.TaskMenu.owner_modules_menu.Enabled());
+  // Nor do a key or a double click reach it.
+  backend.Choose(f.TaskMenu.end_owner_menu);
+  backend.PressKey(page.ListView20, 0x0D);
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+  EXPECT_EQ(page.Strip.ActiveTab(), 1);
+
+  backend.RightClickRow(page.ListView20, RowOf(f, "alpha.exe"));
+  EXPECT_TRUE(page.Command3.Enabled());
+  EXPECT_TRUE(f.TaskMenu.end_owner_menu.Enabled());
+  EXPECT_TRUE(f.TaskMenu.owner_modules_menu.Enabled());
 }
 
 TEST_F(ConnectionsPageTest, TheLanguageFileNamesTheColumnsTabsAndButtons) {
@@ -119,10 +208,10 @@ TEST_F(ConnectionsPageTest, EndProcessAsksThenEndsTheOwnerAndBuildsTheListAgain)
   EXPECT_EQ(backend.ShownBoxes()[0].text, "Do you really want to end the process 'beta.exe';");
   EXPECT_TRUE(machine.processes.terminated.empty());
 
-  // The list menu's entry does the same while this page is shown.
+  // The list menu's entry does the same.
   const int reads = machine.tcp.reads;
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
-  backend.Choose(f.TaskMenu.end_process_menu);
+  backend.Choose(f.TaskMenu.end_owner_menu);
   EXPECT_EQ(machine.processes.terminated, std::vector<platform::ProcessId>{200});
   EXPECT_GT(machine.tcp.reads, reads) << "the tables are read again right after the end";
 }
@@ -175,13 +264,26 @@ TEST_F(ConnectionsPageTest, ModulesAndKeysTabsShowWhatTheChosenOwnerHolds) {
   EXPECT_TRUE(page.Command3.Enabled());
 }
 
-TEST_F(ConnectionsPageTest, RightButtonOpensTheListMenuWithTheProcessEntries) {
+TEST_F(ConnectionsPageTest, RightButtonOpensTheListMenuWithWhatActsOnTheOwner) {
   app::Form5& f = ShowConnections();
   backend.RightClickRow(f.Connections.ListView20, 1);
   ASSERT_EQ(backend.PopupMenus().size(), 1u);
   EXPECT_EQ(backend.PopupMenus()[0].menu, &f.HiddenMenuTaskManager);
-  EXPECT_TRUE(f.TaskMenu.end_process_menu.Visible());
-  EXPECT_FALSE(f.TaskMenu.edit_item_menu.Visible());
+  tasks::TaskManagerMenu& menu = f.TaskMenu;
+  EXPECT_EQ(menu.end_owner_menu.Caption(), "End Owning Process");
+  for (ui::MenuItem* shown : {&menu.end_owner_menu, &menu.owner_modules_menu, &menu.file_properties_menu,
+                              &menu.copy_menu, &menu.export_list_menu, &menu.googleit_menu})
+    EXPECT_TRUE(shown->Visible()) << shown->Name();
+  // The process page's entries, which would act on its own selection.
+  for (ui::MenuItem* hidden : {&menu.end_process_menu, &menu.show_modules_menu, &menu.set_priority_menu,
+                               &menu.edit_item_menu, &menu.open_folder_menu})
+    EXPECT_FALSE(hidden->Visible()) << hidden->Name();
+
+  // The owner's modules, as the button shows them.
+  SelectRow(f, "beta.exe");
+  backend.Choose(menu.owner_modules_menu);
+  EXPECT_EQ(f.Connections.Strip.ActiveTab(), 2);
+  EXPECT_EQ(f.Connections.Combo6.Text(), "beta.exe");
 }
 
 TEST_F(ConnectionsPageTest, AnotherSectionEmptiesTheList) {

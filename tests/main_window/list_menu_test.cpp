@@ -1,11 +1,102 @@
 // The list context menu shared by the list pages acts on the page shown.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/main_window/fixture.h"
 
 namespace {
 
-class ListMenuTest : public Form5Fixture {};
+namespace root = platform::registry_root;
+
+class ListMenuTest : public Form5Fixture {
+ protected:
+  // The entries the menu shows now, in menu order.
+  std::vector<std::string> ShownEntries(app::Form5& f) {
+    std::vector<std::string> shown;
+    for (const ui::MenuItem* item : f.HiddenMenuTaskManager.Items())
+      if (item->Visible() && item->Caption() != "-") shown.push_back(item->Name());
+    return shown;
+  }
+  std::optional<std::string> RegistryEditorKey() {
+    const auto written = machine.registry.Read(root::CurrentUser,
+                                               "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit",
+                                               "LastKey", platform::RegistryView::Native);
+    if (!written) return std::nullopt;
+    return std::string(written->text.c_str());
+  }
+};
+
+// A click on the caption of a strip's tab, as the user gives it.
+void ClickTab(controls::TarvelTab& strip, int tab) {
+  const controls::TarvelTab::Rect caption = strip.Pieces(tab)->caption;
+  strip.RaiseMouseDown(ui::MouseButton::Left, 0, caption.left, caption.top);
+  strip.RaiseMouseUp(ui::MouseButton::Left, 0, caption.left, caption.top);
+}
+
+TEST_F(ListMenuTest, AModuleRowOffersItsFolderFileAndText) {
+  machine.processes.Add(0, "[System Process]");
+  machine.processes.Add(100, "editor.exe", 0, "C:\\apps\\editor.exe");
+  machine.processObjects.modules[100] = {"C:\\apps\\editor.exe", "C:\\windows\\system32\\kernel32.dll"};
+  app::Form5& f = Start();
+  f.ShowSection(static_cast<int>(app::Section::TaskManager));
+  f.TaskManager.ShowModules();
+  ui::ListView& modules = f.TaskManager.ListView6;
+  ASSERT_EQ(modules.RowCount(), 2);
+
+  backend.RightClickRow(modules, 1);
+  ASSERT_EQ(backend.PopupMenus().size(), 1u);
+  EXPECT_EQ(ShownEntries(f), (std::vector<std::string>{"open_containing_folder_menu", "file_properties_menu",
+                                                         "copy_menu", "export_list_menu", "googleit_menu"}));
+  backend.Choose(f.TaskMenu.open_containing_folder_menu);
+  EXPECT_EQ(machine.os.opened, (std::vector<std::string>{"C:\\windows\\system32\\"}));
+  backend.Choose(f.TaskMenu.copy_menu);
+  EXPECT_EQ(machine.clipboard.text, "C:\\windows\\system32\\kernel32.dll\t\t\t0 KB\t\t");
+}
+
+TEST_F(ListMenuTest, ARegistryKeyRowOpensTheEditorAtThatKey) {
+  machine.processes.Add(0, "[System Process]");
+  machine.processes.Add(100, "editor.exe");
+  // As some systems spell the kernel root: the translation leaves it.
+  machine.processObjects.AddHandle(100, 0x40, "Key", "\\Registry\\Machine\\Software\\Tarvel");
+  machine.processObjects.AddHandle(100, 0x44, "Key", "\\REGISTRY\\USER\\S-1-5-18\\Environment");
+  app::Form5& f = Start();
+  f.ShowSection(static_cast<int>(app::Section::TaskManager));
+  ClickTab(f.TaskManager.Strip, 4);
+  ui::ListView& keys = f.TaskManager.ListView8;
+  ASSERT_EQ(keys.RowCount(), 2);
+  ASSERT_EQ(keys.Text(0), "\\REGISTRY\\MACHINE\\SOFTWARE\\TARVEL");
+
+  backend.RightClickRow(keys, 0);
+  EXPECT_EQ(ShownEntries(f), (std::vector<std::string>{"show_in_registry_menu", "copy_menu", "export_list_menu",
+                                                         "googleit_menu"}));
+  backend.Choose(f.TaskMenu.show_in_registry_menu);
+  EXPECT_EQ(RegistryEditorKey(), "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\TARVEL");
+
+  backend.RightClickRow(keys, 1);
+  backend.Choose(f.TaskMenu.show_in_registry_menu);
+  EXPECT_EQ(RegistryEditorKey(), "\\HKEY_USERS\\S-1-5-18\\ENVIRONMENT");
+  backend.Choose(f.TaskMenu.copy_menu);
+  EXPECT_EQ(machine.clipboard.text, "HKEY_USERS\\S-1-5-18\\ENVIRONMENT");
+}
+
+TEST_F(ListMenuTest, ASpecialFolderOpensAndCopiesAndOffersNothingElse) {
+  machine.shellFolders.specialFolders = {{36, "C:\\windows"}};
+  app::Form5& f = Start();
+  f.ShowSection(static_cast<int>(app::Section::SpecialFolders));
+  ui::ListView& folders = f.SpecialFolders.ListView2;
+  const int windows = folders.FindKey("@36");
+  ASSERT_GE(windows, 0);
+
+  backend.RightClickRow(folders, windows);
+  ASSERT_EQ(backend.PopupMenus().size(), 1u);
+  EXPECT_EQ(ShownEntries(f), (std::vector<std::string>{"open_folder_menu", "copy_menu"}));
+  backend.Choose(f.TaskMenu.open_folder_menu);
+  EXPECT_EQ(machine.os.opened, (std::vector<std::string>{"C:\\windows\\"}));
+  backend.Choose(f.TaskMenu.copy_menu);
+  EXPECT_EQ(machine.clipboard.text, folders.Text(windows) + "\tC:\\windows\\");
+}
 
 TEST_F(ListMenuTest, TheServiceEntriesDoWhatThePageButtonsDo) {
   machine.services.Add("Spooler", "Print Spooler", platform::ServiceState::Running);

@@ -82,7 +82,8 @@ TEST_P(Form5SectionTableTest, TheButtonShowsItsPageAloneWithTheMarkerBesideIt) {
   EXPECT_EQ(f.Image3.Left(), f.ButtonsLbl[c.button].Left() + f.ButtonsLbl[c.button].Width());
   EXPECT_EQ(f.Image3.Top(), f.ButtonsLbl[c.button].Top() + 50);
   EXPECT_EQ(f.Timer2.Enabled(), c.button == 1) << "only the drive section starts its refresh again";
-  EXPECT_EQ(f.Timer4.Enabled(), c.button == 2) << "only the task manager starts the process refresh";
+  EXPECT_EQ(f.Timer4.Enabled(), c.button == 2 || c.button == 10)
+      << "only the task manager and the connections start their list's refresh";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButton, Form5SectionTableTest,

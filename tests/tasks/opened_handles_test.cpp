@@ -32,6 +32,24 @@ TEST(GetKeyNameTest, TranslatesTheKernelRootsCaseSensitively) {
   for (const KeyNameCase& c : cases) EXPECT_EQ(clsOpenedHandles::GetKeyName(c.kernel), c.shown) << c.kernel;
 }
 
+TEST(EditorKeyNameTest, GivesTheRegistryEditorsNameOfAShownKey) {
+  const KeyNameCase cases[] = {
+      {"HKEY_LOCAL_MACHINE\\SOFTWARE\\TARVEL", "HKEY_LOCAL_MACHINE\\SOFTWARE\\TARVEL"},
+      {"  HKEY_USERS\\S-1-5-18  ", "HKEY_USERS\\S-1-5-18"},
+      // Kernel roots the case-sensitive translation left, as upper-cased rows show them.
+      {"\\REGISTRY\\MACHINE\\SOFTWARE\\CLASSES", "HKEY_LOCAL_MACHINE\\SOFTWARE\\CLASSES"},
+      {"\\REGISTRY\\USER\\S-1-5-21-7-8-9-1000\\SOFTWARE", "HKEY_USERS\\S-1-5-21-7-8-9-1000\\SOFTWARE"},
+      {"\\Registry\\Machine\\System", "HKEY_LOCAL_MACHINE\\System"},
+      {"\\REGISTRY\\MACHINE", "HKEY_LOCAL_MACHINE"},
+      // Nothing the editor can open.
+      {"\\REGISTRY\\MACHINEX\\A", ""},
+      {"\\REGISTRY\\A\\{0C2A-11}\\ROOT", ""},
+      {"\\REGISTRY", ""},
+      {"", ""},
+  };
+  for (const KeyNameCase& c : cases) EXPECT_EQ(EditorKeyName(c.kernel), c.shown) << c.kernel;
+}
+
 class OpenedHandlesTest : public ::testing::Test {
  protected:
   platform::fake::FakeMachine machine;

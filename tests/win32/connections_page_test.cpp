@@ -12,6 +12,7 @@
 #include "platform/win32/win32_tcp_tables.h"
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "ui/timer.h"
 #include "ui/win32/win32_backend.h"
 
 namespace {
@@ -55,10 +56,12 @@ class PageForm : public ui::Form {
   platform::Platform& platform_;
   i18n::LanguageTexts texts;
   ui::Frame Frame1{*this, "Frame1", 8};
+  ui::Timer Timer1{*this, "Timer1", 60000, false};
+  ui::Timer Timer4{*this, "Timer4", 60000, false};
   ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
   tasks::TaskManagerMenu menu{HiddenMenuTaskManager};
   tasks::IconCache icons{platform_.icons};
-  connections::ConnectionPage page{Frame1, texts, platform_, icons, menu};
+  connections::ConnectionPage page{Frame1, texts, platform_, icons, menu, Timer4, Timer1};
 };
 
 class ConnectionsPageWineTest : public ::testing::Test {
@@ -98,8 +101,15 @@ TEST_F(ConnectionsPageWineTest, TheTestsListeningSocketIsListedWithItsOwner) {
   EXPECT_EQ(list.Text(row, connections::kStateColumn), "LISTENING");
   EXPECT_EQ(list.Text(row, connections::kRemoteAddressColumn), "0.0.0.0");
   EXPECT_EQ(list.Text(row, connections::kRemotePortColumn), "0");
-  if (list.Text(row, connections::kPidColumn) == "0")
+  form.page.ListView20.SetSelectedRow(row);
+  form.page.ListView20_ItemClick(row);
+  if (list.Text(row, connections::kPidColumn) == "0") {
+    // No owner named: nothing may be offered to end.
+    EXPECT_FALSE(form.page.Command3.Enabled());
+    EXPECT_FALSE(form.page.Command4[1].Enabled());
     GTEST_SKIP() << "this Wine names no owner (process ID 0) for a listening socket";
+  }
+  EXPECT_TRUE(form.page.Command3.Enabled()) << "the test's own process can be acted on";
   EXPECT_EQ(list.Text(row, connections::kPidColumn), std::to_string(::GetCurrentProcessId()));
   EXPECT_EQ(list.Text(row, connections::kOwnerColumn), "quillon_wine_tests.exe");
   EXPECT_NE(list.Text(row, connections::kPathColumn).find("quillon_wine_tests.exe"), std::string::npos);
