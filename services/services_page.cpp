@@ -178,8 +178,9 @@ std::optional<platform::ServiceReply> ServicesPage::SendCommand(ServiceButton bu
 }
 
 bool ServicesPage::ServicesBtn_Click(int index) {
-  // The pending wait lets clicks through; one action at a time.
-  if (acting_ || index < 0 || index > 6) return false;
+  // The pending wait lets clicks through; one action at a time, and only
+  // one the service's state allows now (the menu calls here too).
+  if (acting_ || index < 0 || index > 6 || !ServicesBtn[index].Enabled()) return false;
   const std::string name = SelectedName();
   if (name.empty()) return false;
   ActingScope acting(acting_);

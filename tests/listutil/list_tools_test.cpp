@@ -142,7 +142,8 @@ TEST_F(ListToolsTest, TheQuestionBeforeReplacingNamesTheFileThatIsWritten) {
     std::filesystem::create_directories(folder);
     if (c.existing) std::ofstream(folder / c.existing, std::ios::binary) << "old";
     backend.ClearShownBoxes();
-    backend.ScriptAnswer(c.answer);
+    // An answer is scripted only for a box that comes, so none is left over.
+    if (c.question) backend.ScriptAnswer(c.answer);
     backend.ScriptFile((folder / c.chosen).string());
     tools.ExportList(form.ListView1, "Title");
 
