@@ -56,8 +56,8 @@ void ProcessPage::WireViews() {
                                                              {&ListView7, ListSection::Processes},
                                                              {&ListView6, ListSection::Modules},
                                                              {&ListView8, ListSection::RegistryKeys}};
-  for (auto [list, section] : menuLists)
-    list->OnMouseUp = [this, section](ui::MouseButton button, int, int, int) {
+  for (const auto& entry : menuLists)
+    entry.first->OnMouseUp = [this, section = entry.second](ui::MouseButton button, int, int, int) {
       if (button == ui::MouseButton::Right) OpenContextMenu(section);
     };
 }
