@@ -20,6 +20,12 @@ constexpr int CompareIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return CompareIgnoringCase(a, b) == 0; }
+constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
+constexpr bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
 
 struct LessIgnoringCase {
   using is_transparent = void;

@@ -100,15 +100,11 @@ class AddOnView {
       const std::string key = std::string(kExtensionsPath) + "\\" + classId;
       std::string exec = ReadRegistryString(registry_, "HKEY_LOCAL_MACHINE", key, "Exec", view_);
       if (Trim(exec).empty()) continue;
-      std::string name = EndsWithIgnoringCase(exec, kNetworkDiagnostic)
+      std::string name = common::EndsWithIgnoringCase(exec, kNetworkDiagnostic)
                              ? std::string("Network Diagnostic for Windows")
                              : ReadRegistryString(registry_, "HKEY_LOCAL_MACHINE", key, "MenuText", view_);
       Add(std::move(name), std::move(exec), "Extension", MachineKey(key));
     }
-  }
-
-  static bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && common::EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
   }
 
   platform::Registry& registry_;

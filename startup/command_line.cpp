@@ -10,12 +10,8 @@ namespace {
 
 std::string_view CutAt(std::string_view text, std::string_view mark) { return text.substr(0, text.find(mark)); }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && common::EqualsIgnoringCase(text.substr(0, start.size()), start);
-}
-
 std::string DropLeading(std::string text, std::string_view start) {
-  return StartsWithIgnoringCase(text, start) ? Trim(std::string_view(text).substr(start.size())) : text;
+  return common::StartsWithIgnoringCase(text, start) ? Trim(std::string_view(text).substr(start.size())) : text;
 }
 
 }  // namespace
@@ -48,7 +44,7 @@ std::string GetIconFileFromCommand(std::string_view command) {
   std::string text = Trim(command);
   std::replace(text.begin(), text.end(), '"', ' ');
   text = Trim(text);
-  if (StartsWithIgnoringCase(text, "file://")) text.erase(0, 7);
+  if (common::StartsWithIgnoringCase(text, "file://")) text.erase(0, 7);
   for (std::string_view mark : {" -", "%", ";", "^", ",", "/"}) text = Trim(CutAt(text, mark));
   return text;
 }

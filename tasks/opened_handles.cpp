@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/ascii.h"
 #include "common/text_edit.h"
 
 namespace tasks {
@@ -33,10 +34,6 @@ constexpr std::array<RootName, 2> kEditorRoots = {{
     {"\\REGISTRY\\USER", "HKEY_USERS"},
 }};
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && common::EqualsIgnoringCase(text.substr(0, start.size()), start);
-}
-
 }  // namespace
 
 clsOpenedHandles::clsOpenedHandles(platform::Processes& processes, platform::ProcessObjects& objects)
@@ -51,9 +48,9 @@ std::string clsOpenedHandles::GetKeyName(std::string kernelPath) {
 
 std::string EditorKeyName(std::string_view shownKey) {
   const std::string_view key = common::TrimBlanks(shownKey);
-  if (StartsWithIgnoringCase(key, "HKEY_")) return std::string(key);
+  if (common::StartsWithIgnoringCase(key, "HKEY_")) return std::string(key);
   for (const RootName& root : kEditorRoots) {
-    if (!StartsWithIgnoringCase(key, root.kernel)) continue;
+    if (!common::StartsWithIgnoringCase(key, root.kernel)) continue;
     const std::string_view rest = key.substr(root.kernel.size());
     // The root itself, or a key under it; not a root that only begins alike.
     if (rest.empty() || rest.front() == '\\') return std::string(root.shown) + std::string(rest);

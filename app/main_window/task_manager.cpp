@@ -7,6 +7,23 @@
 namespace app {
 namespace {
 
+// The service entries act as the page's buttons do for the selected service
+// now, and the start mode it has is ticked.
+void FollowServiceState(tasks::TaskManagerMenu& menu, const services::ServicesPage& page) {
+  using services::ServiceButton;
+  const services::ServiceButtonState state = page.MenuState();
+  const bool selected = !page.ListView4.SelectedKey().empty();
+  const std::pair<ui::MenuItem*, bool> enabled[] = {
+      {&menu.start_service_menu, state.start}, {&menu.stop_service_menu, state.stop},
+      {&menu.pause_service_menu, state.pause}, {&menu.restart_service_menu, state.restart},
+      {&menu.remove_service_menu, selected},   {&menu.startup_mode_menu, selected}};
+  for (auto [entry, on] : enabled) entry->SetEnabled(on);
+  const std::pair<ui::MenuItem*, ServiceButton> modes[] = {{&menu.automatic_menu, ServiceButton::Automatic},
+                                                           {&menu.manual_menu, ServiceButton::Manual},
+                                                           {&menu.disabled_menu, ServiceButton::Disabled}};
+  for (auto [entry, mode] : modes) entry->SetChecked(page.TickedStartMode() == static_cast<int>(mode));
+}
+
 tasks::ListSection ListSectionOf(int section) {
   switch (static_cast<Section>(section)) {
     case Section::TaskManager:
@@ -74,20 +91,7 @@ void Form5::WireTaskManager() {
   // A right click on these lists opens the menu with the entries for their
   // rows; the service entries act as the page's buttons do for the service now.
   Services.ListView4.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
-    if (button != ui::MouseButton::Right) return;
-    TaskMenu.ShowEntriesFor(tasks::ListSection::Services);
-    const services::ServiceButtonState state = Services.MenuState();
-    const bool selected = !Services.ListView4.SelectedKey().empty();
-    const std::pair<ui::MenuItem*, bool> enabled[] = {
-        {&TaskMenu.start_service_menu, state.start}, {&TaskMenu.stop_service_menu, state.stop},
-        {&TaskMenu.pause_service_menu, state.pause}, {&TaskMenu.restart_service_menu, state.restart},
-        {&TaskMenu.remove_service_menu, selected},   {&TaskMenu.startup_mode_menu, selected}};
-    for (auto [entry, on] : enabled) entry->SetEnabled(on);
-    const int ticked = Services.TickedStartMode();
-    TaskMenu.automatic_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Automatic));
-    TaskMenu.manual_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Manual));
-    TaskMenu.disabled_menu.SetChecked(ticked == static_cast<int>(ServiceButton::Disabled));
-    ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
+    if (button == ui::MouseButton::Right) OpenListMenu(tasks::ListSection::Services);
   };
   Startup.ListView5.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
     if (button == ui::MouseButton::Right) OpenListMenu(ListSectionOf(Startup.View()));
@@ -106,6 +110,7 @@ void Form5::Timer4_Timer() {
 
 void Form5::OpenListMenu(tasks::ListSection list) {
   TaskMenu.ShowEntriesFor(list);
+  if (list == tasks::ListSection::Services) FollowServiceState(TaskMenu, Services);
   ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
 }
 

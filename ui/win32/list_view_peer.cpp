@@ -25,10 +25,6 @@ int ColumnFormat(ui::Alignment alignment) {
   return LVCFMT_LEFT;
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && common::EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
 // The first row from `start` on (going round) whose text begins with what
 // the user typed: the list's type-ahead search, which an owner-data window
 // leaves to its owner.
@@ -39,7 +35,7 @@ int FindRowStartingWith(const ui::ListView& list, const NMLVFINDITEMW& find) {
   const int start = std::max(find.iStart, 0);
   for (int i = 0; i < count; ++i) {
     const int row = (start + i) % count;
-    if (StartsWithIgnoringCase(list.Text(row), prefix)) return row;
+    if (common::StartsWithIgnoringCase(list.Text(row), prefix)) return row;
   }
   return -1;
 }
