@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "app/settings_columns.h"
+#include "common/ascii.h"
+#include "common/product.h"
 #include "app/settings_values.h"
 
 namespace app {
@@ -319,6 +321,16 @@ WindowPosition MoveOntoScreen(WindowPosition position, WindowSize size, std::spa
   };
   return {place(position.left, size.width, primary.left, primary.right),
           place(position.top, size.height, primary.top, primary.bottom)};
+}
+
+std::string UpdateSite(platform::SettingsStore& store) {
+  const std::string site = store.Read(kSettingsApplication, kSettingsSection, kUpdateSiteKey).value_or("");
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (!common::StartsWithIgnoringCase(site, scheme) || site.size() == scheme.size()) continue;
+    // Pages are added after the site, so it names no path of its own.
+    if (site.find_first_of("/?#@ ", scheme.size()) == std::string::npos) return site;
+  }
+  return std::string(common::kWebSite);
 }
 
 }  // namespace app

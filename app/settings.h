@@ -227,4 +227,12 @@ struct WindowPosition {
 };
 WindowPosition MoveOntoScreen(WindowPosition position, WindowSize size, std::span<const ScreenRect> screens);
 
+// A key of the section that may name another site for the update check and
+// the help menu's pages (a mirror, or a test's local server). It is read,
+// never written.
+inline constexpr std::string_view kUpdateSiteKey = "UpdateSite";
+// The site the key names when it is an "http://" or "https://" address with
+// a host; the maker's own site otherwise.
+std::string UpdateSite(platform::SettingsStore& store);
+
 }  // namespace app

@@ -5,6 +5,9 @@
 namespace common {
 
 inline constexpr std::string_view kProductName = "Quillon Manager";
+// The maker's web site, scheme included: the update check and the help
+// menu's pages are built on it.
+inline constexpr std::string_view kWebSite = "https://www.tarvel-soft.com";
 
 }  // namespace common
 

@@ -2,6 +2,7 @@
 // The few small things the program reads from the web.
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,10 @@ class Web {
   virtual bool IsOnline() = 0;
   // The body of a successful answer for `address` (scheme included), kept in
   // memory; empty on any failure and when the body is longer than
-  // `limitBytes`. Safe to call from any thread; it may take seconds.
-  virtual std::optional<std::string> Fetch(std::string_view address, std::size_t limitBytes) = 0;
+  // `limitBytes`. Safe to call from any thread; it may take seconds, unless
+  // `stop` is requested, which ends it at once with no answer.
+  virtual std::optional<std::string> Fetch(std::string_view address, std::size_t limitBytes,
+                                           std::stop_token stop = {}) = 0;
 };
 
 }  // namespace platform

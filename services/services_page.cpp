@@ -31,18 +31,6 @@ constexpr int kDescriptionHeight = 615;
 // What the pause button shows: it pauses, or resumes a paused service.
 constexpr std::string_view kPauseCaption = "Pause", kResumeCaption = "Resume";
 
-// A scope that marks an action as running and undoes it however it ends.
-class ActingScope {
- public:
-  explicit ActingScope(bool& acting) : acting_(acting) { acting_ = true; }
-  ~ActingScope() { acting_ = false; }
-  ActingScope(const ActingScope&) = delete;
-  ActingScope& operator=(const ActingScope&) = delete;
-
- private:
-  bool& acting_;
-};
-
 std::string QuestionWithName(std::string text, std::string_view displayName) {
   const std::string bracketed = "[" + std::string(displayName) + "]";
   if (const auto hash = text.find('#'); hash != std::string::npos)
@@ -50,6 +38,62 @@ std::string QuestionWithName(std::string text, std::string_view displayName) {
   else
     text += " " + bracketed;
   return text;
+}
+
+// The calls a command makes on its own thread. They hold only the system's
+// objects, which outlive any page, never the page itself.
+struct ServiceManagerCalls {
+  platform::Services& services;
+  platform::SystemFigures& clock;
+  platform::Os& os;
+
+  // Reads the state until the service has left its pending state; no longer
+  // than the limit, and not after a stop request.
+  void WaitWhilePending(const std::string& name, std::stop_token stop) const {
+    const std::uint64_t started = clock.TickCount();
+    while (!stop.stop_requested()) {
+      const std::optional<platform::ServiceRecord> service = services.Query(name);
+      if (!service || !IsPending(service->state)) return;
+      if (clock.TickCount() - started >= static_cast<std::uint64_t>(ServicesPage::kPendingLimit.count())) return;
+      os.Sleep(ServicesPage::kPollPause);
+    }
+  }
+
+  platform::ServiceReply Send(ServiceButton step, const std::string& name, bool paused) const {
+    switch (step) {
+      case ServiceButton::Start:
+        return services.Send(name, ServiceCommand::Start);
+      case ServiceButton::Stop:
+        return services.Send(name, ServiceCommand::Stop);
+      case ServiceButton::PauseOrResume:
+        return services.Send(name, paused ? ServiceCommand::Continue : ServiceCommand::Pause);
+      case ServiceButton::Delete:
+        return services.Delete(name);
+      case ServiceButton::Automatic:
+        return services.SetStartType(name, ServiceStartType::Automatic);
+      case ServiceButton::Manual:
+        return services.SetStartType(name, ServiceStartType::Manual);
+      case ServiceButton::Disabled:
+        return services.SetStartType(name, ServiceStartType::Disabled);
+    }
+    return {};
+  }
+};
+
+// The state the row shows while a command's first step runs; none for a
+// step that leaves the state alone.
+std::optional<platform::ServiceState> PendingStateOf(ServiceButton step, bool paused) {
+  using platform::ServiceState;
+  switch (step) {
+    case ServiceButton::Start:
+      return ServiceState::StartPending;
+    case ServiceButton::Stop:
+      return ServiceState::StopPending;
+    case ServiceButton::PauseOrResume:
+      return paused ? ServiceState::ContinuePending : ServiceState::PausePending;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -133,8 +177,12 @@ void ServicesPage::ListView4_ItemClick(int row) {
   rememberedService_ = name;
 }
 
-void ServicesPage::ShowButtons(const ServiceButtonState& buttons) {
+void ServicesPage::ShowButtons(const ServiceButtonState& shown) {
+  // While a command runs, every button waits for its result.
+  const ServiceButtonState buttons = Acting() ? ServiceButtonState{.offersResume = shown.offersResume} : shown;
   buttons_ = buttons;
+  for (int index = static_cast<int>(ServiceButton::Delete); index <= static_cast<int>(ServiceButton::Disabled); ++index)
+    ServicesBtn[index].SetEnabled(!Acting());
   ServicesBtn[0].SetEnabled(buttons.start);
   ServicesBtn[1].SetEnabled(buttons.stop);
   ServicesBtn[2].SetEnabled(buttons.pause);
@@ -150,95 +198,77 @@ int ServicesPage::TickedStartMode() const {
 
 std::string ServicesPage::SelectedName() const { return ListView4.SelectedKey(); }
 
-std::optional<platform::ServiceReply> ServicesPage::SendCommand(ServiceButton button, const std::string& name) {
-  switch (button) {
-    case ServiceButton::Start:
-      return services_.Send(name, ServiceCommand::Start);
-    case ServiceButton::Stop:
-      return services_.Send(name, ServiceCommand::Stop);
-    case ServiceButton::PauseOrResume: {
-      const bool paused = common::EqualsIgnoringCase(ListView4.TextOf(name, service_column::State), "paused");
-      ServicesBtn[2].SetToolTipText(texts_.Text(paused ? kResumeTip : kPauseTip));
-      return services_.Send(name, paused ? ServiceCommand::Continue : ServiceCommand::Pause);
-    }
-    case ServiceButton::Delete:
-      if (ui::MsgBox(QuestionWithName(texts_.Text(kDeleteQuestion), ListView4.TextOf(name)),
-                     ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2,
-                     ui::AppTitle()) != ui::MsgBoxResult::Yes)
-        return std::nullopt;
-      return services_.Delete(name);
-    case ServiceButton::Automatic:
-      return services_.SetStartType(name, ServiceStartType::Automatic);
-    case ServiceButton::Manual:
-      return services_.SetStartType(name, ServiceStartType::Manual);
-    case ServiceButton::Disabled:
-      return services_.SetStartType(name, ServiceStartType::Disabled);
-  }
-  return std::nullopt;
-}
-
 bool ServicesPage::ServicesBtn_Click(int index) {
-  // The pending wait lets clicks through; one action at a time, and only
-  // one the service's state allows now (the menu calls here too).
-  if (acting_ || index < 0 || index > 6 || !ServicesBtn[index].Enabled()) return false;
+  // The menu calls here too: only a command the service's state allows now.
+  if (Acting() || index < 0 || index > 6 || !ServicesBtn[index].Enabled()) return false;
   const std::string name = SelectedName();
   if (name.empty()) return false;
-  ActingScope acting(acting_);
-  ui::BusyCursor busy;
   const auto button = static_cast<ServiceButton>(index);
-  const std::optional<platform::ServiceReply> reply = SendCommand(button, name);
-  if (!reply) {
+  if (button == ServiceButton::Delete &&
+      ui::MsgBox(QuestionWithName(texts_.Text(kDeleteQuestion), ListView4.TextOf(name)),
+                 ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2, ui::AppTitle()) != ui::MsgBoxResult::Yes) {
     FocusList();
     return false;
   }
-  if (!*reply) {
-    ReportRefusal(button, name, reply->reason);
-  } else if (button == ServiceButton::Delete) {
-    Shown();
-    return true;
-  } else {
-    WaitWhilePending(name);
-  }
-  // The row, the buttons and the menu show the state the service has now.
-  rememberedService_.clear();
-  RefreshRow(name);
-  ListView4_ItemClick(ListView4.FindKey(name));
-  FocusList();
-  return reply->done;
+  return RunCommand(name, {button});
 }
 
-void ServicesPage::ReportRefusal(ServiceButton button, const std::string& name, const std::string& reason) const {
+bool ServicesPage::ServiceRestartBtn_Click() {
+  if (Acting() || !ServiceRestartBtn.Enabled()) return false;
+  const std::string name = SelectedName();
+  return !name.empty() && RunCommand(name, {ServiceButton::Stop, ServiceButton::Start});
+}
+
+bool ServicesPage::RunCommand(const std::string& name, std::vector<ServiceButton> steps) {
+  const ServiceButton first = steps.front();
+  const bool paused = common::EqualsIgnoringCase(ListView4.TextOf(name, service_column::State), "paused");
+  const ServiceManagerCalls calls{services_, clock_, os_};
+  const bool started = command_.Start(
+      [this, calls, name, displayName = ListView4.TextOf(name), steps = std::move(steps),
+       paused](std::stop_token stop) -> ui::BackgroundTask::Completion {
+        Outcome outcome;
+        for (ServiceButton step : steps) {
+          outcome.step = step;
+          outcome.reply = calls.Send(step, name, paused);
+          if (!outcome.reply || step == ServiceButton::Delete) break;
+          calls.WaitWhilePending(name, stop);
+        }
+        if (outcome.step != ServiceButton::Delete || !outcome.reply) outcome.service = calls.services.Query(name);
+        return [this, name, displayName, outcome = std::move(outcome)] {
+          // The page may have been left meanwhile: the refusal still names the service.
+          if (!outcome.reply) ReportRefusal(outcome.step, displayName, outcome.reply.reason);
+          Finish(name, outcome);
+        };
+      });
+  if (!started) return false;
+  if (const auto pending = PendingStateOf(first, paused)) ListView4.SetText(name, service_column::State, StateText(*pending));
+  ShowButtons({});
+  return true;
+}
+
+void ServicesPage::Finish(const std::string& name, const Outcome& outcome) {
+  if (outcome.step == ServiceButton::Delete && outcome.reply) {
+    ListView4.RemoveRow(name);
+  } else {
+    // The row shows the state the service has now, whatever came of it.
+    const std::optional<platform::ServiceRecord>& service = outcome.service;
+    ListView4.SetText(name, service_column::State, service ? StateText(service->state) : std::string());
+    ListView4.SetText(name, service_column::StartMode, service ? StartModeText(service->startType) : std::string());
+  }
+  // The buttons and the menu follow the selected service as it is now.
+  rememberedService_.clear();
+  int row = ListView4.SelectedRow();
+  if (row < 0 && ListView4.RowCount() > 0) ListView4.SetSelectedRow(row = 0);
+  if (row >= 0) ListView4_ItemClick(row);
+  FocusList();
+}
+
+void ServicesPage::ReportRefusal(ServiceButton button, const std::string& displayName, const std::string& reason) {
   static constexpr std::string_view kDone[] = {"started",     "stopped",       "paused or resumed", "deleted",
                                                "set to Auto", "set to Manual", "set to Disabled"};
-  ui::MsgBox("The service \"" + ListView4.TextOf(name) + "\" could not be " +
+  ui::MsgBox("The service \"" + displayName + "\" could not be " +
                  std::string(kDone[static_cast<int>(button)]) + ":\r" + reason,
              ui::mb::Exclamation, ui::AppTitle());
-}
-
-void ServicesPage::ServiceRestartBtn_Click() {
-  if (ServicesBtn_Click(static_cast<int>(ServiceButton::Stop))) {
-    ui::DoEvents();
-    ServicesBtn_Click(static_cast<int>(ServiceButton::Start));
-    ui::DoEvents();
-  }
-  FocusList();
-}
-
-void ServicesPage::WaitWhilePending(const std::string& name) {
-  const std::uint64_t started = clock_.TickCount();
-  for (;;) {
-    const std::optional<platform::ServiceRecord> service = services_.Query(name);
-    if (!service || !IsPending(service->state)) return;
-    if (clock_.TickCount() - started >= static_cast<std::uint64_t>(kPendingLimit.count())) return;
-    ui::DoEvents();
-    os_.Sleep(kPollPause);
-  }
-}
-
-void ServicesPage::RefreshRow(const std::string& name) {
-  const std::optional<platform::ServiceRecord> service = services_.Query(name);
-  ListView4.SetText(name, service_column::State, service ? StateText(service->state) : std::string());
-  ListView4.SetText(name, service_column::StartMode, service ? StartModeText(service->startType) : std::string());
 }
 
 void ServicesPage::FocusList() {

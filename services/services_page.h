@@ -1,11 +1,14 @@
 #pragma once
 // The services page, Frame1(7): every service with its state, start mode,
 // name, command, account and description, and the buttons that start, stop,
-// pause or resume, restart, delete and switch its start mode. An action waits
-// while the service is pending, then shows the row's true state.
+// pause or resume, restart, delete and switch its start mode. A command runs
+// on a thread of its own, which also waits while the service is pending: the
+// window keeps answering, every button waits, and the row shows the pending
+// state until the service's true state comes back.
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/page.h"
 #include "controls/list_tool_buttons.h"
@@ -14,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/system_figures.h"
 #include "services/service_texts.h"
+#include "ui/background_task.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 
@@ -47,15 +51,18 @@ class ServicesPage final : public app::Page {
   // The selected service's buttons and description; nothing when it is the
   // service whose buttons are already set up.
   void ListView4_ItemClick(int row);
-  // An action on the selected service (the buttons and the context menu).
-  // True when the service manager took the command.
+  // An action on the selected service (the buttons and the context menu):
+  // true when its command started. A button that is disabled, or any while
+  // a command runs, starts nothing.
   bool ServicesBtn_Click(int index);
-  void ServiceRestartBtn_Click();
+  bool ServiceRestartBtn_Click();
 
   // What the context menu offers for the selected service: the enabled
   // buttons, and the start-mode button (4 to 6) to tick, 0 for none.
   ServiceButtonState MenuState() const { return buttons_; }
   int TickedStartMode() const;
+  // A command runs; its result has not come back yet.
+  bool Acting() const { return command_.Running(); }
 
   ui::ListView ListView4;
   ui::TextBox Text8;
@@ -66,17 +73,25 @@ class ServicesPage final : public app::Page {
   controls::PictureButton& Command11 = Tools.Search;
 
  private:
+  // What a command came to, handed back from its thread.
+  struct Outcome {
+    ServiceButton step = ServiceButton::Start;  // the last one sent
+    platform::ServiceReply reply;
+    std::optional<platform::ServiceRecord> service;  // as it is after the command
+  };
+
   void ShowButtons(const ServiceButtonState& buttons);
-  // Sends the command of a button; none when the user declined to delete.
-  std::optional<platform::ServiceReply> SendCommand(ServiceButton button, const std::string& name);
+  // Runs `steps` in order on the command's thread, each one once the one
+  // before was taken and its service has left its pending state; the row
+  // shows the first step's pending state meanwhile.
+  bool RunCommand(const std::string& name, std::vector<ServiceButton> steps);
+  // Back on the window's thread: the row by its key and the buttons. The
+  // page may have been left meanwhile, which leaves no row to write.
+  void Finish(const std::string& name, const Outcome& outcome);
   // Tells the user that the manager refused a command, in the system's words.
-  void ReportRefusal(ServiceButton button, const std::string& name, const std::string& reason) const;
+  static void ReportRefusal(ServiceButton button, const std::string& displayName, const std::string& reason);
   // The selected row's service name, "" when none.
   std::string SelectedName() const;
-  // Reads the state until the service has left its pending state, letting
-  // the window's messages run between reads; no longer than kPendingLimit.
-  void WaitWhilePending(const std::string& name);
-  void RefreshRow(const std::string& name);
   void FocusList();
 
   const i18n::LanguageTexts& texts_;
@@ -86,7 +101,8 @@ class ServicesPage final : public app::Page {
   // The service whose buttons are set up; cleared to set them up again.
   std::string rememberedService_;
   ServiceButtonState buttons_;
-  bool acting_ = false;  // an action runs; its wait lets clicks through
+  // Last, so that it goes first: a command still waiting is let go.
+  ui::BackgroundTask command_;
 };
 
 }  // namespace services

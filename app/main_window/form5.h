@@ -408,7 +408,7 @@ class Form5 : public ui::Form {
   std::unique_ptr<lock::Form3> form3_;
   lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};
 
-  listutil::UpdateCheck updateCheck_{platform_.web, std::string(listutil::kWebSite),
+  listutil::UpdateCheck updateCheck_{platform_.web, std::string(common::kWebSite),
                                      {static_cast<std::uint32_t>(common::kVersionMajor),
                                       static_cast<std::uint32_t>(common::kVersionMinor)},
                                      [&os = platform_.os](const std::string& address) { os.ShellOpen(address); }};

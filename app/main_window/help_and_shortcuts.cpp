@@ -11,6 +11,7 @@ namespace app {
 void Form5::WireHelpMenu() {
   help_file_menu.OnClick = [this] { platform_.os.ShellOpen(platform_.os.AppFolder() + "\\Help\\contents.html"); };
   Find_update_menu.OnClick = [this] { updateCheck_.CheckForUpdate(); };
+  updateCheck_.OnUserWaiting = [this](bool waiting) { Find_update_menu.SetEnabled(!waiting); };
   get_more_slins_menu.OnClick = [this] { updateCheck_.OpenSkinsPage(); };
   home_page_menu.OnClick = [this] { updateCheck_.OpenHomePage(); };
 }

@@ -88,6 +88,7 @@ void Form5::LoadSettings() {
   // 11, 14.
   Options.Check1[2].SetValue(settings_.showGraphicalIcons ? 1 : 0);
   Options.Check1[3].SetValue(settings_.checkForUpdates ? 1 : 0);
+  updateCheck_.SetWebSite(UpdateSite(platform_.settings));
   if (settings_.checkForUpdates && platform_.web.IsOnline()) updateCheck_.CheckAtStart();
   // The window comes back in the layout it had. Started in the tray, a
   // maximized window is laid out by the first restore.

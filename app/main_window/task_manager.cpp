@@ -12,7 +12,7 @@ namespace {
 void FollowServiceState(tasks::TaskManagerMenu& menu, const services::ServicesPage& page) {
   using services::ServiceButton;
   const services::ServiceButtonState state = page.MenuState();
-  const bool selected = !page.ListView4.SelectedKey().empty();
+  const bool selected = !page.ListView4.SelectedKey().empty() && !page.Acting();
   const std::pair<ui::MenuItem*, bool> enabled[] = {
       {&menu.start_service_menu, state.start}, {&menu.stop_service_menu, state.stop},
       {&menu.pause_service_menu, state.pause}, {&menu.restart_service_menu, state.restart},

@@ -22,31 +22,37 @@ UpdateCheck::UpdateCheck(platform::Web& web, std::string webSite, ProgramVersion
                          std::function<void(const std::string&)> openAddress)
     : web_(web), webSite_(std::move(webSite)), own_(own), openAddress_(std::move(openAddress)) {}
 
-UpdateCheck::~UpdateCheck() {
-  if (startCheck_.joinable()) startCheck_.join();
-}
-
-UpdateAnswer UpdateCheck::AskServer() {
-  return JudgeVersionFile(web_.Fetch(Address(kVersionFilePage), kVersionFileLimit), own_);
-}
-
 void UpdateCheck::CheckForUpdate() {
-  UpdateAnswer answer;
-  {
-    ui::BusyCursor busy;
-    answer = AskServer();
-  }
-  Report(answer, true);
+  if (busy_) return;
+  task_.Cancel();  // a start-up check still waiting
+  UserWaiting(true);
+  Ask(true);
 }
 
 void UpdateCheck::CheckAtStart() {
-  if (startCheck_.joinable()) return;
-  startCheck_ = std::thread([this] {
-    UpdateAnswer answer = AskServer();
-    // Nothing to say: the user-interface thread is not even woken.
-    if (answer.finding != UpdateFinding::NewVersion) return;
-    ui::CurrentBackend().Post([this, answer = std::move(answer)] { Report(answer, false); });
+  if (!task_.Running()) Ask(false);
+}
+
+void UpdateCheck::Ask(bool byUser) {
+  // The thread gets its own copies: it may outlive the check at exit.
+  task_.Start([this, &web = web_, address = Address(kVersionFilePage), own = own_,
+               byUser](std::stop_token stop) -> ui::BackgroundTask::Completion {
+    UpdateAnswer answer = JudgeVersionFile(web.Fetch(address, kVersionFileLimit, stop), own);
+    // A start-up check with nothing to say says nothing.
+    if (!byUser && answer.finding != UpdateFinding::NewVersion) return {};
+    return [this, answer = std::move(answer), byUser] {
+      if (byUser) UserWaiting(false);
+      Report(answer, byUser);
+    };
   });
+}
+
+void UpdateCheck::UserWaiting(bool waiting) {
+  if (waiting)
+    busy_.emplace();
+  else
+    busy_.reset();
+  if (OnUserWaiting) OnUserWaiting(waiting);
 }
 
 void UpdateCheck::Report(const UpdateAnswer& answer, bool byUser) {

@@ -4,8 +4,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "monitor/drives/drive_info.h"
-
 namespace monitor {
 namespace {
 
@@ -76,16 +74,24 @@ void DrivePage::Shown() {
 void DrivePage::Timer2_Timer() { ShowOrFallBack(); }
 
 void DrivePage::Drive1_Change() {
-  const bool running = timer2_.Enabled();
-  timer2_.SetEnabled(false);
+  // The new choice is read at once; a read of the old one goes nowhere.
+  read_.Cancel();
   ShowOrFallBack();
-  timer2_.SetEnabled(running);
 }
 
 void DrivePage::ShowOrFallBack() {
   const std::string drive = Drive1.Text();
   if (drive.empty()) return;
-  if (!drives_.CanListRoot(DriveRoot(drive))) {
+  read_.Start([this, &drives = drives_, drive](std::stop_token) -> ui::BackgroundTask::Completion {
+    const bool listable = drives.CanListRoot(DriveRoot(drive));
+    DriveInfo info = ReadDriveInfo(drives, drive);
+    return [this, drive, listable, info = std::move(info)] { ReadDone(drive, listable, info); };
+  });
+}
+
+void DrivePage::ReadDone(const std::string& drive, bool listable, const DriveInfo& info) {
+  if (Drive1.Text() != drive) return;
+  if (!listable) {
     // An empty card reader or optical drive: back to C: when the list has it.
     const auto& items = Drive1.Items();
     const auto c = std::find_if(items.begin(), items.end(), [](const std::string& entry) {
@@ -97,11 +103,10 @@ void DrivePage::ShowOrFallBack() {
       return;
     }
   }
-  ShowDriveInfo(drive);
+  ShowDriveInfo(info);
 }
 
-void DrivePage::ShowDriveInfo(const std::string& drive) {
-  const DriveInfo info = ReadDriveInfo(drives_, drive);
+void DrivePage::ShowDriveInfo(const DriveInfo& info) {
   const bool hasSpace = !info.totalBytes.empty();
   const double totalMB = Megabytes(info.totalBytes), freeMB = Megabytes(info.freeBytes);
   controls::vkBar& bar = vkBar1[3];

@@ -3,12 +3,14 @@
 // document opened and program started is recorded; web answers come from a
 // table the test fills before the fetch (so a fetch on another thread only
 // reads).
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/ascii.h"
+#include "platform/fake/call_gate.h"
 #include "platform/launcher.h"
 #include "platform/web.h"
 
@@ -72,11 +74,16 @@ class FakeWeb final : public Web {
   std::map<std::string, std::string, std::less<>> answers;
 
   // Fetches asked for so far; read it once the fetching thread has ended.
-  int fetches = 0;
+  std::atomic<int> fetches = 0;
+  // Held, a fetch waits as a server that never answers does, until the gate
+  // opens or the fetch is asked to stop.
+  CallGate server;
 
   bool IsOnline() override { return online; }
-  std::optional<std::string> Fetch(std::string_view address, std::size_t limitBytes) override {
+  std::optional<std::string> Fetch(std::string_view address, std::size_t limitBytes,
+                                   std::stop_token stop = {}) override {
     ++fetches;
+    if (!server.Pass(stop)) return std::nullopt;
     const auto answer = answers.find(address);
     if (answer == answers.end() || answer->second.size() > limitBytes) return std::nullopt;
     return answer->second;

@@ -109,6 +109,7 @@ VolumeFigures FakeDrives::ReadVolume(std::string_view root) {
 }
 
 bool FakeDrives::CanListRoot(std::string_view root) {
+  gate.Pass();
   auto it = drives.find(std::string(root));
   return it != drives.end() && it->second.ready;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/call_gate.h"
 #include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_memory.h"
 #include "platform/fake/fake_process_objects.h"
@@ -79,6 +80,9 @@ class FakeDrives final : public Drives {
   };
   std::map<std::string, Drive> drives{{"C:\\", Drive{}}};  // keyed by root
   int queries = 0;
+  // Held, a drive's root waits at it before it answers, as a sleeping disk
+  // or a far share does.
+  CallGate gate;
 
   std::vector<std::string> LogicalDriveStrings() override;
   DriveType DriveTypeOf(std::string_view root) override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/call_gate.h"
 #include "platform/services.h"
 
 namespace platform::fake {
@@ -23,6 +24,8 @@ class FakeServices final : public Services {
   // "StartType name 4", "Delete name", in order.
   std::vector<std::string> calls;
   int queries = 0;
+  // Held, every command waits at it as a busy service manager keeps one.
+  CallGate manager;
 
   // A service in `state` that accepts stop and pause, started on demand.
   ServiceRecord& Add(std::string name, std::string displayName, ServiceState state = ServiceState::Running);

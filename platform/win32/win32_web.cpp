@@ -3,8 +3,10 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <mutex>
+#include <vector>
+
 #include "common/utf.h"
-#include "platform/win32/handles.h"
 #include "platform/win32/library_function.h"
 
 namespace platform::win32 {
@@ -42,13 +44,41 @@ const WinInet& Library() {
   return functions;
 }
 
-struct InternetHandleTraits {
-  using Value = HINTERNET;
-  static Value Empty() noexcept { return nullptr; }
-  // A handle exists only once the library is loaded.
-  static void Close(Value value) noexcept { Library().closeHandle(value); }
+// The handles of one fetch. Closing a handle makes a call waiting on it
+// return at once, so a stop request closes them from the thread that asks;
+// each is closed exactly once, whichever thread comes first.
+class FetchHandles {
+ public:
+  FetchHandles() = default;
+  ~FetchHandles() { CloseAll(); }
+  FetchHandles(const FetchHandles&) = delete;
+  FetchHandles& operator=(const FetchHandles&) = delete;
+
+  // Keeps `handle` to close; false (and `handle` is closed) when the fetch
+  // was stopped meanwhile.
+  bool Keep(HINTERNET handle) {
+    const std::lock_guard lock(mutex_);
+    if (closed_) {
+      if (handle) Library().closeHandle(handle);
+      return false;
+    }
+    open_.push_back(handle);
+    return handle != nullptr;
+  }
+  void CloseAll() {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    // The request before its session.
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+      if (*it) Library().closeHandle(*it);
+    open_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<HINTERNET> open_;
+  bool closed_ = false;
 };
-using UniqueInternetHandle = UniqueResource<InternetHandleTraits>;
 
 // A server that does not answer must not keep the caller for minutes.
 constexpr DWORD kTimeoutMs = 15000;
@@ -61,24 +91,25 @@ bool Win32Web::IsOnline() {
   return inet.Usable() && inet.connectedState(&flags, 0) != FALSE;
 }
 
-std::optional<std::string> Win32Web::Fetch(std::string_view address, std::size_t limitBytes) {
+std::optional<std::string> Win32Web::Fetch(std::string_view address, std::size_t limitBytes, std::stop_token stop) {
   const WinInet& inet = Library();
   if (!inet.Usable()) return std::nullopt;
-  const UniqueInternetHandle session(
-      inet.open(L"Quillon Manager", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-  if (!session) return std::nullopt;
+  FetchHandles handles;
+  const std::stop_callback cancel(stop, [&handles] { handles.CloseAll(); });
+  const HINTERNET session = inet.open(L"Quillon Manager", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+  if (!handles.Keep(session)) return std::nullopt;
   for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT}) {
     DWORD timeout = kTimeoutMs;
-    inet.setOption(session.get(), option, &timeout, sizeof timeout);
+    inet.setOption(session, option, &timeout, sizeof timeout);
   }
   const std::wstring url = common::Widen(address);
   // Always the server's copy: nothing is read from or written to the cache.
   const DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
                       INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_UI;
-  const UniqueInternetHandle request(inet.openUrl(session.get(), url.c_str(), nullptr, 0, flags, 0));
-  if (!request) return std::nullopt;
+  const HINTERNET request = inet.openUrl(session, url.c_str(), nullptr, 0, flags, 0);
+  if (!handles.Keep(request)) return std::nullopt;
   DWORD status = 0, size = sizeof status;
-  if (!inet.queryInfo(request.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
+  if (!inet.queryInfo(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
       status != 200)
     return std::nullopt;
   // One byte past the limit tells a body that is too long.
@@ -86,11 +117,12 @@ std::optional<std::string> Win32Web::Fetch(std::string_view address, std::size_t
   char buffer[512];
   for (;;) {
     DWORD read = 0;
-    if (!inet.readFile(request.get(), buffer, sizeof buffer, &read)) return std::nullopt;
+    if (!inet.readFile(request, buffer, sizeof buffer, &read)) return std::nullopt;
     if (read == 0) break;
     body.append(buffer, read);
     if (body.size() > limitBytes) return std::nullopt;
   }
+  if (stop.stop_requested()) return std::nullopt;
   return body;
 }
 

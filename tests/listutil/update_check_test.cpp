@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/fake/fake_launcher.h"
 #include "ui/headless/headless_backend.h"
@@ -99,6 +101,7 @@ TEST_F(UpdateCheckTest, UserCheckReportsEveryOutcome) {
     if (c.body) ServerHas(*c.body);
     const std::size_t before = backend.ShownBoxes().size();
     check.CheckForUpdate();
+    ASSERT_TRUE(backend.RunPosted()) << c.what;
     ASSERT_EQ(backend.ShownBoxes().size(), before + 1) << c.what;
     EXPECT_EQ(backend.ShownBoxes().back().text, c.box) << c.what;
   }
@@ -109,6 +112,7 @@ TEST_F(UpdateCheckTest, NewVersionQuestionOpensTheHomePageOnYes) {
   ServerHas(Record(8, "10.10", 5));
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
   check.CheckForUpdate();
+  ASSERT_TRUE(backend.RunPosted());
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_EQ(backend.ShownBoxes()[0].text,
             "New version of Quillon Manager is available.\r\rYour Version: 10.1\rNew Version: 10.10\r\r"
@@ -124,6 +128,47 @@ TEST_F(UpdateCheckTest, StartUpReportOnlySpeaksOfANewVersion) {
   check.Report({UpdateFinding::NewVersion, "10.2"}, false);
   EXPECT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_TRUE(opened.empty()) << "No leaves the pages closed";
+}
+
+TEST_F(UpdateCheckTest, TheUsersCheckWaitsOffTheWindowAndASecondOneIsNotStarted) {
+  std::vector<bool> waiting;
+  check.OnUserWaiting = [&](bool now) { waiting.push_back(now); };
+  web.server.Hold();
+  check.CheckForUpdate();
+  ASSERT_TRUE(web.server.WaitForCaller());
+  EXPECT_TRUE(check.Checking());
+  EXPECT_TRUE(ui::BusyCursor::Shown());
+  check.CheckForUpdate();
+  check.CheckAtStart();
+  web.server.Open();
+  ASSERT_TRUE(backend.RunPosted());
+  EXPECT_EQ(web.fetches, 1);
+  EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(ui::BusyCursor::Shown());
+  EXPECT_EQ(backend.ShownBoxes().size(), 1u);
+}
+
+TEST_F(UpdateCheckTest, TheUsersCheckReplacesAWaitingStartUpCheck) {
+  ServerHas(Record(8, "10.1", 4));
+  web.server.Hold();
+  check.CheckAtStart();
+  ASSERT_TRUE(web.server.WaitForCaller());
+  check.CheckForUpdate();  // the start-up fetch is stopped, the user's goes on
+  web.server.Open();
+  ASSERT_TRUE(backend.RunPosted());
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u) << "the user hears of the answer once";
+  EXPECT_EQ(backend.ShownBoxes()[0].text, "You have already the latest version of Quillon Manager");
+}
+
+TEST_F(UpdateCheckTest, EndingTheProgramStopsAFetchThatWaits) {
+  web.server.Hold();
+  auto waiting = std::make_unique<UpdateCheck>(web, "http://127.0.0.1:8080", ProgramVersion{10, 1},
+                                               [](const std::string&) {});
+  waiting->CheckAtStart();
+  ASSERT_TRUE(web.server.WaitForCaller());
+  waiting.reset();
+  EXPECT_FALSE(web.server.WaitForCaller(std::chrono::milliseconds(0))) << "the stop ended the fetch";
+  EXPECT_FALSE(backend.RunPosted(std::chrono::milliseconds(50)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,11 @@ class Form5Fixture : public ::testing::Test {
   void Tick(int busyPercent) {
     machine.system.Advance(1000, busyPercent);
     backend.Advance(backend.DueTime(form->Timer1) - backend.Now());
+  }
+  // Runs the window's messages while `busy`, as the results of work on other
+  // threads come back.
+  void RunPostedWhile(const std::function<bool()>& busy) {
+    while (busy()) ASSERT_TRUE(backend.RunPosted());
   }
   // Ends the session and starts again on the same machine.
   app::Form5& Restart() {

@@ -8,7 +8,13 @@
 
 namespace {
 
-class HelpMenuTest : public Form5Fixture {};
+class HelpMenuTest : public Form5Fixture {
+ protected:
+  // Runs the window's messages until the check's answer box has come.
+  void AnswerCome() {
+    while (backend.ShownBoxes().empty()) ASSERT_TRUE(backend.RunPosted());
+  }
+};
 
 TEST_F(HelpMenuTest, ItemsOpenTheIndexAndTheWebPages) {
   app::Form5& f = Start();
@@ -33,6 +39,7 @@ TEST_F(HelpMenuTest, CheckForUpdateAsksTheWebSiteOverHttps) {
   machine.web.answers["https://www.tarvel-soft.com/quillon.dat"] = std::string("\x08\x00\x04\x00", 4) + "99.0";
   backend.ScriptAnswer(ui::MsgBoxResult::No);
   backend.Choose(f.Find_update_menu);
+  AnswerCome();
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_NE(backend.ShownBoxes()[0].text.find("New Version: 99.0"), std::string::npos);
 }
@@ -52,10 +59,61 @@ TEST_F(HelpMenuTest, TheStartAsksTheWebSiteOnlyWhenOnlineAndWanted) {
     machine.web.fetches = 0;
     machine.settings.Write(app::kSettingsApplication, app::kSettingsSection, "CheckForUpdates", c.setting);
     Start();
-    form.reset();  // waits for the check's thread
+    if (c.fetches > 0) {
+      ASSERT_TRUE(backend.RunPosted()) << "the check ends with a message, even with nothing to say";
+    }
+    form.reset();
     EXPECT_EQ(machine.web.fetches, c.fetches) << c.online << " " << c.setting;
   }
   EXPECT_TRUE(backend.ShownBoxes().empty());
+}
+
+TEST_F(HelpMenuTest, AStalledServerLeavesTheWindowWorkingAndItsEntryWaiting) {
+  app::Form5& f = Start();
+  machine.web.server.Hold();
+  backend.Choose(f.Find_update_menu);
+  ASSERT_TRUE(machine.web.server.WaitForCaller());
+  EXPECT_FALSE(f.Find_update_menu.Enabled()) << "a second check cannot start while one waits";
+  EXPECT_TRUE(ui::BusyCursor::Shown());
+  // The menu's click has returned while the server is silent, and the
+  // sampling goes on.
+  const std::int64_t due = backend.DueTime(f.Timer1);
+  Tick(50);
+  EXPECT_GT(backend.DueTime(f.Timer1), due);
+  machine.web.server.Open();
+  AnswerCome();
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text, "Connection with server is not available.");
+  EXPECT_TRUE(f.Find_update_menu.Enabled());
+  EXPECT_FALSE(ui::BusyCursor::Shown());
+}
+
+TEST_F(HelpMenuTest, TheUpdateSiteKeyPointsTheCheckAtAnotherWebSite) {
+  struct Case {
+    const char* stored;
+    const char* asked;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8080", "http://127.0.0.1:8080/quillon.dat"},
+      {"HTTPS://mirror.example", "HTTPS://mirror.example/quillon.dat"},
+      {"file://C:/x", "https://www.tarvel-soft.com/quillon.dat"},
+      {"http://host/path", "https://www.tarvel-soft.com/quillon.dat"},
+      {"http://user@host", "https://www.tarvel-soft.com/quillon.dat"},
+      {"https://", "https://www.tarvel-soft.com/quillon.dat"},
+  };
+  for (const Case& c : cases) {
+    machine.settings.Write(app::kSettingsApplication, app::kSettingsSection, app::kUpdateSiteKey, c.stored);
+    machine.web.answers.clear();
+    machine.web.answers[c.asked] = std::string("\x08\x00\x04\x00", 4) + "99.0";
+    app::Form5& f = Start();
+    backend.ClearShownBoxes();
+    backend.ScriptAnswer(ui::MsgBoxResult::No);
+    backend.Choose(f.Find_update_menu);
+    AnswerCome();
+    ASSERT_EQ(backend.ShownBoxes().size(), 1u) << c.stored;
+    EXPECT_NE(backend.ShownBoxes()[0].text.find("New Version: 99.0"), std::string::npos) << c.stored;
+    form.reset();
+  }
 }
 
 }  // namespace

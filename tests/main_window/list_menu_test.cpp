@@ -108,8 +108,10 @@ TEST_F(ListMenuTest, TheServiceEntriesDoWhatThePageButtonsDo) {
   EXPECT_TRUE(f.TaskMenu.stop_service_menu.Visible());
   EXPECT_FALSE(f.TaskMenu.end_process_menu.Visible()) << "the process entries belong to other lists";
 
-  backend.Choose(f.TaskMenu.stop_service_menu);
-  backend.Choose(f.TaskMenu.disabled_menu);
+  for (ui::MenuItem* entry : {&f.TaskMenu.stop_service_menu, &f.TaskMenu.disabled_menu}) {
+    backend.Choose(*entry);
+    RunPostedWhile([&] { return f.Services.Acting(); });
+  }
   EXPECT_EQ(machine.services.calls, (std::vector<std::string>{"Stop Spooler", "StartType Spooler 4"}));
 }
 

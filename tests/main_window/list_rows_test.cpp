@@ -178,6 +178,7 @@ TEST_F(ListActionTest, AServiceActionReachesTheServiceItsRowShowsInEveryOrder) {
     backend.ScriptAnswer(ui::MsgBoxResult::No);
     f.Services.ServicesBtn_Click(static_cast<int>(services::ServiceButton::Delete));
     f.Services.ServicesBtn_Click(static_cast<int>(services::ServiceButton::Manual));
+    RunPostedWhile([&] { return f.Services.Acting(); });
     EXPECT_EQ(machine.services.calls, (std::vector<std::string>{"StartType " + shown + " 3"})) << "sorted by " << column;
     ASSERT_EQ(backend.ShownBoxes().size(), static_cast<std::size_t>(column));
     EXPECT_NE(backend.ShownBoxes().back().text.find(list.TextOf(shown)), std::string::npos)

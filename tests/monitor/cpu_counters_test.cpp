@@ -25,11 +25,9 @@ TEST(CpuCounterPath, IsBuiltFromTheLocalizedNames) {
 }
 
 // A machine whose counters can all be added, so no message box appears.
-FakeMachine MachineWithCounters(unsigned processors) {
-  FakeMachine machine;
+void AddCounters(FakeMachine& machine, unsigned processors) {
   machine.system.processorCount = processors;
   for (int n = 0; n < 8; ++n) machine.counters.values[EnglishPath(n)] = 10.0 * (n + 1);
-  return machine;
 }
 
 struct CountCase {
@@ -40,7 +38,8 @@ struct CountCase {
 class OpenCpuCountersTest : public testing::TestWithParam<CountCase> {};
 
 TEST_P(OpenCpuCountersTest, AddsOneCounterPerShownProcessor) {
-  FakeMachine machine = MachineWithCounters(GetParam().reported);
+  FakeMachine machine;
+  AddCounters(machine, GetParam().reported);
   CpuCounters counters(machine.counters, machine.system);
   const int shown = GetParam().shown;
   ASSERT_EQ(counters.OpenCpuCounters(), shown);
@@ -66,7 +65,8 @@ struct ReadCase {
 class ReadCpuCounterTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadCpuCounterTest, RoundsTheTwoDecimalFigureHalfToEven) {
-  FakeMachine machine = MachineWithCounters(1);
+  FakeMachine machine;
+  AddCounters(machine, 1);
   machine.counters.values[EnglishPath(0)] = GetParam().value;
   CpuCounters counters(machine.counters, machine.system);
   counters.OpenCpuCounters();
@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadCpuCounterTest,
                                          ReadCase{40000, 0}, ReadCase{-40000, 0}));
 
 TEST(ReadCpuCounter, AnUnreadableCounterReadsZero) {
-  FakeMachine machine = MachineWithCounters(2);
+  FakeMachine machine;
+  AddCounters(machine, 2);
   CpuCounters counters(machine.counters, machine.system);
   ASSERT_EQ(counters.OpenCpuCounters(), 2);
   machine.counters.values.erase(EnglishPath(1));
@@ -94,7 +95,8 @@ TEST(ReadCpuCounter, AnUnreadableCounterReadsZero) {
 }
 
 TEST(ReadCpuCounter, ReadsZeroBeforeTheCountersAreOpened) {
-  FakeMachine machine = MachineWithCounters(1);
+  FakeMachine machine;
+  AddCounters(machine, 1);
   CpuCounters counters(machine.counters, machine.system);
   counters.CollectCpuCounters();
   EXPECT_EQ(machine.counters.collects, 0);
@@ -117,7 +119,8 @@ class OpenCpuCountersTroubleTest : public testing::TestWithParam<TroubleCase> {}
 
 TEST_P(OpenCpuCountersTroubleTest, TellsTheUserAndGoesOn) {
   ui::headless::HeadlessBackend backend;
-  FakeMachine machine = MachineWithCounters(2);
+  FakeMachine machine;
+  AddCounters(machine, 2);
   GetParam().breakMachine(machine);
   CpuCounters counters(machine.counters, machine.system);
   EXPECT_EQ(counters.OpenCpuCounters(), 2);
@@ -161,7 +164,8 @@ class ProcessorTimesStandInTest : public testing::TestWithParam<StandInCase> {};
 
 TEST_P(ProcessorTimesStandInTest, ReadsTheProcessorTimesWithoutBotheringTheUser) {
   ui::headless::HeadlessBackend backend;
-  FakeMachine machine = MachineWithCounters(3);
+  FakeMachine machine;
+  AddCounters(machine, 3);
   GetParam().breakCounters(machine);
   machine.system.processorTimes = {{Times(0, 0, 0), Times(0, 0, 0), Times(0, 0, 0), Times(0, 0, 0)}};
   CpuCounters counters(machine.counters, machine.system);
@@ -201,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProcessorTimesStandIn, TheCountersComeFirstWhenTheyWork) {
   ui::headless::HeadlessBackend backend;
-  FakeMachine machine = MachineWithCounters(2);
+  FakeMachine machine;
+  AddCounters(machine, 2);
   machine.system.processorTimes = {{Times(0, 0, 0), Times(0, 0, 0)}};
   CpuCounters counters(machine.counters, machine.system);
   ASSERT_EQ(counters.OpenCpuCounters(), 2);

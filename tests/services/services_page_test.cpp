@@ -83,6 +83,11 @@ class ServicesPageTest : public ::testing::Test {
   }
 
   int RowOf(std::string_view name) const { return page.ListView4.FindKey(name); }
+  // Clicks as the user does, then lets the command's result come back.
+  void Press(ui::CommandButton& button) {
+    backend.Click(button);
+    while (page.Acting()) ASSERT_TRUE(backend.RunPosted());
+  }
   void Select(std::string_view name) { backend.ClickRow(page.ListView4, RowOf(name)); }
   std::string Cell(std::string_view name, int column) const { return page.ListView4.Text(RowOf(name), column); }
 
@@ -91,6 +96,7 @@ class ServicesPageTest : public ::testing::Test {
   i18n::LanguageTexts texts;
   ui::Form form{"Form5"};
   ui::Frame frame{form, "Frame1", 7};
+  ui::Timer sampling{form, "Timer1", 1000, true};  // the window's own work
   ServicesPage page{frame, texts, machine.services, machine.system, machine.os};
 };
 
@@ -123,7 +129,7 @@ TEST_F(ServicesPageTest, AnApostropheInTheNameChangesNothing) {
   EXPECT_FALSE(page.ServicesBtn[0].Enabled());
   EXPECT_TRUE(page.ServicesBtn[1].Enabled());
   EXPECT_TRUE(page.ServiceRestartBtn.Enabled());
-  backend.Click(page.ServicesBtn[1]);
+  Press(page.ServicesBtn[1]);
   EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Stop Beta"});
   EXPECT_EQ(Cell("Beta", service_column::State), "Stopped");
 }
@@ -132,7 +138,7 @@ TEST_F(ServicesPageTest, ActionsWaitWhilePendingThenShowTheTrueState) {
   machine.services.pendingReads = 3;
   page.Shown();
   Select("Alpha");
-  backend.Click(page.ServicesBtn[0]);
+  Press(page.ServicesBtn[0]);
   EXPECT_EQ(Cell("Alpha", service_column::State), "Running");
   EXPECT_EQ(machine.os.sleeps.size(), 3u) << "one pause between reads while pending";
   EXPECT_FALSE(page.ServicesBtn[0].Enabled());
@@ -143,7 +149,7 @@ TEST_F(ServicesPageTest, AServiceThatStaysPendingIsGivenUpAfterThirtySeconds) {
   machine.services.pendingReads = -1;
   page.Shown();
   Select("Alpha");
-  backend.Click(page.ServicesBtn[0]);
+  Press(page.ServicesBtn[0]);
   EXPECT_EQ(Cell("Alpha", service_column::State), "Start Pending");
   EXPECT_GE(machine.system.tickCount, 30000u);
   EXPECT_LE(machine.system.tickCount, 30000u + ServicesPage::kPollPause.count());
@@ -155,7 +161,7 @@ TEST_F(ServicesPageTest, PausedServiceOffersResumeAndResumes) {
   Select("Beta");
   EXPECT_EQ(page.ServicesBtn[2].Caption(), "Resume");
   EXPECT_EQ(page.ServicesBtn[2].ToolTipText(), "Resume");
-  backend.Click(page.ServicesBtn[2]);
+  Press(page.ServicesBtn[2]);
   EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Continue Beta"});
   EXPECT_EQ(Cell("Beta", service_column::State), "Running");
   EXPECT_EQ(page.ServicesBtn[2].Caption(), "Pause");
@@ -165,11 +171,11 @@ TEST_F(ServicesPageTest, PausedServiceOffersResumeAndResumes) {
 TEST_F(ServicesPageTest, StartModeButtonsChangeTheModeAndARefusalShowsTheTrueOne) {
   page.Shown();
   Select("Alpha");
-  backend.Click(page.ServicesBtn[6]);
+  Press(page.ServicesBtn[6]);
   EXPECT_EQ(Cell("Alpha", service_column::StartMode), "Disabled");
   EXPECT_EQ(page.TickedStartMode(), 6);
   machine.services.refused.insert("Alpha");
-  backend.Click(page.ServicesBtn[4]);
+  Press(page.ServicesBtn[4]);
   EXPECT_EQ(Cell("Alpha", service_column::StartMode), "Disabled");
   EXPECT_EQ(machine.services.calls, (std::vector<std::string>{"StartType Alpha 4", "StartType Alpha 2"}));
 }
@@ -178,7 +184,7 @@ TEST_F(ServicesPageTest, DeleteAsksWithTheNameAndNoKeepsTheService) {
   page.Shown();
   Select("Beta");
   backend.ScriptAnswer(ui::MsgBoxResult::No);
-  backend.Click(page.ServicesBtn[3]);
+  Press(page.ServicesBtn[3]);
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_EQ(backend.ShownBoxes()[0].text, "Delete the service [Beta's Service] for good?");
   EXPECT_EQ(backend.ShownBoxes()[0].style, ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2);
@@ -186,7 +192,7 @@ TEST_F(ServicesPageTest, DeleteAsksWithTheNameAndNoKeepsTheService) {
   EXPECT_EQ(Cell("Beta", service_column::State), "Running");
 
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
-  backend.Click(page.ServicesBtn[3]);
+  Press(page.ServicesBtn[3]);
   EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Delete Beta"});
   EXPECT_EQ(RowOf("Beta"), -1);
   EXPECT_EQ(page.ListView4.RowCount(), 1);
@@ -196,7 +202,7 @@ TEST_F(ServicesPageTest, RestartStopsThenStartsAfterTheStopFinished) {
   machine.services.pendingReads = 2;
   page.Shown();
   Select("Beta");
-  backend.Click(page.ServiceRestartBtn);
+  Press(page.ServiceRestartBtn);
   EXPECT_EQ(machine.services.calls, (std::vector<std::string>{"Stop Beta", "Start Beta"}));
   EXPECT_EQ(Cell("Beta", service_column::State), "Running");
 }
@@ -204,13 +210,13 @@ TEST_F(ServicesPageTest, RestartStopsThenStartsAfterTheStopFinished) {
 TEST_F(ServicesPageTest, AfterAnActionTheButtonsFollowTheStateTheServiceHasNow) {
   page.Shown();
   Select("Beta");
-  backend.Click(page.ServicesBtn[1]);
+  Press(page.ServicesBtn[1]);
   EXPECT_EQ(Cell("Beta", service_column::State), "Stopped");
   EXPECT_TRUE(page.ServicesBtn[0].Enabled());
   for (const ui::CommandButton* off : {&page.ServicesBtn[1], &page.ServicesBtn[2], &page.ServiceRestartBtn})
     EXPECT_FALSE(off->Enabled()) << off->Caption();
   EXPECT_EQ(page.MenuState(), (ServiceButtonState{.start = true}));
-  backend.Click(page.ServicesBtn[1]);
+  Press(page.ServicesBtn[1]);
   EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Stop Beta"}) << "a disabled button sends nothing";
 }
 
@@ -218,7 +224,7 @@ TEST_F(ServicesPageTest, ARefusedCommandSaysWhyAndRestartGoesNoFurther) {
   page.Shown();
   Select("Beta");
   machine.services.refused.insert("Beta");
-  backend.Click(page.ServiceRestartBtn);
+  Press(page.ServiceRestartBtn);
   EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Stop Beta"}) << "no start after a refused stop";
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_EQ(backend.ShownBoxes()[0].text, "The service \"Beta's Service\" could not be stopped:\rAccess is denied.");
@@ -230,9 +236,59 @@ TEST_F(ServicesPageTest, AServiceDeletedElsewhereShowsEmptyStateAndMode) {
   page.Shown();
   Select("Alpha");
   machine.services.services.erase("Alpha");
-  backend.Click(page.ServicesBtn[0]);
+  Press(page.ServicesBtn[0]);
   EXPECT_EQ(Cell("Alpha", service_column::State), "");
   EXPECT_EQ(Cell("Alpha", service_column::StartMode), "");
+}
+
+TEST_F(ServicesPageTest, WhileTheManagerKeepsACommandTheWindowRunsAndTheResultLandsOnItsRow) {
+  int ticks = 0;
+  sampling.OnTimer = [&] { ++ticks; };
+  page.Shown();
+  Select("Alpha");
+  machine.services.manager.Hold();
+  backend.Click(page.ServicesBtn[0]);
+  ASSERT_TRUE(machine.services.manager.WaitForCaller());
+  // The click has returned, and the window goes on.
+  backend.Advance(3000);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(Cell("Alpha", service_column::State), "Start Pending");
+  for (const ui::CommandButton* button : {&page.ServicesBtn[0], &page.ServicesBtn[3], &page.ServicesBtn[4],
+                                          &page.ServicesBtn[6], &page.ServiceRestartBtn})
+    EXPECT_FALSE(button->Enabled()) << button->Caption();
+  EXPECT_EQ(page.MenuState(), ServiceButtonState{});
+  // The user picks another service and sorts the list the other way round:
+  // its buttons wait too, and a second command is not started.
+  Select("Beta");
+  EXPECT_FALSE(page.ServicesBtn[1].Enabled());
+  EXPECT_FALSE(page.ServicesBtn_Click(static_cast<int>(ServiceButton::Stop)));
+  page.ListView4.SortBy(service_column::Caption, ui::SortOrder::Descending);
+  ASSERT_EQ(page.ListView4.Key(0), "Beta");
+  machine.services.manager.Open();
+  ASSERT_TRUE(backend.RunPosted());
+  EXPECT_EQ(machine.services.calls, std::vector<std::string>{"Start Alpha"});
+  EXPECT_EQ(Cell("Alpha", service_column::State), "Running");
+  EXPECT_EQ(Cell("Beta", service_column::State), "Running");
+  EXPECT_EQ(page.ListView4.SelectedKey(), "Beta");
+  EXPECT_TRUE(page.ServicesBtn[1].Enabled()) << "Beta's buttons follow Beta again";
+  EXPECT_FALSE(page.ServicesBtn[0].Enabled());
+}
+
+TEST_F(ServicesPageTest, AResultThatComesAfterThePageWasLeftStillTellsARefusal) {
+  page.Shown();
+  Select("Beta");
+  machine.services.refused.insert("Beta");
+  machine.services.manager.Hold();
+  backend.Click(page.ServicesBtn[1]);
+  ASSERT_TRUE(machine.services.manager.WaitForCaller());
+  page.Hidden();
+  machine.services.manager.Open();
+  ASSERT_TRUE(backend.RunPosted());
+  EXPECT_EQ(page.ListView4.RowCount(), 0);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text, "The service \"Beta's Service\" could not be stopped:\rAccess is denied.");
+  page.Shown();
+  EXPECT_TRUE(page.ServicesBtn[0].Enabled() || page.ServicesBtn[1].Enabled()) << "the buttons work again";
 }
 
 }  // namespace

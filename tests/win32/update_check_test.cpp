@@ -2,13 +2,16 @@
 // test on 127.0.0.1: the user's check reports a new version, the same
 // version and a server that is down; the start-up check asks about a new
 // version on the user-interface thread and says nothing when the server is
-// down.
+// down; a fetch from a server that never answers ends when it is stopped.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 #include "common/utf.h"
 #include "listutil/update/update_check.h"
@@ -67,6 +70,7 @@ TEST_F(UpdateCheckWineTest, UserCheckReportsWhatTheServerSays) {
     {
       listutil::UpdateCheck check(web, site, {10, 1}, [this](const std::string& address) { opened.push_back(address); });
       check.CheckForUpdate();
+      PumpUntil([&] { return !check.Checking(); });
     }
     ASSERT_EQ(answerer.Texts().size(), 1u);
     EXPECT_EQ(answerer.Texts()[0], c.box);
@@ -97,14 +101,29 @@ TEST_F(UpdateCheckWineTest, StartUpCheckAsksOnlyAboutANewVersion) {
       listutil::UpdateCheck check(web, server ? server->Address() : quillon_test::AddressWithoutServer(), {10, 1},
                                   [this](const std::string& address) { opened.push_back(address); });
       check.CheckAtStart();
-      // The check's end waits for its thread; whatever it posted runs below.
+      PumpUntil([&] { return !check.Checking(); });
     }
     if (server) {
       EXPECT_EQ(server->Requests(), 1);
     }
-    for (int round = 0; round < 20; ++round) ui::DoEvents();
     EXPECT_TRUE(answerer.Texts().empty()) << (server ? "same version" : "server down");
   }
+}
+
+TEST_F(UpdateCheckWineTest, AStopEndsAFetchThatASilentServerKeepsWaiting) {
+  quillon_test::StallingServer server;
+  ASSERT_FALSE(server.Address().empty());
+  std::stop_source stop;
+  std::optional<std::string> answer = std::string("not yet");
+  std::thread fetch([&] { answer = web.Fetch(server.Address() + "/quillon.dat", 64, stop.get_token()); });
+  PumpUntil([&] { return server.Connections() > 0; });
+  ASSERT_GT(server.Connections(), 0);
+  const auto asked = std::chrono::steady_clock::now();
+  stop.request_stop();
+  fetch.join();
+  EXPECT_FALSE(answer.has_value());
+  // WinINet's own time limit is 15 s; the stop ends the wait long before.
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
 }
 
 }  // namespace

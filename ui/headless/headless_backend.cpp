@@ -314,10 +314,30 @@ void HeadlessBackend::RunModal(Form& form) {
   form.Show();
 }
 
+void HeadlessBackend::Post(std::function<void()> work) {
+  {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+  }
+  postedArrived_.notify_all();
+}
+
+bool HeadlessBackend::RunPosted(std::chrono::milliseconds limit) {
+  {
+    std::unique_lock lock(postedMutex_);
+    if (!postedArrived_.wait_for(lock, limit, [this] { return !posted_.empty(); })) return false;
+  }
+  DoEvents();
+  return true;
+}
+
 void HeadlessBackend::DoEvents() {
   ++doEventsCalls_;
-  auto work = std::move(posted_);
-  posted_.clear();
+  std::vector<std::function<void()>> work;
+  {
+    const std::lock_guard lock(postedMutex_);
+    work.swap(posted_);
+  }
   for (auto& item : work) item();
 }
 

@@ -2,10 +2,13 @@
 // The form kit without windows, for tests: a virtual clock fires timers in
 // order, tests act as the user (click, type, choose, close), message boxes are
 // answered from a script and every box shown is recorded.
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,7 +109,12 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   void DragColumnEdge(ListView& list, int column, int width) { list.ReportColumnWidth(column, width); }
   void PressKey(Control& control, int keyCode, int shift = 0) { control.RaiseKeyDown(keyCode, shift); }
   // Runs `work` during the next DoEvents, as a message waiting in the queue.
-  void Post(std::function<void()> work) override { posted_.push_back(std::move(work)); }
+  // Any thread may post, as background work does.
+  void Post(std::function<void()> work) override;
+  // Waits until something was posted (background work has handed back its
+  // result), then runs what waits, as the message loop would; false when
+  // nothing came within `limit`.
+  bool RunPosted(std::chrono::milliseconds limit = std::chrono::seconds(10));
 
   // --- message boxes ---
   // Answers for the next boxes, in order; when the script is empty a box is
@@ -245,7 +253,9 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::vector<ShownPopup> popups_;
   std::vector<Form*> modalForms_;
   std::vector<DrawnText> texts_;
-  std::vector<std::function<void()>> posted_;
+  std::mutex postedMutex_;
+  std::condition_variable postedArrived_;
+  std::vector<std::function<void()>> posted_;  // under postedMutex_
   std::map<std::pair<const void*, Prop>, int> syncs_;
   std::map<const ListView*, std::vector<RowRange>> repaints_;
   std::map<const Form*, int> formDpi_;

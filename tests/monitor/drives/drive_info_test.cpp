@@ -62,6 +62,11 @@ class DrivePageTest : public ::testing::Test {
   i18n::LanguageTexts texts;
   common::NumberSeparators separators;
   DrivePage page{frame, texts, machine.drives, timer, separators};
+
+  // Lets the drive reads under way come back, as the message loop does.
+  void Settle() {
+    while (page.Reading()) ASSERT_TRUE(backend.RunPosted());
+  }
 };
 
 TEST_F(DrivePageTest, ListsDrivesChoosesCAndShowsItsFigures) {
@@ -69,6 +74,7 @@ TEST_F(DrivePageTest, ListsDrivesChoosesCAndShowsItsFigures) {
   ASSERT_EQ(page.Drive1.ListCount(), 3);
   EXPECT_EQ(page.Drive1.Text(), "c: [SYSTEM]");
   page.Shown();
+  Settle();
   EXPECT_TRUE(timer.Enabled());
   EXPECT_EQ(timer.Tag, "0");
   EXPECT_NE(page.Label10[0].Caption().find("100.00 GB."), std::string::npos);
@@ -84,6 +90,7 @@ TEST_F(DrivePageTest, AnEmptyDriveSwitchesBackToC) {
   page.FillDriveList();
   page.Shown();
   page.Drive1.SetListIndex(2);  // e:, no medium
+  Settle();
   EXPECT_EQ(page.Drive1.Text(), "c: [SYSTEM]");
   EXPECT_NE(page.Label10[7].Caption().find("NTFS"), std::string::npos);
   EXPECT_TRUE(timer.Enabled()) << "the refresh goes on";
@@ -93,10 +100,29 @@ TEST_F(DrivePageTest, WithoutCANotReadyDriveShowsItsTypeAndEmptyFigures) {
   machine.drives.drives.erase("C:\\");
   page.FillDriveList();
   page.Shown();
+  Settle();
   EXPECT_EQ(page.Drive1.Text(), "a:");
   EXPECT_NE(page.Label10[10].Caption().find("[Removable Disk Drive]"), std::string::npos);
   EXPECT_EQ(page.Label10[4].Caption(), "Serial: ");
   EXPECT_EQ(page.vkBar1[3].Value(), 0);
+}
+
+TEST_F(DrivePageTest, ADriveThatTakesItsTimeLeavesThePageWorkingAndTheLastChoiceWins) {
+  machine.drives.drives["N:\\"].type = platform::DriveType::Remote;
+  page.FillDriveList();
+  page.Shown();
+  Settle();
+  machine.drives.gate.Hold();
+  page.Drive1.SetListIndex(page.Drive1.ListCount() - 1);  // n:, a share that is slow to answer
+  ASSERT_TRUE(machine.drives.gate.WaitForCaller());
+  timer.OnTimer = [this] { page.Timer2_Timer(); };
+  backend.Advance(4000);  // the refresh does not ask the waiting drive again
+  page.Drive1.SetListIndex(0);  // back to a: before n: answered
+  machine.drives.gate.Open();
+  Settle();
+  EXPECT_EQ(page.Drive1.Text(), "c: [SYSTEM]") << "a: has no medium: back to C:";
+  EXPECT_NE(page.Label10[10].Caption().find("[Fixed Drive]"), std::string::npos)
+      << "the late answer of n: does not overwrite the page";
 }
 
 }  // namespace

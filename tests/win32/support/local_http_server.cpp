@@ -62,6 +62,30 @@ void LocalHttpServer::Serve() {
   }
 }
 
+// Each connection is taken, counted and held open without a word.
+StallingServer::StallingServer() {
+  WSADATA data{};
+  if (WSAStartup(MAKEWORD(2, 2), &data) != 0) return;
+  listener_ = ListenOnLoopback(port_);
+  if (listener_ == INVALID_SOCKET) return;
+  thread_ = std::thread([this] {
+    for (SOCKET client; (client = accept(listener_, nullptr, nullptr)) != INVALID_SOCKET;) {
+      held_.push_back(client);
+      ++connections_;
+    }
+    for (SOCKET client : held_) closesocket(client);
+  });
+}
+
+StallingServer::~StallingServer() {
+  // Closing the listener ends the accept the thread waits in.
+  if (listener_ != INVALID_SOCKET) closesocket(listener_);
+  if (thread_.joinable()) thread_.join();
+  WSACleanup();
+}
+
+std::string StallingServer::Address() const { return listener_ == INVALID_SOCKET ? "" : AddressOf(port_); }
+
 std::string AddressWithoutServer() {
   WSADATA data{};
   if (WSAStartup(MAKEWORD(2, 2), &data) != 0) return "";

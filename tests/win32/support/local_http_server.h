@@ -6,6 +6,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace quillon_test {
 
@@ -27,6 +28,27 @@ class LocalHttpServer {
   SOCKET listener_ = INVALID_SOCKET;
   int port_ = 0;
   std::atomic<int> requests_{0};
+  std::thread thread_;
+};
+
+// A server on 127.0.0.1 that takes every connection and never answers, as
+// an overloaded or broken web site does.
+class StallingServer {
+ public:
+  StallingServer();
+  ~StallingServer();
+  StallingServer(const StallingServer&) = delete;
+  StallingServer& operator=(const StallingServer&) = delete;
+
+  // "http://127.0.0.1:<port>"; empty when the server could not start.
+  std::string Address() const;
+  int Connections() const { return connections_; }
+
+ private:
+  SOCKET listener_ = INVALID_SOCKET;
+  int port_ = 0;
+  std::atomic<int> connections_{0};
+  std::vector<SOCKET> held_;  // by the thread, until it ends
   std::thread thread_;
 };
 
