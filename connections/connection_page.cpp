@@ -210,7 +210,6 @@ void ConnectionPage::TarvelTab3_TabClick(int tab) {
   Tools.Properties().SetEnabled(shown != ConnectionTab::RegistryKeys);
   Command10.SetEnabled(true);
   if (shown == ConnectionTab::Connections) {
-    objects_.DropHandles();
     // The list was not refreshed behind the other tabs.
     RefreshList();
     ShowSelection();

@@ -53,6 +53,8 @@ class ConnectionPage final : public app::TabbedPage {
   void Command4_Click();
   // A tab of the strip was chosen.
   void TarvelTab3_TabClick(int tab);
+  // The modules or keys of the chosen owner are still being read.
+  bool ListingObjects() const { return objects_.Listing(); }
 
   // The owner of a row; empty for a row without a readable ID.
   std::optional<platform::ProcessId> RowProcessId(std::string_view key) const { return connections_.RowProcessId(key); }

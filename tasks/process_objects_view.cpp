@@ -75,10 +75,14 @@ std::optional<platform::ProcessId> ProcessObjectsView::ChosenProcess() const {
 }
 
 void ProcessObjectsView::ShowProcessObjects(platform::ProcessId id, ObjectsMode mode) {
-  if (mode == ObjectsMode::Modules)
-    ListModules(id);
-  else
-    ListKeys(id);
+  listing_.Cancel();
+  modules_.Clear();
+  keys_.Clear();
+  listing_.Start([this, sources = sources_, id, mode](std::stop_token) -> ui::BackgroundTask::Completion {
+    if (mode == ObjectsMode::Modules)
+      return [this, modules = ReadModules(sources, id)]() mutable { ShowModules(std::move(modules)); };
+    return [this, names = ReadKeys(sources, id)] { ShowKeys(names); };
+  });
 }
 
 std::optional<platform::ProcessId> ProcessObjectsView::ShowChosenProcessObjects(ObjectsMode mode) {
@@ -86,36 +90,49 @@ std::optional<platform::ProcessId> ProcessObjectsView::ShowChosenProcessObjects(
   if (id) {
     ShowProcessObjects(*id, mode);
   } else {
+    listing_.Cancel();
     modules_.Clear();
     keys_.Clear();
   }
   return id;
 }
 
-void ProcessObjectsView::ListModules(platform::ProcessId id) {
-  modules_.Clear();
-  keys_.Clear();
+std::vector<ProcessObjectsView::Module> ProcessObjectsView::ReadModules(const ProcessObjectsSources& sources,
+                                                                        platform::ProcessId id) {
+  std::vector<Module> modules;
+  for (const std::string& raw : sources.objects.ModulePaths(id)) {
+    std::string path = TranslateImagePath(raw, sources.windowsFolder);
+    platform::FileInfo info = sources.files.GetFileInfo(path);
+    modules.push_back({std::move(path), std::move(info)});
+  }
+  return modules;
+}
+
+std::vector<std::string> ProcessObjectsView::ReadKeys(const ProcessObjectsSources& sources, platform::ProcessId id) {
+  clsOpenedHandles handles(sources.processes, sources.objects);
+  handles.Refresh(id);
+  std::vector<std::string> names;
+  for (int i = 0; i < handles.Count(); ++i)
+    if (handles.GetProcessID(i) == id && handles.GetNameInformation(i) == kKeyType)
+      names.push_back(handles.GetObjectName(i));
+  return names;
+}
+
+void ProcessObjectsView::ShowModules(std::vector<Module> modules) {
   int loaded = 0;
-  for (const std::string& raw : sources_.objects.ModulePaths(id)) {
-    std::string path = TranslateImagePath(raw, sources_.windowsFolder);
-    platform::FileInfo info = sources_.files.GetFileInfo(path);
+  for (Module& module : modules) {
+    platform::FileInfo& info = module.info;
     // Modules may repeat a path, so a row is keyed by its place in the load order.
     modules_.AddRow(std::to_string(++loaded),
-                    {std::move(path), std::move(info.description), std::move(info.company),
+                    {std::move(module.path), std::move(info.description), std::move(info.company),
                      SizeInKilobytes(info.size), std::move(info.version), std::move(info.copyright)},
                     default_image::Module);
   }
   sources_.icons.ApplyTo(modules_, 0, default_image::Module);
 }
 
-void ProcessObjectsView::ListKeys(platform::ProcessId id) {
-  handles_ = std::make_unique<clsOpenedHandles>(sources_.processes, sources_.objects);
-  handles_->Refresh(id);
-  modules_.Clear();
-  keys_.Clear();
-  for (int i = 0; i < handles_->Count(); ++i) {
-    if (handles_->GetProcessID(i) != id || handles_->GetNameInformation(i) != kKeyType) continue;
-    const std::string& name = handles_->GetObjectName(i);
+void ProcessObjectsView::ShowKeys(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
     if (IsKeyListed(name)) continue;
     std::string shown = common::AsciiUpper(name);
     keys_.AddRow(shown, {shown}, default_image::RegistryKey);
@@ -131,11 +148,11 @@ bool ProcessObjectsView::IsKeyListed(std::string_view name) const {
 }
 
 void ProcessObjectsView::Clear() {
+  listing_.Cancel();
   modules_.Clear();
   keys_.Clear();
   names_.Clear();
   ids_.Clear();
-  handles_.reset();
 }
 
 }  // namespace tasks

@@ -6,16 +6,20 @@
 //   ListView8  the registry keys the process holds open, each once
 //   Combo6     the names of the main list's rows, in list order
 //   Combo7     (hidden) the process ID of each Combo6 entry, at the same place
-#include <memory>
+// Another process's modules (their files may live on a far share) and its
+// handles are read on a thread of their own; the list fills in when they
+// are, and the latest choice wins.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_versions.h"
 #include "platform/process_objects.h"
 #include "platform/processes.h"
 #include "tasks/icon_cache.h"
 #include "tasks/opened_handles.h"
+#include "ui/background_task.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 
@@ -47,9 +51,12 @@ class ProcessObjectsView {
   // its ID is not a number.
   std::optional<platform::ProcessId> ChosenProcess() const;
 
-  // Fills ListView6 (modules, with their icons) or ListView8 (open keys)
-  // with what process `id` holds now; the other list is emptied.
+  // Empties both lists, then fills ListView6 (modules, with their icons) or
+  // ListView8 (open keys) with what process `id` holds, once it is read. A
+  // listing still under way is dropped.
   void ShowProcessObjects(platform::ProcessId id, ObjectsMode mode);
+  // A listing is being read.
+  bool Listing() const { return listing_.Running(); }
   // ShowProcessObjects for the chosen Combo6 entry, both lists empty when
   // none is chosen; answers the chosen process.
   std::optional<platform::ProcessId> ShowChosenProcessObjects(ObjectsMode mode);
@@ -57,21 +64,26 @@ class ProcessObjectsView {
   // ignoring case.
   bool IsKeyListed(std::string_view name) const;
 
-  // Forgets the last handle snapshot (a view without keys needs none).
-  void DropHandles() { handles_.reset(); }
-  // Empties both lists and both drop-downs.
+  // Empties both lists and both drop-downs; a listing under way is dropped.
   void Clear();
 
  private:
-  void ListModules(platform::ProcessId id);
-  void ListKeys(platform::ProcessId id);
+  struct Module {
+    std::string path;
+    platform::FileInfo info;
+  };
+  // On the listing's thread; they hold only the system's objects.
+  static std::vector<Module> ReadModules(const ProcessObjectsSources& sources, platform::ProcessId id);
+  static std::vector<std::string> ReadKeys(const ProcessObjectsSources& sources, platform::ProcessId id);
+  void ShowModules(std::vector<Module> modules);
+  void ShowKeys(const std::vector<std::string>& names);
 
   ui::ListView& modules_;
   ui::ListView& keys_;
   ui::ComboBox& names_;
   ui::ComboBox& ids_;
   ProcessObjectsSources sources_;
-  std::unique_ptr<clsOpenedHandles> handles_;
+  ui::BackgroundTask listing_;  // last: a listing under way is let go first
 };
 
 }  // namespace tasks

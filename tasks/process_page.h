@@ -52,6 +52,8 @@ class ProcessPage final : public app::TabbedPage {
   // The choice step of the process drop-down: lists what the chosen process
   // holds and makes it the selected process.
   void Combo6_Click();
+  // The modules or keys of the chosen process are still being read.
+  bool ListingObjects() const { return objects_.Listing(); }
 
   ProcessList& Processes() { return processes_; }
 

@@ -95,7 +95,6 @@ void ProcessPage::SwitchMainList(MainList to) {
     ApplicationsView::CopyColumnWidths(to == MainList::Processes ? ListView7 : ListView1,
                                        to == MainList::Processes ? ListView1 : ListView7);
   lastMainList_ = to;
-  objects_.DropHandles();
 }
 
 void ProcessPage::EnableProcessActions(bool enabled) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fake/call_gate.h"
 #include "platform/process_objects.h"
 
 namespace platform::fake {
@@ -27,6 +28,8 @@ class FakeProcessObjects final : public ProcessObjects {
 
   std::vector<ProcessId> opened;            // every process opened for its handles
   std::vector<std::string> namedTypesAsked;  // the type of every object asked for its name
+  // Held, a module listing waits at it, as one whose files sit on a far share.
+  CallGate moduleGate;
 
   // A handle of `id` whose object has that type and name; answers it for the test to adjust.
   FakeHandle& AddHandle(ProcessId id, std::uint64_t handleValue, std::string typeName, std::string name = {});

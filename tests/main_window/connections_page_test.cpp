@@ -236,6 +236,8 @@ TEST_F(ConnectionsPageTest, ModulesAndKeysTabsShowWhatTheChosenOwnerHolds) {
 
   // Show Modules (a double click) lists the selected row's owner.
   backend.DoubleClickRow(page.ListView20, RowOf(f, "beta.exe"));
+  const auto listed = [&] { RunPostedWhile([&] { return page.ListingObjects(); }); };
+  listed();
   EXPECT_EQ(page.Strip.ActiveTab(), 2);
   EXPECT_FALSE(page.ListView20.Visible());
   EXPECT_TRUE(page.ListView6.Visible());
@@ -246,6 +248,7 @@ TEST_F(ConnectionsPageTest, ModulesAndKeysTabsShowWhatTheChosenOwnerHolds) {
   EXPECT_EQ(page.Combo6.Text(), "beta.exe");
 
   ClickTab(page, 3);
+  listed();
   EXPECT_TRUE(page.ListView8.Visible());
   EXPECT_FALSE(page.ListView6.Visible());
   ASSERT_EQ(page.ListView8.RowCount(), 1);
@@ -254,6 +257,7 @@ TEST_F(ConnectionsPageTest, ModulesAndKeysTabsShowWhatTheChosenOwnerHolds) {
   // Another owner chosen in the drop-down: its modules, and its row chosen.
   ClickTab(page, 2);
   backend.Select(page.Combo6, RowOf(f, "alpha.exe"));
+  listed();
   EXPECT_EQ(page.ListView6.RowCount(), 1);
   EXPECT_EQ(page.Text7.Text(), "alpha.exe");
 

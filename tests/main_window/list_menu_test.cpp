@@ -42,6 +42,7 @@ TEST_F(ListMenuTest, AModuleRowOffersItsFolderFileAndText) {
   app::Form5& f = Start();
   f.ShowSection(static_cast<int>(app::Section::TaskManager));
   f.TaskManager.ShowModules();
+  RunPostedWhile([&] { return f.TaskManager.ListingObjects(); });
   ui::ListView& modules = f.TaskManager.ListView6;
   ASSERT_EQ(modules.RowCount(), 2);
 
@@ -64,6 +65,7 @@ TEST_F(ListMenuTest, ARegistryKeyRowOpensTheEditorAtThatKey) {
   app::Form5& f = Start();
   f.ShowSection(static_cast<int>(app::Section::TaskManager));
   ClickTab(f.TaskManager.Strip, 4);
+  RunPostedWhile([&] { return f.TaskManager.ListingObjects(); });
   ui::ListView& keys = f.TaskManager.ListView8;
   ASSERT_EQ(keys.RowCount(), 2);
   ASSERT_EQ(keys.Text(0), "\\REGISTRY\\MACHINE\\SOFTWARE\\TARVEL");

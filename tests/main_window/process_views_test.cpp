@@ -97,6 +97,8 @@ TEST_F(ProcessViewsTest, ShowModulesListsTheSelectedOneOfTwoSameNamedProcesses) 
   backend.ClickRow(page.ListView1, second);
 
   backend.Click(page.Command4[0]);
+  const auto listed = [&] { RunPostedWhile([&] { return page.ListingObjects(); }); };
+  listed();
   EXPECT_EQ(page.Strip.ActiveTab(), 3);
   EXPECT_TRUE(page.ListView6.Visible());
   EXPECT_TRUE(page.Combo6.Visible());
@@ -108,12 +110,14 @@ TEST_F(ProcessViewsTest, ShowModulesListsTheSelectedOneOfTwoSameNamedProcesses) 
   EXPECT_FALSE(page.Command4[0].Enabled());
 
   ClickTab(f, 4);
+  listed();
   EXPECT_TRUE(page.ListView8.Visible());
   EXPECT_FALSE(page.ListView6.Visible());
   EXPECT_EQ(Texts(page.ListView8), std::vector<std::string>{"HKEY_LOCAL_MACHINE\\SOFTWARE\\TARVEL"});
 
   // Another entry of the drop-down: its keys, and it becomes the selected process.
   page.Combo6.SetListIndex(page.ListView1.FindKey("@600"));
+  listed();
   EXPECT_EQ(page.ListView8.RowCount(), 0);
   EXPECT_EQ(page.ListView1.SelectedRow(), page.ListView1.FindKey("@600"));
 
@@ -138,6 +142,7 @@ TEST_F(ProcessViewsTest, TheApplicationsListOpensModulesAndTakesPriorities) {
   EXPECT_EQ(page.ListView1.Text(page.ListView1.FindKey("@100"), tasks::kPriorityColumn), "High");
 
   backend.PressKey(page.ListView7, kEnter);
+  RunPostedWhile([&] { return page.ListingObjects(); });
   EXPECT_EQ(page.Strip.ActiveTab(), 3);
   EXPECT_EQ(Texts(page.ListView6), std::vector<std::string>{"C:\\windows\\notepad.exe"});
 }

@@ -28,6 +28,14 @@ class ProcessObjectsViewTest : public ::testing::Test {
     form.Load();
     view.AddColumns();
   }
+  // Lists what `id` holds and lets the listing come back.
+  void Show(platform::ProcessId id, ObjectsMode mode) {
+    view.ShowProcessObjects(id, mode);
+    Settle();
+  }
+  void Settle() {
+    while (view.Listing()) ASSERT_TRUE(backend.RunPosted());
+  }
   std::vector<std::string> Texts(const ui::ListView& list, int column = 1) const {
     std::vector<std::string> texts;
     for (int row = 0; row < list.RowCount(); ++row) texts.push_back(list.Text(row, column));
@@ -54,21 +62,21 @@ TEST_F(ProcessObjectsViewTest, EachOpenKeyIsListedOnceInUpperCase) {
   objects.AddHandle(200, 0x1C, "Event", "\\BaseNamedObjects\\Ready");
   objects.AddHandle(300, 0x04, "Key", "\\REGISTRY\\MACHINE\\HARDWARE");
   machine.processObjects.modules[200] = {"C:\\app.exe"};
-  view.ShowProcessObjects(200, ObjectsMode::Modules);
+  Show(200, ObjectsMode::Modules);
 
-  view.ShowProcessObjects(200, ObjectsMode::RegistryKeys);
+  Show(200, ObjectsMode::RegistryKeys);
   EXPECT_EQ(Texts(form.ListView8), (std::vector<std::string>{"HKEY_USERS\\S-1-5-21-1000\\SOFTWARE\\QUILLON",
                                                              "HKEY_LOCAL_MACHINE\\SOFTWARE"}));
   EXPECT_EQ(form.ListView8.SmallIcon(0), default_image::RegistryKey);
   EXPECT_EQ(form.ListView6.RowCount(), 0) << "the module list is emptied";
 
-  view.ShowProcessObjects(400, ObjectsMode::RegistryKeys);
+  Show(400, ObjectsMode::RegistryKeys);
   EXPECT_EQ(form.ListView8.RowCount(), 0) << "a process without open keys";
 }
 
 TEST_F(ProcessObjectsViewTest, IsKeyListedIgnoresCaseAndBlanks) {
   machine.processObjects.AddHandle(200, 0x04, "Key", "\\REGISTRY\\MACHINE\\SOFTWARE\\Tarvel");
-  view.ShowProcessObjects(200, ObjectsMode::RegistryKeys);
+  Show(200, ObjectsMode::RegistryKeys);
   const std::pair<const char*, bool> cases[] = {
       {"HKEY_LOCAL_MACHINE\\SOFTWARE\\TARVEL", true},
       {"hkey_local_machine\\software\\tarvel", true},
@@ -89,9 +97,9 @@ TEST_F(ProcessObjectsViewTest, ModuleRowsShowTheFileDetails) {
   machine.files.files["C:\\tools\\app.exe"] = platform::FileInfo{"Tarvel", "Tool", "1.2", "(c) Tarvel", {}, {}, 2560};
   machine.icons.colors["C:\\tools\\app.exe"] = 0x00FF00;
   machine.processObjects.AddHandle(200, 0x04, "Key", "\\REGISTRY\\MACHINE\\SOFTWARE");
-  view.ShowProcessObjects(200, ObjectsMode::RegistryKeys);
+  Show(200, ObjectsMode::RegistryKeys);
 
-  view.ShowProcessObjects(200, ObjectsMode::Modules);
+  Show(200, ObjectsMode::Modules);
   const ui::ListView& list = form.ListView6;
   ASSERT_EQ(list.RowCount(), 3);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"C:\\windows\\System32\\ntdll.dll", "C:\\tools\\app.exe",
@@ -105,7 +113,7 @@ TEST_F(ProcessObjectsViewTest, ModuleRowsShowTheFileDetails) {
   EXPECT_GT(list.SmallIcon(1), default_image::RegistryKey) << "the file's own icon";
   EXPECT_EQ(form.ListView8.RowCount(), 0) << "the key list is emptied";
 
-  view.ShowProcessObjects(300, ObjectsMode::Modules);
+  Show(300, ObjectsMode::Modules);
   EXPECT_EQ(list.RowCount(), 0) << "a process whose modules cannot be read";
 }
 
@@ -132,10 +140,29 @@ TEST_F(ProcessObjectsViewTest, TheDropDownNamesTheRowsAndItsTwinHoldsTheirIds) {
 
   form.Combo6.SetListIndex(1);
   EXPECT_EQ(view.ShowChosenProcessObjects(ObjectsMode::Modules), 812u) << "the second of two same names";
+  Settle();
   EXPECT_EQ(Texts(form.ListView6), std::vector<std::string>{"C:\\second.exe"});
   form.Combo6.SetListIndex(2);
   EXPECT_EQ(view.ShowChosenProcessObjects(ObjectsMode::Modules), std::nullopt);
+  Settle();
   EXPECT_EQ(form.ListView6.RowCount(), 0) << "no ID is no process, not process 0";
+}
+
+TEST_F(ProcessObjectsViewTest, AListingThatTakesItsTimeGivesWayToTheNextChoice) {
+  machine.processObjects.modules[200] = {"C:\\slow.exe"};
+  machine.processObjects.modules[300] = {"C:\\quick.exe"};
+  machine.processObjects.AddHandle(300, 0x04, "Key", "\\REGISTRY\\MACHINE\\SOFTWARE");
+  form.ListView6.AddRow("stale", {"stale"});
+  machine.processObjects.moduleGate.Hold();
+  view.ShowProcessObjects(200, ObjectsMode::Modules);
+  ASSERT_TRUE(machine.processObjects.moduleGate.WaitForCaller());
+  EXPECT_EQ(form.ListView6.RowCount(), 0) << "no row of the process before stays beside the new choice";
+  view.ShowProcessObjects(300, ObjectsMode::RegistryKeys);
+  Settle();
+  EXPECT_EQ(Texts(form.ListView8), std::vector<std::string>{"HKEY_LOCAL_MACHINE\\SOFTWARE"});
+  machine.processObjects.moduleGate.Open();
+  EXPECT_FALSE(backend.RunPosted(std::chrono::milliseconds(200)));
+  EXPECT_EQ(form.ListView6.RowCount(), 0) << "the late modules of 200 go nowhere";
 }
 
 }  // namespace

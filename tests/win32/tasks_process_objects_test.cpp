@@ -13,6 +13,7 @@
 #include "support/child_process.h"
 #include "tasks/icon_cache.h"
 #include "tasks/process_objects_view.h"
+#include "ui/app.h"
 #include "ui/form.h"
 #include "ui/win32/win32_backend.h"
 
@@ -42,6 +43,17 @@ class ProcessObjectsWineTest : public ::testing::Test {
     return false;
   }
 
+  // Lists what `id` holds, running the window's messages until the listing
+  // has come back.
+  void Show(DWORD id, tasks::ObjectsMode mode) {
+    view.ShowProcessObjects(id, mode);
+    for (int round = 0; round < 1000 && view.Listing(); ++round) {
+      ui::DoEvents();
+      ::Sleep(10);
+    }
+    ASSERT_FALSE(view.Listing());
+  }
+
   ui::win32::Win32Backend backend;
   platform::win32::Win32Platform machine;
   platform::Platform bundle = machine.AsPlatform();
@@ -53,7 +65,7 @@ class ProcessObjectsWineTest : public ::testing::Test {
 };
 
 TEST_F(ProcessObjectsWineTest, OwnModulesIncludeKernel32) {
-  view.ShowProcessObjects(::GetCurrentProcessId(), tasks::ObjectsMode::Modules);
+  Show(::GetCurrentProcessId(), tasks::ObjectsMode::Modules);
   ASSERT_GT(form.ListView6.RowCount(), 1);
   EXPECT_TRUE(Lists(form.ListView6, [](const std::string& path) {
     return path.size() > 13 && common::EqualsIgnoringCase(path.substr(path.size() - 13), "\\kernel32.dll");
@@ -80,14 +92,14 @@ TEST_F(ProcessObjectsWineTest, AKeyAChildHoldsOpenIsListed) {
                           entry.handleValue == reinterpret_cast<std::uintptr_t>(inChild));
   if (!inTable) GTEST_SKIP() << "this system's handle table does not list the child's handle";
 
-  view.ShowProcessObjects(child.Pid(), tasks::ObjectsMode::RegistryKeys);
+  Show(child.Pid(), tasks::ObjectsMode::RegistryKeys);
   const auto isProbe = [](const std::string& name) { return name.ends_with(kProbeKeyShown); };
   EXPECT_TRUE(Lists(form.ListView8, isProbe));
   int probes = 0;
   for (int row = 0; row < form.ListView8.RowCount(); ++row) probes += isProbe(form.ListView8.Text(row)) ? 1 : 0;
   EXPECT_EQ(probes, 1);
 
-  view.ShowProcessObjects(::GetCurrentProcessId(), tasks::ObjectsMode::RegistryKeys);
+  Show(::GetCurrentProcessId(), tasks::ObjectsMode::RegistryKeys);
   EXPECT_FALSE(Lists(form.ListView8, isProbe)) << "this process closed its own handle";
   ::RegDeleteKeyW(HKEY_CURRENT_USER, kProbeKey);
 }
