@@ -4,6 +4,8 @@
 // action keys and the monitor window standing back while it runs.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "app/settings_password.h"
 #include "lock/form3.h"
 #include "lock/handover.h"
@@ -260,6 +262,25 @@ TEST_F(Form3Test, AcceptsOnlyTheRightOldPasswordAndAMatchingRepetition) {
   }
 }
 
+TEST_F(Form3Test, APasswordThatCannotBeHashedIsRefusedWithAWord) {
+  // A system whose random source fails: no salt, so no hash.
+  struct NoRandom final : platform::portable::PortableCrypto {
+    bool RandomBytes(std::span<std::uint8_t>) override { return false; }
+  } noRandom;
+  const std::string current = *app::HashPassword(crypto, "Old", 10);
+  form = std::make_unique<lock::Form3>(noRandom, current, 10, [this](const std::string& hash) { saved = hash; });
+  form->Show();
+  EXPECT_FALSE(Change("Old", "New", "New"));
+  EXPECT_FALSE(saved) << "the old password stays";
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_NE(backend.ShownBoxes()[0].text.find("not changed"), std::string::npos) << backend.ShownBoxes()[0].text;
+
+  // A wrong old password is still just cleared, without a word.
+  backend.ClearShownBoxes();
+  EXPECT_FALSE(Change("old", "New", "New"));
+  EXPECT_EQ(backend.ShownBoxes().size(), 0u);
+}
+
 TEST_F(Form3Test, EveryBoxIsMaskedAndEnterMovesOn) {
   lock::Form3& f = Open("");
   for (const ui::TextBox* box : {&f.Text1, &f.Text2, &f.Text3}) EXPECT_EQ(box->PasswordChar(), '*');
@@ -269,6 +290,26 @@ TEST_F(Form3Test, EveryBoxIsMaskedAndEnterMovesOn) {
   EXPECT_EQ(backend.Focused(), &f.Text3);
   backend.Type(f.Text3, "\r");
   EXPECT_EQ(backend.Focused(), &f.cmdOK);
+}
+
+TEST_F(Form5ScreenLockTest, ThePasswordDialogTakesTheMainWindowsColours) {
+  app::Form5& f = Start();
+  const ui::Color list = ui::Rgb(10, 20, 30), text = ui::Rgb(200, 210, 220), label = ui::Rgb(250, 128, 5);
+  f.TaskManager.ListView1.SetBackColor(list);
+  f.TaskManager.Text1.SetForeColor(text);
+  f.Drives.Label10[0].SetForeColor(label);
+  f.Options.Command7.RaiseClick();
+  lock::Form3* dialog = f.PasswordDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->BackColor(), list);
+  for (const ui::TextBox* box : {&dialog->Text1, &dialog->Text2, &dialog->Text3}) {
+    EXPECT_EQ(box->BackColor(), list) << box->Name();
+    EXPECT_EQ(box->ForeColor(), text) << box->Name();
+  }
+  for (const ui::Label* caption : {&dialog->Label1, &dialog->Label2, &dialog->Label3}) {
+    EXPECT_EQ(caption->ForeColor(), label) << caption->Name();
+    EXPECT_EQ(caption->BackColor(), list) << caption->Name();
+  }
 }
 
 TEST_F(Form5ScreenLockTest, ANewPasswordIsStoredAtOnceAndHandedToTheNextLock) {
