@@ -164,6 +164,8 @@ TEST_F(Form5ScreenLockTest, TheMonitorWindowStaysHiddenWhileLockedAndReturnsAtUn
   ASSERT_TRUE(monitor->Visible());
   f.ButtonsLbl[4].RaiseClick();
   EXPECT_FALSE(monitor->Visible());
+  backend.Advance(5000);
+  EXPECT_FALSE(monitor->Visible()) << "the sampling ticks draw on it, hidden";
   KillLockAfter(1000);
   EXPECT_FALSE(monitor->Visible()) << "a lock started again is still a lock";
   UnlockAndEnd();
