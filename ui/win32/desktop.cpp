@@ -27,7 +27,8 @@ struct Listing {
 };
 
 // The effective DPI of a monitor, from the shell's scaling library, which
-// only Windows 8.1 and later have; loaded at the first listing, not at start.
+// only Windows 8.1 and later have: loaded when monitors are first listed and
+// kept for the process's life, as the lookup is.
 int MonitorDpi(HMONITOR monitor, int fallback) {
   using DpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
   constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
