@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "app/settings_password.h"
+#include "ui/app.h"
 
 namespace lock {
 namespace {
@@ -12,6 +13,10 @@ namespace {
 constexpr int kWidth = 5640, kHeight = 2490;
 constexpr int kBoxLeft = 120, kBoxWidth = 3660, kBoxHeight = 330, kRowHeight = 600;
 constexpr int kButtonLeft = 4020, kButtonWidth = 1335, kButtonHeight = 375;
+
+constexpr std::string_view kNoSaltText =
+    "The system gave no random numbers to protect the new password with.\r"
+    "The password is not changed; the old one stays.";
 
 }  // namespace
 
@@ -56,6 +61,18 @@ Form3::Form3(platform::Crypto& crypto, std::string storedHash, std::uint32_t ite
   OnLoad = [this] { CenterOnScreen(); };
 }
 
+void Form3::ApplyColours(const app::NameDialogColours& colours) {
+  SetBackColor(colours.back);
+  for (ui::TextBox* box : {&Text1, &Text2, &Text3}) {
+    box->SetBackColor(colours.back);
+    box->SetForeColor(colours.text);
+  }
+  for (ui::Label* label : {&Label1, &Label2, &Label3}) {
+    label->SetBackColor(colours.back);
+    label->SetForeColor(colours.label);
+  }
+}
+
 void Form3::cmdOK_Click() {
   if (app::VerifyPassword(crypto_, storedHash_, Text1.Text()) && Text2.Text() == Text3.Text()) {
     if (const std::optional<std::string> hash = app::HashPassword(crypto_, Text2.Text(), iterations_)) {
@@ -64,6 +81,9 @@ void Form3::cmdOK_Click() {
       Unload();
       return;
     }
+    // The boxes were right: only a silent clearing would leave the user
+    // guessing which of them was wrong.
+    ui::MsgBox(kNoSaltText, ui::mb::Exclamation, ui::AppTitle());
   }
   for (ui::TextBox* box : {&Text1, &Text2, &Text3}) box->SetText("");
   Text1.SetFocus();

@@ -1,11 +1,13 @@
 #pragma once
 // The lock password's change dialog: the old password, the new one twice.
 // Only the hash of a password is ever kept; the new hash is handed to
-// `save` at once, so a crash cannot lose it.
+// `save` at once, so a crash cannot lose it. A password that cannot be
+// hashed (no random salt to be had) is not taken, and the user is told.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "app/name_dialog.h"
 #include "platform/crypto.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -17,6 +19,8 @@ class Form3 final : public ui::Form {
   using SaveHash = std::function<void(const std::string& hash)>;
   // `storedHash`: the current password's hash, "" when there is none.
   Form3(platform::Crypto& crypto, std::string storedHash, std::uint32_t iterations, SaveHash save);
+  // The skin's colours, as the other small dialogs take them.
+  void ApplyColours(const app::NameDialogColours& colours);
 
   ui::Label Label1{*this, "Label1"};
   ui::TextBox Text1{*this, "Text1"};

@@ -97,14 +97,27 @@ Form7::Form7(platform::Platform& platform, std::string commandLine)
   });
 
   OnLoad = [this] { Form_Load(); };
-  // The labels are measured in pixels and the pictures drawn in them.
+  // The window now stands mostly on a monitor of another scale: its size in
+  // twips is that scale's, and the labels are measured and the pictures
+  // drawn in its pixels. Later, behind the message: Windows still gives the
+  // window the rectangle it suggests after this handler.
   OnDpiChanged = [this] {
+    ui::CurrentBackend().Post([this] {
+      if (locked_) PlaceWindow();
+    });
+  };
+  // A monitor plugged in is covered at once, not at the next tick.
+  OnDisplayChanged = [this] {
     if (locked_) PlaceWindow();
   };
   OnActivate = [this] { Form_Activate(); };
+  OnSessionEnding = [this](bool ending) { SessionEnding(ending); };
   // Nothing closes the lock but the password: not Alt+F4, not the task
-  // list, not the end of the session.
-  OnQueryUnload = [this](bool& cancel, ui::UnloadMode) { cancel = !unlockAllowed_; };
+  // list. The end of the session does: refused, it would end the process
+  // anyway, without the desktop given back; the lock is Windows' own then.
+  OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
+    cancel = !unlockAllowed_ && mode != ui::UnloadMode::SessionEnd;
+  };
   OnUnload = [this] { Form_Unload(); };
   cmdOK.OnClick = [this] { CheckPassword(); };
   Text2.OnKeyPress = [this](int& keyAscii) {
@@ -172,10 +185,8 @@ void Form7::Timer2_Timer() {
   Label8.SetCaption(platform_.clock.LongTimeNow());
   const std::uint64_t lockedMs = platform_.system.TickCount() - lockedAtMs_;
   Label9[3].SetCaption(ElapsedText(static_cast<std::int64_t>(lockedMs / 1000)));
-  // A monitor plugged in or taken away: the lock follows it.
-  const LockGeometry now = GeometryOf(ui::Monitors(), {0, 0, ui::CurrentBackend().ScreenWidth(),
-                                                        ui::CurrentBackend().ScreenHeight()});
-  if (now != geometry_) {
+  // Whatever the display change message missed, the lock still follows.
+  if (WantedGeometry() != geometry_) {
     PlaceWindow();
   } else {
     PlaceTexts();
@@ -214,10 +225,27 @@ void Form7::WaitOver() {
   if (!Frame1.Visible()) Text2.SetFocus();
 }
 
+void Form7::SessionEnding(bool ending) {
+  if (!locked_) return;
+  // Asked whether the session may end, the process may be gone before it
+  // hears more: the Task Manager and the task bar come back now. Should the
+  // end be called off, the lock takes them away again.
+  if (ending) {
+    lockdown_.Restore();
+  } else {
+    lockdown_.Apply();
+  }
+}
+
+LockGeometry Form7::WantedGeometry() const {
+  ui::Backend& backend = ui::CurrentBackend();
+  return GeometryOf(ui::Monitors(), {0, 0, backend.ScreenWidth(), backend.ScreenHeight()}, backend.ScreenScale(),
+                    backend.ScaleOf(*this));
+}
+
 void Form7::PlaceWindow() {
-  geometry_ = GeometryOf(ui::Monitors(), {0, 0, ui::CurrentBackend().ScreenWidth(), ui::CurrentBackend().ScreenHeight()});
-  const ui::TwipsRect& window = geometry_.window;
-  Move(window.left, window.top, window.right - window.left, window.bottom - window.top);
+  geometry_ = WantedGeometry();
+  Move(geometry_.left, geometry_.top, geometry_.width, geometry_.height);
   PlaceTexts();
   PlacePasswordArea();
 }

@@ -56,6 +56,9 @@ class Form7 final : public ui::Form {
   void CheckPassword();
   void Command1_Click();
   void WaitOver();
+  void SessionEnding(bool ending);
+  // Where the window belongs now, at the scale it is shown at.
+  LockGeometry WantedGeometry() const;
   // The window over the virtual screen, everything else on the primary monitor.
   void PlaceWindow();
   void PlaceTexts();

@@ -25,21 +25,41 @@ void ScreenLock::Launch(const HandOverTexts& texts, std::string_view passwordHas
   if (running_) return;
   WriteHandOver(HandOverSection(platform_.settings), texts, passwordHash);
   ui::DoEvents();
-  running_ = platform_.programs.Start(platform_.os.AppFolder() + "\\" + std::string(kLockProgram),
-                                      kStartArgument);
+  running_ = StartLockProgram();
   if (!running_) return;
+  endsWhileLocked_.clear();
   LockWatch.SetEnabled(true);
   if (lockChanged_) lockChanged_(true);
+}
+
+std::unique_ptr<platform::StartedProgram> ScreenLock::StartLockProgram() {
+  return platform_.programs.Start(platform_.os.AppFolder() + "\\" + std::string(kLockProgram), kStartArgument);
 }
 
 void ScreenLock::Watch() {
   if (!running_ || !running_->HasEnded()) return;
   running_.reset();
+  const platform::SettingsSection handOver = HandOverSection(platform_.settings);
+  // Vesrin marks the hand-over "0" when it unlocks; still "1", it went
+  // without unlocking.
+  const bool endedLocked = handOver.Read(key::Open) == "1";
+  if (endedLocked && Restart()) return;
   LockWatch.SetEnabled(false);
-  // After an unlock the record is empty and this changes nothing; after a
-  // lock that was killed it gives the user the desktop back.
-  Lockdown(platform_.shell, platform_.policy, HandOverSection(platform_.settings)).Restore();
+  // After an unlock the record is empty and this changes nothing.
+  Lockdown(platform_.shell, platform_.policy, handOver).Restore();
+  handOver.Write(key::Open, "0");
   if (lockChanged_) lockChanged_(false);
+  // The desktop is back before the message waits for the user.
+  if (endedLocked) ui::MsgBox(kLockGaveUpText, ui::mb::Exclamation | ui::mb::SetForeground, ui::AppTitle());
+}
+
+bool ScreenLock::Restart() {
+  const std::uint64_t now = platform_.system.TickCount();
+  std::erase_if(endsWhileLocked_, [now](std::uint64_t end) { return now - end >= kEndsWindowMs; });
+  endsWhileLocked_.push_back(now);
+  if (endsWhileLocked_.size() >= kEndsBeforeGivingUp) return false;
+  running_ = StartLockProgram();
+  return static_cast<bool>(running_);
 }
 
 }  // namespace lock

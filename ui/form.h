@@ -95,6 +95,13 @@ class Form : public Widget, public Container {
   // their new pixels, and whatever the form lays out from pixels (measured
   // texts, pictures) is laid out again here.
   std::function<void()> OnDpiChanged;
+  // A monitor was plugged in or taken away, or a screen changed its size.
+  std::function<void()> OnDisplayChanged;
+  // Windows asks whether the session may end (true), or it calls off an end
+  // it asked about (false). Once it asked, the process may be gone before
+  // any other word: what must not outlive the session is put right here.
+  // The session's end itself comes as an unload for UnloadMode::SessionEnd.
+  std::function<void(bool ending)> OnSessionEnding;
   std::function<void(bool& cancel, UnloadMode mode)> OnQueryUnload;
   std::function<void()> OnUnload;
 
@@ -109,6 +116,8 @@ class Form : public Widget, public Container {
   void ReportWindowState(ui::WindowState state);
   void ReportDpiChanged();
   void RaiseActivate() { Raise(OnActivate); }
+  void RaiseDisplayChanged() { Raise(OnDisplayChanged); }
+  void RaiseSessionEnding(bool ending) { Raise(OnSessionEnding, ending); }
 
  private:
   friend class Control;

@@ -72,6 +72,10 @@ struct Monitor {
   // What windows may use: the bounds without the task bar and docked bars.
   TwipsRect workArea;
   bool primary = false;
+  // The scale a window that stands mostly on this monitor is shown at.
+  // Monitors of one desktop may differ: a laptop's panel at 150 % beside a
+  // screen at 100 %.
+  int dpi = DpiScale::kStandardDpi;
   bool operator==(const Monitor&) const = default;
 };
 

@@ -416,6 +416,8 @@ class Form5 : public ui::Form {
   skins::SkinApplier skin_;
   skins::SkinChooser skinList_;
   void WireSkins();
+  // The skin's colours every small dialog takes when it opens.
+  NameDialogColours DialogColours();
 };
 
 }  // namespace app

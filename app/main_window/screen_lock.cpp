@@ -52,6 +52,7 @@ void Form5::ChangeLockPassword() {
         .Write("VesrinPassword", hash);
   });
   form3_->SetCaption(Options.Label11[2].Caption());
+  form3_->ApplyColours(DialogColours());
   ApplyLanguageStep(*form3_, i18n::LanguageStep::LoadLanguage, languageTexts_);
   form3_->ShowModal();
   ui::DoEvents();

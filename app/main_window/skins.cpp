@@ -13,10 +13,7 @@ void Form5::WireSkins() {
     Network.GridColor = kept.grid;
     Network.SetColors(kept.download, kept.upload);
   };
-  const auto dialogColours = [this] {
-    return NameDialogColours{TaskManager.ListView1.BackColor(), TaskManager.Text1.ForeColor(),
-                             Drives.Label10[0].ForeColor()};
-  };
+  const auto dialogColours = [this] { return DialogColours(); };
   Startup.DialogColours = dialogColours;
   Shortcuts.DialogColours = dialogColours;
   skin_.OnApplied = [this] {
@@ -26,6 +23,11 @@ void Form5::WireSkins() {
     }
     Timer1_Timer();
   };
+}
+
+NameDialogColours Form5::DialogColours() {
+  return NameDialogColours{TaskManager.ListView1.BackColor(), TaskManager.Text1.ForeColor(),
+                           Drives.Label10[0].ForeColor()};
 }
 
 }  // namespace app

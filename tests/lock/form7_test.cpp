@@ -72,8 +72,8 @@ TEST_F(Form7Test, LocksDownAndOnlyTheRightPasswordGivesEverythingBack) {
   EXPECT_FALSE(machine.keyFilter.Passes({9, false, false, true})) << "Alt+Tab";
   EXPECT_TRUE(f.TopMost());
 
-  // No close request gets past it.
-  for (ui::UnloadMode mode : {ui::UnloadMode::CloseBox, ui::UnloadMode::TaskManager, ui::UnloadMode::SessionEnd})
+  // No close request gets past it; the end of the session is no request.
+  for (ui::UnloadMode mode : {ui::UnloadMode::CloseBox, ui::UnloadMode::TaskManager, ui::UnloadMode::Code})
     EXPECT_FALSE(f.Unload(mode));
 
   EXPECT_FALSE(Unlocks("open sesame")) << "letter case counts";
@@ -90,6 +90,42 @@ TEST_F(Form7Test, LocksDownAndOnlyTheRightPasswordGivesEverythingBack) {
   EXPECT_EQ(Policy(), 0u);
   EXPECT_FALSE(machine.keyFilter.Installed());
   EXPECT_TRUE(backend.QuitRequested());
+}
+
+TEST_F(Form7Test, TheEndOfTheSessionGivesEverythingBackAsItWas) {
+  for (std::optional<std::uint32_t> before : {std::optional<std::uint32_t>{}, {0u}, {1u}}) {
+    machine.policy.values.erase("DisableTaskMgr");
+    if (before) machine.policy.values["DisableTaskMgr"] = *before;
+    lock::Form7& f = Start();
+    ASSERT_TRUE(f.Locked());
+    EXPECT_TRUE(backend.EndSession(f)) << "the session's end is not refused";
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(Policy(), before);
+    EXPECT_TRUE(machine.shell.IsVisible(ShellWindow::TaskBar));
+    EXPECT_TRUE(machine.shell.IsEnabled(ShellWindow::StartButton));
+    EXPECT_FALSE(machine.keyFilter.Installed());
+    EXPECT_EQ(HandOver().Read(lock::key::Open), "0") << "nobody starts the lock again";
+  }
+}
+
+TEST_F(Form7Test, AskedAboutTheSessionsEndItGivesBackAtOnceAndTakesAgainWhenCalledOff) {
+  machine.policy.values["DisableTaskMgr"] = 0;
+  lock::Form7& f = Start();
+  // Between the question and the end the process may be ended any time.
+  f.RaiseSessionEnding(true);
+  EXPECT_EQ(Policy(), 0u);
+  EXPECT_TRUE(machine.shell.IsVisible(ShellWindow::TaskBar));
+  EXPECT_TRUE(machine.shell.IsEnabled(ShellWindow::StartButton));
+
+  f.RaiseSessionEnding(false);
+  EXPECT_TRUE(f.Locked());
+  EXPECT_EQ(Policy(), 1u);
+  EXPECT_FALSE(machine.shell.IsVisible(ShellWindow::TaskBar));
+  EXPECT_FALSE(machine.shell.IsEnabled(ShellWindow::StartButton));
+  EXPECT_FALSE(f.Unload(ui::UnloadMode::CloseBox));
+  EXPECT_TRUE(Unlocks("Open Sesame"));
+  EXPECT_EQ(Policy(), 0u) << "as it was before the lock";
+  EXPECT_TRUE(machine.shell.IsVisible(ShellWindow::TaskBar));
 }
 
 TEST_F(Form7Test, EachWrongGuessLocksTheEntryLonger) {
@@ -184,6 +220,65 @@ TEST_F(Form7Test, CoversEveryMonitorWithThePasswordAreaOnThePrimaryOne) {
   EXPECT_EQ(f.Left(), 0);
   EXPECT_EQ(f.Width(), 1920 * kT);
   EXPECT_EQ(f.PasswordArea().left + f.PasswordArea().right, 1920 * kT);
+}
+
+TEST_F(Form7Test, AMonitorPluggedInIsCoveredAtOnce) {
+  constexpr int kT = 15;
+  const ui::Monitor primary{{0, 0, 1920 * kT, 1080 * kT}, {0, 0, 1920 * kT, 1040 * kT}, true};
+  backend.monitors = {primary};
+  lock::Form7& f = Start();
+  ASSERT_EQ(f.Width(), 1920 * kT);
+  backend.ChangeDisplays({primary, {{1920 * kT, 0, 3200 * kT, 1024 * kT}, {1920 * kT, 0, 3200 * kT, 1024 * kT}}});
+  EXPECT_EQ(f.Left(), 0);
+  EXPECT_EQ(f.Width(), 3200 * kT) << "without waiting for a tick";
+  EXPECT_EQ(f.Height(), 1080 * kT);
+}
+
+// Monitors of different scales: the window stands on the desktop's pixels
+// and takes the scale of the monitor that holds most of it, and must still
+// end exactly at the screen's edges, with the password area in the middle
+// of the primary monitor.
+TEST_F(Form7Test, CoversEveryPixelOfMonitorsOfDifferentScales) {
+  struct Screen {
+    int left, top, width, height, dpi;  // pixels
+  };
+  const struct {
+    const char* what;
+    int desktopDpi;
+    Screen primary, other;
+  } cases[] = {
+      {"a larger screen at 100 % beside a panel at 150 %", 144, {0, 0, 1920, 1080, 144}, {1920, -200, 2560, 1440, 96}},
+      {"a larger screen at 175 % left of one at 100 %", 96, {0, 0, 1280, 1024, 96}, {-3840, 0, 3840, 2160, 168}},
+  };
+  for (const auto& c : cases) {
+    backend.dpi = c.desktopDpi;
+    const ui::DpiScale desktop{c.desktopDpi};
+    const auto monitor = [&desktop](const Screen& s, bool primary) {
+      const ui::TwipsRect bounds{desktop.Twips(s.left), desktop.Twips(s.top), desktop.Twips(s.left + s.width),
+                                 desktop.Twips(s.top + s.height)};
+      return ui::Monitor{bounds, bounds, primary, s.dpi};
+    };
+    backend.monitors = {monitor(c.primary, true), monitor(c.other, false)};
+    lock::Form7& f = Start();
+    backend.DoEvents();  // what the window does once Windows gave it the other scale
+
+    const ui::DpiScale own = ui::ScaleOf(f);
+    EXPECT_EQ(own.dpi, c.other.dpi) << c.what << ": the larger monitor holds the window";
+    const int left = std::min(c.primary.left, c.other.left), top = std::min(c.primary.top, c.other.top);
+    const int right = std::max(c.primary.left + c.primary.width, c.other.left + c.other.width);
+    const int bottom = std::max(c.primary.top + c.primary.height, c.other.top + c.other.height);
+    EXPECT_EQ(desktop.Pixels(f.Left()), left) << c.what;
+    EXPECT_EQ(desktop.Pixels(f.Top()), top) << c.what;
+    EXPECT_EQ(own.Pixels(f.Width()), right - left) << c.what;
+    EXPECT_EQ(own.Pixels(f.Height()), bottom - top) << c.what;
+
+    const ui::TwipsRect area = f.PasswordArea();
+    EXPECT_NEAR(own.Pixels((area.left + area.right) / 2), c.primary.left - left + c.primary.width / 2, 1) << c.what;
+    EXPECT_NEAR(own.Pixels((area.top + area.bottom) / 2), c.primary.top - top + c.primary.height / 2, 1) << c.what;
+    EXPECT_LE(own.Pixels(f.Label1.Left() + f.Label1.Width()), c.primary.left - left + c.primary.width)
+        << c.what << ": the clock stands on the primary monitor";
+    form.reset();
+  }
 }
 
 TEST_F(Form7Test, KeepsComingToTheFront) {

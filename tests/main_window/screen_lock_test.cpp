@@ -1,7 +1,10 @@
 // The screen lock from the main window: the hand-over, the start of the lock
-// program, the watch that gives the desktop back when the lock dies, and the
-// action keys standing back while it runs.
+// program, the watch that starts a killed lock again and gives the desktop
+// back only at unlock or when the lock cannot be kept running, and the
+// action keys and the monitor window standing back while it runs.
 #include <gtest/gtest.h>
+
+#include <span>
 
 #include "app/settings_password.h"
 #include "lock/form3.h"
@@ -25,6 +28,18 @@ class Form5ScreenLockTest : public Form5Fixture {
     lock::Lockdown(machine.shell, machine.policy, HandOver()).Apply();
   }
   void WatchTick() { backend.Advance(lock::ScreenLock::kWatchIntervalMs); }
+  // The password typed: the lock marks the hand-over and ends.
+  void UnlockAndEnd() {
+    HandOver().Write(lock::key::Open, "0");
+    machine.programs.EndLast();
+    WatchTick();
+  }
+  // The lock ends without unlocking, `afterMs` after the last one did.
+  void KillLockAfter(std::uint64_t afterMs) {
+    machine.system.tickCount += afterMs;
+    machine.programs.EndLast();
+    WatchTick();
+  }
 };
 
 TEST_F(Form5ScreenLockTest, LockComputerHandsOverTheHashAndStartsTheLockByItsFullPath) {
@@ -67,21 +82,94 @@ TEST_F(Form5ScreenLockTest, AMissingLockProgramChangesNothing) {
   EXPECT_EQ(backend.ShownBoxes().size(), 0u);
 }
 
-TEST_F(Form5ScreenLockTest, ALockKilledWhileLockedGivesTheDesktopBackAtOnce) {
+TEST_F(Form5ScreenLockTest, ALockKilledWhileLockedIsStartedAgainLockedAtOnce) {
   machine.policy.values["DisableTaskMgr"] = 0;
   app::Form5& f = Start();
   f.ButtonsLbl[4].RaiseClick();
   LockProgramLocksDown();
   WatchTick();
   EXPECT_FALSE(machine.shell.IsVisible(ShellWindow::TaskBar)) << "nothing happens while the lock runs";
-  EXPECT_EQ(machine.policy.values["DisableTaskMgr"], 1u);
+  ASSERT_EQ(machine.programs.runs.size(), 1u);
 
-  machine.programs.EndLast();
-  WatchTick();
+  KillLockAfter(1000);
+  ASSERT_EQ(machine.programs.runs.size(), 2u) << "started again within one watch tick";
+  EXPECT_EQ(machine.programs.runs[1].exePath, machine.os.appFolder + "\\Vesrin.exe");
+  EXPECT_EQ(machine.programs.runs[1].arguments, "/start");
+  EXPECT_TRUE(f.ScreenLock().Locked());
+  EXPECT_FALSE(machine.shell.IsVisible(ShellWindow::TaskBar)) << "the desktop stays locked";
+  EXPECT_EQ(machine.policy.values["DisableTaskMgr"], 1u);
+  EXPECT_FALSE(machine.keyboard.Hooked()) << "the action keys stay off";
+  EXPECT_EQ(backend.ShownBoxes().size(), 0u);
+
+  // The lock started again unlocks as the first would have.
+  LockProgramLocksDown();
+  UnlockAndEnd();
+  EXPECT_FALSE(f.ScreenLock().Locked());
+  EXPECT_TRUE(machine.shell.IsVisible(ShellWindow::TaskBar));
+  EXPECT_EQ(machine.policy.values["DisableTaskMgr"], 0u) << "as it was before the first lock";
+  EXPECT_EQ(machine.programs.runs.size(), 2u);
+  EXPECT_EQ(backend.ShownBoxes().size(), 0u);
+}
+
+TEST_F(Form5ScreenLockTest, ALockThatKeepsEndingGivesTheDesktopBackAndSaysWhy) {
+  machine.policy.values["DisableTaskMgr"] = 0;
+  app::Form5& f = Start();
+  f.ButtonsLbl[4].RaiseClick();
+  LockProgramLocksDown();
+  // Ends 31 s apart: only those within the last minute count, so the third
+  // end still restarts and the fourth, a second later, does not.
+  for (std::uint64_t afterMs : {1000, 31000, 31000}) {
+    KillLockAfter(afterMs);
+    EXPECT_TRUE(f.ScreenLock().Locked()) << afterMs;
+  }
+  EXPECT_EQ(machine.programs.runs.size(), 4u);
+  EXPECT_EQ(backend.ShownBoxes().size(), 0u);
+
+  KillLockAfter(1000);
+  EXPECT_EQ(machine.programs.runs.size(), 4u) << "not started a fifth time";
+  EXPECT_FALSE(f.ScreenLock().Locked());
   EXPECT_TRUE(machine.shell.IsVisible(ShellWindow::TaskBar));
   EXPECT_TRUE(machine.shell.IsEnabled(ShellWindow::StartButton));
   EXPECT_EQ(machine.policy.values["DisableTaskMgr"], 0u);
+  EXPECT_EQ(HandOver().Read(lock::key::Open), "0");
+  EXPECT_TRUE(machine.keyboard.Hooked()) << "the action keys are back";
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text, lock::kLockGaveUpText);
+
+  // A new lock starts with a clean slate.
+  f.ButtonsLbl[4].RaiseClick();
+  KillLockAfter(1000);
+  EXPECT_TRUE(f.ScreenLock().Locked());
+  EXPECT_EQ(machine.programs.runs.size(), 6u);
+}
+
+TEST_F(Form5ScreenLockTest, ALockThatCannotBeStartedAgainGivesTheDesktopBack) {
+  app::Form5& f = Start();
+  f.ButtonsLbl[4].RaiseClick();
+  LockProgramLocksDown();
+  machine.programs.refuse = true;
+  KillLockAfter(1000);
   EXPECT_FALSE(f.ScreenLock().Locked());
+  EXPECT_TRUE(machine.shell.IsVisible(ShellWindow::TaskBar));
+  EXPECT_EQ(machine.policy.Read("DisableTaskMgr"), std::nullopt);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text, lock::kLockGaveUpText);
+}
+
+TEST_F(Form5ScreenLockTest, TheMonitorWindowStaysHiddenWhileLockedAndReturnsAtUnlock) {
+  app::Form5& f = Start();
+  f.TrayForm()->show_monitor_menu.RaiseClick();
+  monitor_window::Form13* monitor = f.Monitor()->Window();
+  ASSERT_NE(monitor, nullptr);
+  ASSERT_TRUE(monitor->Visible());
+  f.ButtonsLbl[4].RaiseClick();
+  EXPECT_FALSE(monitor->Visible());
+  backend.Advance(5000);
+  EXPECT_FALSE(monitor->Visible()) << "the sampling ticks draw on it, hidden";
+  KillLockAfter(1000);
+  EXPECT_FALSE(monitor->Visible()) << "a lock started again is still a lock";
+  UnlockAndEnd();
+  EXPECT_TRUE(monitor->Visible());
 }
 
 TEST_F(Form5ScreenLockTest, WhatALockLeftBehindIsRestoredAtStart) {
@@ -107,8 +195,7 @@ TEST_F(Form5ScreenLockTest, ActionKeysStandBackWhileLocked) {
   EXPECT_FALSE(f.Visible()) << "no window of ours opens over the lock";
   for (int key : {int{'R'}, platform::vk::LeftAlt, platform::vk::LeftControl}) machine.keyboard.Release(key);
 
-  machine.programs.EndLast();
-  WatchTick();
+  UnlockAndEnd();
   EXPECT_TRUE(machine.keyboard.Hooked()) << "back at unlock";
 }
 
@@ -116,8 +203,7 @@ TEST_F(Form5ScreenLockTest, ActionKeysSwitchedOffStayOffAfterTheLock) {
   app::Form5& f = Start();
   f.Options.Check4[4].SetValue(0);
   f.ButtonsLbl[4].RaiseClick();
-  machine.programs.EndLast();
-  WatchTick();
+  UnlockAndEnd();
   EXPECT_FALSE(machine.keyboard.Hooked());
 }
 
@@ -178,6 +264,25 @@ TEST_F(Form3Test, AcceptsOnlyTheRightOldPasswordAndAMatchingRepetition) {
   }
 }
 
+TEST_F(Form3Test, APasswordThatCannotBeHashedIsRefusedWithAWord) {
+  // A system whose random source fails: no salt, so no hash.
+  struct NoRandom final : platform::portable::PortableCrypto {
+    bool RandomBytes(std::span<std::uint8_t>) override { return false; }
+  } noRandom;
+  const std::string current = *app::HashPassword(crypto, "Old", 10);
+  form = std::make_unique<lock::Form3>(noRandom, current, 10, [this](const std::string& hash) { saved = hash; });
+  form->Show();
+  EXPECT_FALSE(Change("Old", "New", "New"));
+  EXPECT_FALSE(saved) << "the old password stays";
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_NE(backend.ShownBoxes()[0].text.find("not changed"), std::string::npos) << backend.ShownBoxes()[0].text;
+
+  // A wrong old password is still just cleared, without a word.
+  backend.ClearShownBoxes();
+  EXPECT_FALSE(Change("old", "New", "New"));
+  EXPECT_EQ(backend.ShownBoxes().size(), 0u);
+}
+
 TEST_F(Form3Test, EveryBoxIsMaskedAndEnterMovesOn) {
   lock::Form3& f = Open("");
   for (const ui::TextBox* box : {&f.Text1, &f.Text2, &f.Text3}) EXPECT_EQ(box->PasswordChar(), '*');
@@ -187,6 +292,26 @@ TEST_F(Form3Test, EveryBoxIsMaskedAndEnterMovesOn) {
   EXPECT_EQ(backend.Focused(), &f.Text3);
   backend.Type(f.Text3, "\r");
   EXPECT_EQ(backend.Focused(), &f.cmdOK);
+}
+
+TEST_F(Form5ScreenLockTest, ThePasswordDialogTakesTheMainWindowsColours) {
+  app::Form5& f = Start();
+  const ui::Color list = ui::Rgb(10, 20, 30), text = ui::Rgb(200, 210, 220), label = ui::Rgb(250, 128, 5);
+  f.TaskManager.ListView1.SetBackColor(list);
+  f.TaskManager.Text1.SetForeColor(text);
+  f.Drives.Label10[0].SetForeColor(label);
+  f.Options.Command7.RaiseClick();
+  lock::Form3* dialog = f.PasswordDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->BackColor(), list);
+  for (const ui::TextBox* box : {&dialog->Text1, &dialog->Text2, &dialog->Text3}) {
+    EXPECT_EQ(box->BackColor(), list) << box->Name();
+    EXPECT_EQ(box->ForeColor(), text) << box->Name();
+  }
+  for (const ui::Label* caption : {&dialog->Label1, &dialog->Label2, &dialog->Label3}) {
+    EXPECT_EQ(caption->ForeColor(), label) << caption->Name();
+    EXPECT_EQ(caption->BackColor(), list) << caption->Name();
+  }
 }
 
 TEST_F(Form5ScreenLockTest, ANewPasswordIsStoredAtOnceAndHandedToTheNextLock) {

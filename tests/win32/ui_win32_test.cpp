@@ -412,6 +412,19 @@ TEST_F(Win32FormKit, EndOfSessionUnloadsTheFormAndEndsTheLoop) {
   EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
+TEST_F(Win32FormKit, TheFormHearsTheSessionsEndAskedAndCalledOffAndADisplayChange) {
+  std::vector<bool> ending;
+  int displayChanges = 0;
+  form.OnSessionEnding = [&](bool ends) { ending.push_back(ends); };
+  form.OnDisplayChanged = [&] { ++displayChanges; };
+  EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  SendMessageW(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(ending, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(form.IsLoaded()) << "the session goes on";
+  SendMessageW(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 900));
+  EXPECT_EQ(displayChanges, 1);
+}
+
 TEST_F(Win32FormKit, UnloadingFromItsOwnTimerTakesTheWindowsAndNamesAway) {
   ASSERT_NE(GlobalFindAtomW(L"Label21(7)"), 0);
   form.Timer1.SetInterval(10);

@@ -181,6 +181,10 @@ TEST_F(Win32WindowStyle, TheMonitorsStartWithThePrimaryScreen) {
   EXPECT_EQ(monitors.front().workArea, (ui::TwipsRect{scale.Twips(work.left), scale.Twips(work.top),
                                                       scale.Twips(work.right), scale.Twips(work.bottom)}));
   for (std::size_t i = 1; i < monitors.size(); ++i) EXPECT_FALSE(monitors[i].primary);
+  // A window on the primary screen is shown at its scale.
+  PlainForm form(ui::WindowStyle{});
+  form.Show();
+  EXPECT_EQ(monitors.front().dpi, ui::ScaleOf(form).dpi);
 }
 
 TEST_F(Win32WindowStyle, TheProgramIconIsDrawnOverTheBackground) {

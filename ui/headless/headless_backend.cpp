@@ -16,6 +16,24 @@ class HeadlessBackend::RecordingPeer final : public Peer {
   const void* owner_;
 };
 
+// A form's window: the backend knows which forms have one, as Windows knows
+// the top-level windows it tells of a display change.
+class HeadlessBackend::FormPeer final : public Peer {
+ public:
+  FormPeer(HeadlessBackend& backend, Form& form) : backend_(backend), form_(form) {
+    backend_.forms_.push_back(&form_);
+  }
+  ~FormPeer() override { std::erase(backend_.forms_, &form_); }
+  void Sync(Prop changed) override {
+    ++backend_.syncs_[{static_cast<const Widget*>(&form_), changed}];
+    if (changed == Prop::Bounds) backend_.FollowMonitorScale(form_);
+  }
+
+ private:
+  HeadlessBackend& backend_;
+  Form& form_;
+};
+
 // A control's window: the focus goes away with it.
 class HeadlessBackend::ControlPeer : public Peer {
  public:
@@ -208,7 +226,36 @@ DpiScale HeadlessBackend::TrayIconScale() {
 std::vector<Monitor> HeadlessBackend::Monitors() {
   if (!monitors.empty()) return monitors;
   const TwipsRect screen{0, 0, ScreenWidth(), ScreenHeight()};
-  return {Monitor{screen, screen, true}};
+  return {Monitor{screen, screen, true, dpi}};
+}
+
+void HeadlessBackend::ChangeDisplays(std::vector<Monitor> now) {
+  monitors = std::move(now);
+  // A handler may unload a form, which takes it off the list.
+  const std::vector<Form*> forms = forms_;
+  for (Form* form : forms)
+    if (std::find(forms_.begin(), forms_.end(), form) != forms_.end()) form->RaiseDisplayChanged();
+}
+
+void HeadlessBackend::FollowMonitorScale(Form& form) {
+  // In pixels of the screen, where monitors of different scales meet: a
+  // form's place is in the desktop's twips, its size in its own scale's.
+  const DpiScale desktop = ScreenScale(), own = ScaleOf(form);
+  const long long left = desktop.Pixels(form.Left()), top = desktop.Pixels(form.Top());
+  const long long right = left + own.Pixels(form.Width()), bottom = top + own.Pixels(form.Height());
+  long long most = 0;
+  int holderDpi = own.dpi;
+  for (const Monitor& monitor : monitors) {
+    const long long width = std::min<long long>(right, desktop.Pixels(monitor.bounds.right)) -
+                            std::max<long long>(left, desktop.Pixels(monitor.bounds.left));
+    const long long height = std::min<long long>(bottom, desktop.Pixels(monitor.bounds.bottom)) -
+                             std::max<long long>(top, desktop.Pixels(monitor.bounds.top));
+    if (width > 0 && height > 0 && width * height > most) {
+      most = width * height;
+      holderDpi = monitor.dpi;
+    }
+  }
+  if (holderDpi != own.dpi) ChangeDpi(form, holderDpi);
 }
 
 Canvas HeadlessBackend::ProgramIcon(int pixels, Color background) {
@@ -253,9 +300,7 @@ void HeadlessBackend::RightClickRow(ListView& list, int row) {
   list.RaiseMouseUp(MouseButton::Right, 0, x, y);
 }
 
-std::unique_ptr<Peer> HeadlessBackend::CreateFormPeer(Form& form) {
-  return std::make_unique<RecordingPeer>(*this, static_cast<const Widget*>(&form));
-}
+std::unique_ptr<Peer> HeadlessBackend::CreateFormPeer(Form& form) { return std::make_unique<FormPeer>(*this, form); }
 
 std::unique_ptr<Peer> HeadlessBackend::CreateControlPeer(Control& control) {
   if (control.Kind() == ControlKind::ListView) {

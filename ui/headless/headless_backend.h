@@ -91,8 +91,17 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   void Select(ComboBox& combo, int index) { combo.SetListIndex(index); }
   // The close box in the title bar; false when the form cancelled it.
   bool CloseBox(Form& form) { return form.Unload(UnloadMode::CloseBox); }
-  // Windows ending the session, as the end-of-session message does.
-  bool EndSession(Form& form) { return form.Unload(UnloadMode::SessionEnd); }
+  // Windows ending the session: it asks whether the session may end, then
+  // ends it. False when the form stayed.
+  bool EndSession(Form& form) {
+    form.RaiseSessionEnding(true);
+    return form.Unload(UnloadMode::SessionEnd);
+  }
+  // Windows asks, then calls the end off (another program refused it).
+  void CallOffEndSession(Form& form) {
+    form.RaiseSessionEnding(true);
+    form.RaiseSessionEnding(false);
+  }
   // A list view as the user works it. Rows stand kRowHeight twips apart
   // below a header of kHeaderHeight twips, and the list never scrolls.
   static constexpr int kHeaderHeight = 300;
@@ -179,8 +188,13 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   int screenWidthPixels = 1280;
   int screenHeightPixels = 1024;
   // The desktop's monitors, primary first; when empty, one primary monitor
-  // of the screen's size without a task bar.
+  // of the screen's size without a task bar. While they are set, a form
+  // that moves takes the scale of the monitor holding most of it, as
+  // Windows gives a window that of its monitor.
   std::vector<Monitor> monitors;
+  // A monitor was plugged in or taken away: the desktop has `now`, and every
+  // loaded form hears of it.
+  void ChangeDisplays(std::vector<Monitor> now);
   // The program's icon: this colour on the background, in the middle half.
   Color programIconColor = Rgb(32, 96, 192);
 
@@ -214,11 +228,13 @@ class HeadlessBackend final : public Backend, private TextRenderer {
 
  private:
   class RecordingPeer;
+  class FormPeer;
   class ControlPeer;
   class ListPeer;
   class TimerPeer;
   class TrayPeer;
   friend class RecordingPeer;
+  friend class FormPeer;
   friend class ControlPeer;
   friend class ListPeer;
   friend class TimerPeer;
@@ -231,6 +247,9 @@ class HeadlessBackend final : public Backend, private TextRenderer {
 
   void Arm(Timer& timer);
   void Disarm(const Timer& timer);
+  // The form moved: when most of it now stands on a monitor of another
+  // scale, it is shown at that scale.
+  void FollowMonitorScale(Form& form);
 
   struct Scheduled {
     std::int64_t due;
@@ -259,6 +278,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::map<std::pair<const void*, Prop>, int> syncs_;
   std::map<const ListView*, std::vector<RowRange>> repaints_;
   std::map<const Form*, int> formDpi_;
+  std::vector<Form*> forms_;  // those with a window, in the order they got it
   int doEventsCalls_ = 0;
   bool quitRequested_ = false;
   Control* focused_ = nullptr;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/win32/handles.h"
+#include "platform/win32/library_function.h"
 #include "ui/app.h"
 #include "ui/win32/dib_section.h"
 
@@ -25,13 +26,27 @@ struct Listing {
   }
 };
 
+// The effective DPI of a monitor, from the shell's scaling library, which
+// only Windows 8.1 and later have: loaded when monitors are first listed and
+// kept for the process's life, as the lookup is.
+int MonitorDpi(HMONITOR monitor, int fallback) {
+  using DpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+  static const DpiForMonitor dpiForMonitor = platform::win32::LibraryFunction<DpiForMonitor>(
+      LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "GetDpiForMonitor");
+  UINT x = 0, y = 0;
+  if (!dpiForMonitor || FAILED(dpiForMonitor(monitor, kEffectiveDpi, &x, &y)) || x == 0) return fallback;
+  return static_cast<int>(x);
+}
+
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
   auto& listing = *reinterpret_cast<Listing*>(data);
   MONITORINFO info{};
   info.cbSize = sizeof(info);
   if (GetMonitorInfoW(monitor, &info)) {
     listing.monitors.push_back(ui::Monitor{listing.Twips(info.rcMonitor), listing.Twips(info.rcWork),
-                                           (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+                                           (info.dwFlags & MONITORINFOF_PRIMARY) != 0,
+                                           MonitorDpi(monitor, listing.scale.dpi)});
   }
   return TRUE;
 }

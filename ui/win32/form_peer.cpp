@@ -310,6 +310,7 @@ bool FormPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& re
       result = 0;
       return true;
     case WM_QUERYENDSESSION:
+      form_.RaiseSessionEnding(true);
       result = TRUE;
       return true;
     case WM_ENDSESSION:
@@ -317,9 +318,14 @@ bool FormPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& re
       if (wparam) {
         form_.Unload(ui::UnloadMode::SessionEnd);
         ui::EndProgram();
+      } else {
+        form_.RaiseSessionEnding(false);
       }
       result = 0;
       return true;
+    case WM_DISPLAYCHANGE:
+      form_.RaiseDisplayChanged();
+      return false;
     case WM_COMMAND:
       if (lparam != 0 || HIWORD(wparam) != 0) return false;
       if (ui::MenuItem* item = commands_.Find(LOWORD(wparam))) {
