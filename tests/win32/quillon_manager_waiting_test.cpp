@@ -12,6 +12,7 @@
 #include "common/utf.h"
 #include "support/local_http_server.h"
 #include "support/running_program.h"
+#include "support/x_input.h"
 
 namespace {
 
@@ -28,18 +29,15 @@ void WriteValue(const wchar_t* name, const std::wstring& value) {
                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
-// Chooses Help > Check for Update from the keyboard, as a user without a
-// mouse does: F10 enters the menu bar, Left wraps round to its last menu,
-// Down opens it on its first entry, Down again, Enter. (Another process
-// cannot read a menu under Wine, so the entry is reached by its place.)
-void ChooseCheckForUpdate(HWND main) {
-  PostMessageW(main, WM_SYSCOMMAND, SC_KEYMENU, 0);
-  Sleep(300);
-  for (WPARAM key : {VK_LEFT, VK_DOWN, VK_DOWN, VK_RETURN}) {
-    PostMessageW(main, WM_KEYDOWN, key, 0);
-    PostMessageW(main, WM_KEYUP, key, 0xC0000000);
-    Sleep(150);
-  }
+// Chooses Help > Check for Update with the mouse, as a user does. The
+// menu is found by its place under the window's top left corner at the
+// standard scale: another process cannot read a menu under Wine.
+bool ChooseCheckForUpdate(HWND main) {
+  RECT window{};
+  GetWindowRect(main, &window);
+  constexpr POINT kHelpMenu{90, 31}, kCheckForUpdate{134, 67};
+  return ClickXAt(window.left + kHelpMenu.x, window.top + kHelpMenu.y) &&
+         ClickXAt(window.left + kCheckForUpdate.x, window.top + kCheckForUpdate.y);
 }
 
 bool Answers(HWND window) {
@@ -65,11 +63,12 @@ class QuillonManagerWaiting : public ::testing::Test {
 };
 
 TEST_F(QuillonManagerWaiting, TheWindowAnswersThroughoutTheUsersCheckAgainstASilentServer) {
+  if (!XKeysAvailable()) GTEST_SKIP() << "clicks through the X server need Wine and xdotool";
   WriteValue(L"CheckForUpdates", L"0");
   RunningProgram program;
   const HWND main = program.WaitForMainWindow();
   ASSERT_NE(main, nullptr);
-  ChooseCheckForUpdate(main);
+  ASSERT_TRUE(ChooseCheckForUpdate(main));
   ASSERT_TRUE(WaitFor([&] { return server.Connections() > 0; }, 10s)) << "the check never asked";
   // Three seconds of a silent server, pinged as Windows does to tell a
   // window that stopped answering.

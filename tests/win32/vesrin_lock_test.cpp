@@ -14,7 +14,7 @@
 #include "app/settings_password.h"
 #include "platform/win32/cng_crypto.h"
 #include "support/running_program.h"
-#include "support/x_keys.h"
+#include "support/x_input.h"
 
 namespace {
 

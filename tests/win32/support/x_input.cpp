@@ -1,4 +1,4 @@
-#include "support/x_keys.h"
+#include "support/x_input.h"
 
 #include <windows.h>
 
@@ -12,15 +12,10 @@ namespace {
 const wchar_t kXdotoolSeenFromWine[] = L"Z:\\usr\\bin\\xdotool";
 constexpr DWORD kRunLimitMs = 10000;
 
-}  // namespace
-
-bool XKeysAvailable() {
-  return RunningUnderWine() && GetFileAttributesW(kXdotoolSeenFromWine) != INVALID_FILE_ATTRIBUTES;
-}
-
-bool PressXKeys(const std::string& chord) {
-  std::wstring commandLine = L"start.exe /wait /unix /usr/bin/xdotool key --delay 60 ";
-  commandLine.append(chord.begin(), chord.end());
+// Runs xdotool with `arguments` (plain ASCII) and waits for its end.
+bool RunXdotool(const std::string& arguments) {
+  std::wstring commandLine = L"start.exe /wait /unix /usr/bin/xdotool ";
+  commandLine.append(arguments.begin(), arguments.end());
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
@@ -32,9 +27,21 @@ bool PressXKeys(const std::string& chord) {
   const bool ended = WaitForSingleObject(process.hProcess, kRunLimitMs) == WAIT_OBJECT_0;
   if (!ended) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hProcess);
-  // What the keys set off in the windows settles before the test looks.
+  // What the input set off in the windows settles before the test looks.
   Sleep(400);
   return ended;
+}
+
+}  // namespace
+
+bool XKeysAvailable() {
+  return RunningUnderWine() && GetFileAttributesW(kXdotoolSeenFromWine) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool PressXKeys(const std::string& chord) { return RunXdotool("key --delay 60 " + chord); }
+
+bool ClickXAt(int x, int y) {
+  return RunXdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
 }  // namespace quillon_test
