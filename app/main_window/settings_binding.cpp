@@ -89,7 +89,7 @@ void Form5::LoadSettings() {
   Options.Check1[2].SetValue(settings_.showGraphicalIcons ? 1 : 0);
   Options.Check1[3].SetValue(settings_.checkForUpdates ? 1 : 0);
   updateCheck_.SetWebSite(UpdateSite(platform_.settings));
-  if (settings_.checkForUpdates && platform_.web.IsOnline()) updateCheck_.CheckAtStart();
+  if (settings_.checkForUpdates) updateCheck_.CheckAtStart();
   // The window comes back in the layout it had. Started in the tray, a
   // maximized window is laid out by the first restore.
   if (settings_.formStateMax) {

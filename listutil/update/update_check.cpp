@@ -37,6 +37,9 @@ void UpdateCheck::Ask(bool byUser) {
   // The thread gets its own copies: it may outlive the check at exit.
   task_.Start([this, &web = web_, address = Address(kVersionFilePage), own = own_,
                byUser](std::stop_token stop) -> ui::BackgroundTask::Completion {
+    // Asking the system whether it is online loads the internet library and
+    // may take a while: the start-up check does it here, not at the start.
+    if (!byUser && !web.IsOnline()) return {};
     UpdateAnswer answer = JudgeVersionFile(web.Fetch(address, kVersionFileLimit, stop), own);
     // A start-up check with nothing to say says nothing.
     if (!byUser && answer.finding != UpdateFinding::NewVersion) return {};

@@ -53,8 +53,8 @@ class UpdateCheck {
   // check still waiting gives way to it; a second one while it waits is not
   // started.
   void CheckForUpdate();
-  // The start-up's check, on a thread of its own too: only a new version is
-  // reported.
+  // The start-up's check, on a thread of its own too, when the system says
+  // it is online: only a new version is reported.
   void CheckAtStart();
   // A check is waiting for the server.
   bool Checking() const { return task_.Running(); }

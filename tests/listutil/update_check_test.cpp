@@ -72,6 +72,7 @@ TEST(VersionRecord, ServerVersionsCompareAsNumbers) {
 
 class UpdateCheckTest : public ::testing::Test {
  protected:
+  UpdateCheckTest() { web.online = true; }
   void ServerHas(const std::string& body) { web.answers["http://127.0.0.1:8080/quillon.dat"] = body; }
 
   ui::headless::HeadlessBackend backend;

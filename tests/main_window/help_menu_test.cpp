@@ -59,7 +59,7 @@ TEST_F(HelpMenuTest, TheStartAsksTheWebSiteOnlyWhenOnlineAndWanted) {
     machine.web.fetches = 0;
     machine.settings.Write(app::kSettingsApplication, app::kSettingsSection, "CheckForUpdates", c.setting);
     Start();
-    if (c.fetches > 0) {
+    if (std::string_view(c.setting) == "1") {
       ASSERT_TRUE(backend.RunPosted()) << "the check ends with a message, even with nothing to say";
     }
     form.reset();
