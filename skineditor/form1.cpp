@@ -6,6 +6,7 @@
 #include "i18n/paths.h"
 #include "skins/colour_number.h"
 #include "skins/skin_applier.h"
+#include "skins/skin_folders.h"
 #include "skins/skin_keys.h"
 #include "ui/app.h"
 #include "ui/file_dialog.h"
@@ -53,6 +54,12 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     field.Move(left + 2900, top, 1300, 315);
     field.SetSelectAllOnFocus(true);
     field.OnChange = [this, slot] { Text1_Change(slot); };
+    field.OnKeyPress = [this, slot](int& key) {
+      if (key != '\r') return;
+      key = 0;
+      CheckField(slot);
+    };
+    field.OnLostFocus = [this, slot] { CheckField(slot); };
     ui::Label& swatch = SwatchOf(slot);
     swatch.SetBorder(true);
     swatch.Move(left + 4300, top, 800, 315);
@@ -64,9 +71,11 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     label->Move(120, top + 30, 1400, 255);
     box->Move(1600, top, 3600, 315);
     box->SetSelectAllOnFocus(true);
+    box->OnChange = [this] { ShowTitle(); };
   }
   Label4.SetCaption("Background Picture");
-  Label4.Move(120, infoTop + 830, 1400, 255);
+  // Two lines: the caption is wider than the column beside the thumbnail.
+  Label4.Move(120, infoTop + 830, 1400, 480);
   Image1.Move(1600, infoTop + 800, 1400, 900);
   TarvelButton2.SetCaption("...");
   TarvelButton2.Move(3100, infoTop + 800, 700, 330);
@@ -93,7 +102,7 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   }
   const std::tuple<int, const char*, int, int> labels[] = {
       {0, "CPU Usage", 120, 720},         {1, "- CPU1:", 240, 1300},     {2, "Total Memory", 120, 1900},
-      {3, "Free Memory", 120, 2260},      {4, "Disk Activity", 120, 3100}, {5, "System Rsources:  82%", 120, 4300},
+      {3, "Free Memory", 120, 2260},      {4, "Disk Activity", 120, 3100}, {5, "System Resources:  82%", 120, 4300},
       {6, "100%", 2620, 720},             {7, "50%", 2620, 1140},         {8, "0%", 2620, 1520}};
   for (auto [index, caption, left, top] : labels) {
     PreviewLabels[index].SetCaption(caption);
@@ -115,6 +124,7 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     button->SetCaption(caption);
     button->Move(left, 7200, 1260, 420);
   }
+  SavedLbl.Move(5820, 7700, 5400, 480);
   Command6.SetCaption("Preview");
   Command6.Move(9960, 6500, 1260, 420);
 
@@ -140,11 +150,17 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   };
 
   OnDpiChanged = [this] { Preview(); };
+  OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
+    // Windows ending the session does not wait for an answer.
+    if (mode != ui::UnloadMode::SessionEnd && !MayDropChanges()) cancel = true;
+  };
   OnLoad = [this] {
     for (int slot : kSlots) {
       SwatchOf(slot).SetBackColor(255);
       FieldOf(slot).SetText(skins::ColourNumberText(ui::kButtonFace));
     }
+    // The window's first skin is no change of the user's.
+    MarkUnmodified();
     NewSkin();
     std::mt19937 random(host_.seed);
     std::uniform_int_distribution<int> figure(0, 100);
@@ -168,7 +184,6 @@ Form1::~Form1() = default;
 
 controls::TarvelButton& Form1::ButtonOf(int slot) { return slot == 5 || slot == 6 ? Command1b[slot] : Command1[slot]; }
 ui::TextBox& Form1::FieldOf(int slot) { return slot == 5 || slot == 6 ? Text1b[slot] : Text1[slot]; }
-ui::Label& Form1::SwatchOf(int slot) { return slot == 5 || slot == 6 ? Label1b[slot] : Label1[slot]; }
 
 Form2& Form1::OpenDialog() {
   if (!form2_) form2_ = std::make_unique<Form2>(host_.appFolder);
@@ -199,13 +214,53 @@ void Form1::SetSlot(int slot, ui::Color colour) {
 }
 
 void Form1::Text1_Change(int slot) {
-  const std::optional<std::int32_t> colour = skins::ParseColourNumber(FieldOf(slot).Text());
-  if (!colour) {
-    ui::MsgBox("It's not a valid color");
-    FieldOf(slot).SetText("0");
-    return;
+  // "&H", "-" or an emptied field are on their way to a number: the swatch
+  // waits for one.
+  if (const std::optional<std::int32_t> colour = skins::ParseColourNumber(FieldOf(slot).Text()))
+    SwatchOf(slot).SetBackColor(static_cast<ui::Color>(*colour));
+  ShowTitle();
+}
+
+void Form1::CheckField(int slot) {
+  // The message box takes the focus from the field: that is no second check.
+  if (checkingField_ || skins::ParseColourNumber(FieldOf(slot).Text())) return;
+  checkingField_ = true;
+  ui::MsgBox("It's not a valid color");
+  // Back to the colour the swatch still shows.
+  FieldOf(slot).SetText(skins::ColourNumberText(SlotColour(slot)));
+  checkingField_ = false;
+}
+
+Form1::Snapshot Form1::Current() const {
+  Snapshot now{{}, Text2.Text(), Text3.Text(), picturePath_};
+  for (const skins::SkinColourInfo& info : skins::kSkinColours)
+    now.colours[static_cast<std::size_t>(info.colour)] = SlotColour(info.slot);
+  return now;
+}
+
+bool Form1::Modified() const { return !(Current() == unmodified_); }
+
+void Form1::MarkUnmodified() {
+  unmodified_ = Current();
+  ShowTitle();
+}
+
+void Form1::ShowTitle() {
+  const std::string name = Text2.Text().find_first_not_of(' ') == std::string::npos ? "New skin" : Text2.Text();
+  SetCaption(name + (Modified() ? " *" : "") + " - Huevane for Quillon Manager");
+}
+
+bool Form1::MayDropChanges() {
+  if (!Modified()) return true;
+  switch (ui::MsgBox("The skin has changes that are not saved. Save them first?", ui::mb::YesNoCancel | ui::mb::Question,
+                     "Huevane")) {
+    case ui::MsgBoxResult::Yes:
+      return SaveSkin();
+    case ui::MsgBoxResult::No:
+      return true;
+    default:
+      return false;
   }
-  SwatchOf(slot).SetBackColor(static_cast<ui::Color>(*colour));
 }
 
 void Form1::Command1_Click(int slot) {
@@ -220,11 +275,13 @@ void Form1::Command1_Click(int slot) {
 }
 
 void Form1::NewSkin() {
+  if (!MayDropChanges()) return;
   Text3.SetText("");
   Text2.SetText("");
   for (const skins::SkinColourInfo& info : skins::kSkinColours)
     if (info.newSkin) SetSlot(info.slot, *info.newSkin);
   Preview();
+  MarkUnmodified();
 }
 
 void Form1::Preview() {
@@ -317,12 +374,13 @@ void Form1::RemovePicture() {
 }
 
 void Form1::OpenSkin() {
+  if (!MayDropChanges()) return;
   const std::string folder = OpenDialog().ChooseSkin();
-  if (folder.empty()) return;
-  SlotColours current{};
-  for (const skins::SkinColourInfo& info : skins::kSkinColours)
-    current[static_cast<std::size_t>(info.colour)] = SlotColour(info.slot);
-  const OpenedSkin skin = OpenSkinFolder(folder, current, host_.ansi);
+  if (!folder.empty()) OpenSkinAt(folder);
+}
+
+void Form1::OpenSkinAt(const std::string& folder) {
+  const OpenedSkin skin = OpenSkinFolder(folder, host_.ansi);
   Text2.SetText(skin.name);
   if (skin.picture.empty()) RemovePicture();
   else SetPicture(skin.picture);
@@ -330,14 +388,15 @@ void Form1::OpenSkin() {
     SetSlot(info.slot, skin.colours[static_cast<std::size_t>(info.colour)]);
   Text3.SetText(skin.author);
   Preview();
+  MarkUnmodified();
 }
 
-void Form1::SaveSkin() {
+bool Form1::SaveSkin() {
   const std::string name = Text2.Text();
   if (name.find_first_not_of(' ') == std::string::npos) {
     ui::MsgBox("Choose a Skin Name", ui::mb::Critical);
     Text2.SetFocus();
-    return;
+    return false;
   }
   if (Check1.Value() == 1) {
     SetSlot(5, SlotColour(0));
@@ -350,7 +409,11 @@ void Form1::SaveSkin() {
           SaveSkinFolder(host_.appFolder, name, colours, Text3.Text(), picturePath_, host_.ansi)) {
     ui::MsgBox(*problem, ui::mb::Critical);
     Text2.SetFocus();
+    return false;
   }
+  SavedLbl.SetCaption("Saved in " + skins::SkinFolder(host_.appFolder, name));
+  MarkUnmodified();
+  return true;
 }
 
 void Form1::Exit() { Unload(); }
