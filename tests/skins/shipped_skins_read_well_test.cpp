@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "monitor_window/monitor_window.h"
+#include "platform/fake/fake_screen.h"
+#include "skineditor/form1.h"
 #include "tests/main_window/fixture.h"
 #include "tests/support/bmp_pictures.h"
 #include "tests/support/readability.h"
@@ -28,7 +30,7 @@ std::vector<std::string> ShippedSkinNames() {
 class ShippedSkins : public Form5Fixture, public ::testing::WithParamInterface<std::string> {
  protected:
   // The shipped skins beside the program, their pictures known to the loader.
-  app::Form5& StartWithSkin(const std::string& name) {
+  void ShipSkins() {
     fs::copy(kShippedSkins, appFolder / "Skins", fs::copy_options::recursive);
     for (const std::string& skin : ShippedSkinNames()) {
       const fs::path picture = appFolder / "Skins" / skin / "main.bmp";
@@ -37,6 +39,9 @@ class ShippedSkins : public Form5Fixture, public ::testing::WithParamInterface<s
       EXPECT_TRUE(decoded) << picture;
       if (decoded) backend.pictures[picture.string()] = std::move(*decoded);
     }
+  }
+  app::Form5& StartWithSkin(const std::string& name) {
+    ShipSkins();
     machine.settings.Write("Tarvel", "Quillon Manager", "Skin", name);
     SetMemoryMB(8192, 3000);
     app::Form5& f = Start();
@@ -75,6 +80,26 @@ TEST_P(ShippedSkins, TheMonitorWindowReadsWell) {
   ASSERT_NE(window, nullptr);
   const std::vector<readability::Reading> readings = readability::ReadingsOf(*window);
   EXPECT_FALSE(readings.empty());
+  EXPECT_EQ(readability::Unreadable(readings, kLeastContrast), "") << GetParam() << ": texts below 4.5:1";
+}
+
+TEST_P(ShippedSkins, TheSkinEditorShowsItReadably) {
+  ShipSkins();
+  platform::fake::FakeScreen screen;
+  platform::fake::FakeClipboard clipboard;
+  skineditor::EditorHost host;
+  host.appFolder = appFolder.string();
+  host.ansi = [](std::string_view bytes) { return std::string(bytes); };
+  host.screen = &screen;
+  host.clipboard = &clipboard;
+  skineditor::Form1 editor(std::move(host));
+  editor.Show();
+  editor.OpenSkinAt((appFolder / "Skins" / GetParam()).string());
+  ASSERT_NE(editor.Frame1[0].Picture(), nullptr) << "the preview lies on the skin's picture";
+  const std::vector<readability::Reading> readings = readability::ReadingsOf(editor);
+  EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
+                          [](const readability::Reading& r) { return r.control == "Label6(0)"; }))
+      << "the preview's captions are read";
   EXPECT_EQ(readability::Unreadable(readings, kLeastContrast), "") << GetParam() << ": texts below 4.5:1";
 }
 
