@@ -5,6 +5,7 @@
 
 #include "i18n/paths.h"
 #include "skins/colour_number.h"
+#include "skins/contrast.h"
 #include "skins/skin_applier.h"
 #include "skins/skin_folders.h"
 #include "skins/skin_keys.h"
@@ -62,6 +63,7 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     field.OnLostFocus = [this, slot] { CheckField(slot); };
     ui::Label& swatch = SwatchOf(slot);
     swatch.SetBorder(true);
+    swatch.SetAlignment(ui::Alignment::Center);
     swatch.Move(left + 4300, top, 800, 315);
   }
   const int infoTop = kFirstRow + row * kRowHeight + 60;
@@ -156,7 +158,7 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   };
   OnLoad = [this] {
     for (int slot : kSlots) {
-      SwatchOf(slot).SetBackColor(255);
+      ShowSwatch(slot, 255);
       FieldOf(slot).SetText(skins::ColourNumberText(ui::kButtonFace));
     }
     // The window's first skin is no change of the user's.
@@ -209,15 +211,25 @@ Form3& Form1::PictureWindow() {
 }
 
 void Form1::SetSlot(int slot, ui::Color colour) {
-  SwatchOf(slot).SetBackColor(colour);
+  ShowSwatch(slot, colour);
   FieldOf(slot).SetText(skins::ColourNumberText(colour));
+}
+
+void Form1::ShowSwatch(int slot, ui::Color colour) {
+  ui::Label& swatch = SwatchOf(slot);
+  swatch.SetBackColor(colour);
+  // A system colour's number tells the reader nothing: its name does.
+  const std::optional<std::string_view> name = skins::SystemColourName(colour);
+  swatch.SetCaption(name ? std::string(*name) : std::string());
+  swatch.SetToolTipText(name ? "System colour: " + std::string(*name) : std::string());
+  swatch.SetForeColor(skins::ReadableOn(colour));
 }
 
 void Form1::Text1_Change(int slot) {
   // "&H", "-" or an emptied field are on their way to a number: the swatch
   // waits for one.
   if (const std::optional<std::int32_t> colour = skins::ParseColourNumber(FieldOf(slot).Text()))
-    SwatchOf(slot).SetBackColor(static_cast<ui::Color>(*colour));
+    ShowSwatch(slot, static_cast<ui::Color>(*colour));
   ShowTitle();
 }
 

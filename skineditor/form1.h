@@ -119,6 +119,8 @@ class Form1 final : public ui::Form {
   ui::Label& SwatchOf(int slot) { return slot == 5 || slot == 6 ? Label1b[slot] : Label1[slot]; }
   const ui::Label& SwatchOf(int slot) const { return slot == 5 || slot == 6 ? Label1b[slot] : Label1[slot]; }
   void SetSlot(int slot, ui::Color colour);
+  // The swatch alone, while the field is being typed into.
+  void ShowSwatch(int slot, ui::Color colour);
   void Command1_Click(int slot);
   void Text1_Change(int slot);
   // Enter or leaving the field: a text that is no colour is refused there.

@@ -143,3 +143,23 @@ TEST_F(EditorWindow, UnsavedChangesAreOfferedForSavingBeforeTheyGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorWindow, ASystemColourIsNamedBesideItsNumber) {
+  // The text-box slot starts at the system's button face.
+  EXPECT_EQ(editor->Text1b[5].Text(), "-2147483633");
+  EXPECT_EQ(editor->Label1b[5].Caption(), "Button face");
+  struct Case {
+    const char* typed;
+    const char* name;
+  };
+  for (const Case& c : {Case{"-2147483630", "Button text"}, Case{"&H80000008", "Window text"}, Case{"255", ""},
+                        Case{"-2147483623", ""} /* index 25: no colour */}) {
+    editor->Text1[0].SetText(c.typed);
+    EXPECT_EQ(editor->Label1[0].Caption(), c.name) << c.typed;
+    EXPECT_EQ(editor->Text1[0].Text(), c.typed) << "the field keeps the number";
+  }
+}
+
+}  // namespace
