@@ -137,6 +137,11 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   Command6.OnClick = [this] { Preview(); };
   new_menu.OnClick = [this] { NewSkin(); };
   open_menu.OnClick = [this] { OpenSkin(); };
+  open_folder_menu.OnClick = [this] {
+    if (!MayDropChanges()) return;
+    const std::string folder = ChooseSkinFolder(*this, host_.appFolder);
+    if (!folder.empty()) OpenSkinAt(folder);
+  };
   save_menu.OnClick = [this] { SaveSkin(); };
   exit_menu.OnClick = [this] { Exit(); };
   convert_menu.OnClick = [this] { OpenTool(Converter()); };
@@ -387,7 +392,7 @@ void Form1::RemovePicture() {
 
 void Form1::OpenSkin() {
   if (!MayDropChanges()) return;
-  const std::string folder = OpenDialog().ChooseSkin();
+  const std::string folder = OpenDialog().ChooseSkin(*this);
   if (!folder.empty()) OpenSkinAt(folder);
 }
 

@@ -47,7 +47,8 @@ class Form1 final : public ui::Form {
 
   void NewSkin();
   void OpenSkin();
-  // The skin in `folder` replaces the fields, without asking.
+  // The skin in `folder` (anywhere; a save goes into the Skins folder under
+  // the skin's name) replaces the fields, without asking.
   void OpenSkinAt(const std::string& folder);
   // True when the skin was written.
   bool SaveSkin();
@@ -95,6 +96,7 @@ class Form1 final : public ui::Form {
   ui::MenuItem file_menu{*this, "file_menu", "File"};
   ui::MenuItem new_menu{file_menu, "new_menu", "New Skin"};
   ui::MenuItem open_menu{file_menu, "open_menu", "Open Skin"};
+  ui::MenuItem open_folder_menu{file_menu, "open_folder_menu", "Open Skin from Folder..."};
   ui::MenuItem save_menu{file_menu, "save_menu", "Save Skin"};
   ui::MenuItem separator_menu{file_menu, "separator_menu", "-"};
   ui::MenuItem exit_menu{file_menu, "exit_menu", "Exit"};

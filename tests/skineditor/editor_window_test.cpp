@@ -163,3 +163,28 @@ TEST_F(EditorWindow, ASystemColourIsNamedBesideItsNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A skin folder from any place opens through the folder picker and saves
+// into the program's Skins folder under its name.
+TEST_F(EditorWindow, ASkinFolderFromElsewhereOpensAndSavesIntoTheSkinsFolder) {
+  const fs::path elsewhere = app / "Downloads" / "Ember";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "Colors.ini") << "[Colors]\nLabel=255\nAuthor=Ann\n";
+  backend.ScriptFile(elsewhere.string());
+  backend.Choose(editor->open_folder_menu);
+  ASSERT_EQ(backend.ShownFileDialogs().size(), 1u);
+  EXPECT_EQ(backend.ShownFileDialogs()[0].purpose, ui::FileDialogRequest::Purpose::Folder);
+  EXPECT_EQ(backend.ShownFileDialogs()[0].initialFolder, skins::SkinsFolder(app.string()));
+  EXPECT_EQ(editor->Text2.Text(), "Ember");
+  EXPECT_EQ(editor->SlotColour(0), 255u);
+  EXPECT_TRUE(editor->SaveSkin());
+  EXPECT_TRUE(fs::exists(app / "Skins" / "Ember" / "Colors.ini"));
+
+  // A cancelled picker changes nothing.
+  backend.Choose(editor->open_folder_menu);
+  EXPECT_EQ(editor->Text2.Text(), "Ember");
+}
+
+}  // namespace
