@@ -49,10 +49,10 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     controls::TarvelButton& button = ButtonOf(slot);
     button.SetCaption(std::string(info.caption));
     button.SetToolTipText("Click to Select Color");
-    button.Move(left, top, 2800, 330);
+    button.Move(left, top, 2700, 330);
     button.OnClick = [this, slot] { Command1_Click(slot); };
     ui::TextBox& field = FieldOf(slot);
-    field.Move(left + 2900, top, 1300, 315);
+    field.Move(left + 2800, top, 1200, 315);
     field.SetSelectAllOnFocus(true);
     field.OnChange = [this, slot] { Text1_Change(slot); };
     field.OnKeyPress = [this, slot](int& key) {
@@ -64,7 +64,8 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     ui::Label& swatch = SwatchOf(slot);
     swatch.SetBorder(true);
     swatch.SetAlignment(ui::Alignment::Center);
-    swatch.Move(left + 4300, top, 800, 315);
+    // Wide enough for a system colour's name on one line.
+    swatch.Move(left + 4100, top, 1000, 315);
   }
   const int infoTop = kFirstRow + row * kRowHeight + 60;
   for (auto [label, box, caption, top] : {std::tuple{&Label2, &Text2, "Skin Name", infoTop},

@@ -15,11 +15,11 @@ Form2::Form2(std::string appFolder) : ui::Form("Form2"), appFolder_(std::move(ap
   Dir1.SetSorted(true);
   Dir1.Move(120, 400, 3800, 2700);
   TarvelButton1.SetCaption("Open");
-  TarvelButton1.Move(1300, 3250, 1200, 375);
+  TarvelButton1.Move(1620, 3250, 1100, 375);
   TarvelButton2.SetCaption("Cancel");
-  TarvelButton2.Move(2700, 3250, 1200, 375);
+  TarvelButton2.Move(2840, 3250, 1100, 375);
   TarvelButton3.SetCaption("Other Folder...");
-  TarvelButton3.Move(120, 3250, 1100, 375);
+  TarvelButton3.Move(120, 3250, 1380, 375);
   TarvelButton3.OnClick = [this] {
     Result = kOtherFolder;
     Hide();
