@@ -28,5 +28,9 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 // Replaces the file's bytes (creating it); false when any of them may not
 // have reached the file.
 bool WriteWholeFile(std::string_view path, std::string_view bytes);
+// Writes the bytes to a new file beside `path` and puts it in the file's
+// place only once it is whole: a failure half way (a full disk, a pulled
+// stick) leaves the old file as it was. False when the file was not replaced.
+bool ReplaceWholeFile(std::string_view path, std::string_view bytes);
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 
 #include "i18n/paths.h"
 #include "skins/colour_number.h"
+#include "skins/contrast.h"
 #include "skins/skin_applier.h"
+#include "skins/skin_folders.h"
 #include "skins/skin_keys.h"
 #include "ui/app.h"
 #include "ui/file_dialog.h"
@@ -47,15 +49,23 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     controls::TarvelButton& button = ButtonOf(slot);
     button.SetCaption(std::string(info.caption));
     button.SetToolTipText("Click to Select Color");
-    button.Move(left, top, 2800, 330);
+    button.Move(left, top, 2700, 330);
     button.OnClick = [this, slot] { Command1_Click(slot); };
     ui::TextBox& field = FieldOf(slot);
-    field.Move(left + 2900, top, 1300, 315);
+    field.Move(left + 2800, top, 1200, 315);
     field.SetSelectAllOnFocus(true);
     field.OnChange = [this, slot] { Text1_Change(slot); };
+    field.OnKeyPress = [this, slot](int& key) {
+      if (key != '\r') return;
+      key = 0;
+      CheckField(slot);
+    };
+    field.OnLostFocus = [this, slot] { CheckField(slot); };
     ui::Label& swatch = SwatchOf(slot);
     swatch.SetBorder(true);
-    swatch.Move(left + 4300, top, 800, 315);
+    swatch.SetAlignment(ui::Alignment::Center);
+    // Wide enough for a system colour's name on one line.
+    swatch.Move(left + 4100, top, 1000, 315);
   }
   const int infoTop = kFirstRow + row * kRowHeight + 60;
   for (auto [label, box, caption, top] : {std::tuple{&Label2, &Text2, "Skin Name", infoTop},
@@ -64,9 +74,11 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     label->Move(120, top + 30, 1400, 255);
     box->Move(1600, top, 3600, 315);
     box->SetSelectAllOnFocus(true);
+    box->OnChange = [this] { ShowTitle(); };
   }
   Label4.SetCaption("Background Picture");
-  Label4.Move(120, infoTop + 830, 1400, 255);
+  // Two lines: the caption is wider than the column beside the thumbnail.
+  Label4.Move(120, infoTop + 830, 1400, 480);
   Image1.Move(1600, infoTop + 800, 1400, 900);
   TarvelButton2.SetCaption("...");
   TarvelButton2.Move(3100, infoTop + 800, 700, 330);
@@ -93,7 +105,7 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   }
   const std::tuple<int, const char*, int, int> labels[] = {
       {0, "CPU Usage", 120, 720},         {1, "- CPU1:", 240, 1300},     {2, "Total Memory", 120, 1900},
-      {3, "Free Memory", 120, 2260},      {4, "Disk Activity", 120, 3100}, {5, "System Rsources:  82%", 120, 4300},
+      {3, "Free Memory", 120, 2260},      {4, "Disk Activity", 120, 3100}, {5, "System Resources:  82%", 120, 4300},
       {6, "100%", 2620, 720},             {7, "50%", 2620, 1140},         {8, "0%", 2620, 1520}};
   for (auto [index, caption, left, top] : labels) {
     PreviewLabels[index].SetCaption(caption);
@@ -115,6 +127,7 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
     button->SetCaption(caption);
     button->Move(left, 7200, 1260, 420);
   }
+  SavedLbl.Move(5820, 7700, 5400, 480);
   Command6.SetCaption("Preview");
   Command6.Move(9960, 6500, 1260, 420);
 
@@ -125,6 +138,11 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   Command6.OnClick = [this] { Preview(); };
   new_menu.OnClick = [this] { NewSkin(); };
   open_menu.OnClick = [this] { OpenSkin(); };
+  open_folder_menu.OnClick = [this] {
+    if (!MayDropChanges()) return;
+    const std::string folder = ChooseSkinFolder(*this, host_.appFolder);
+    if (!folder.empty()) OpenSkinAt(folder);
+  };
   save_menu.OnClick = [this] { SaveSkin(); };
   exit_menu.OnClick = [this] { Exit(); };
   convert_menu.OnClick = [this] { OpenTool(Converter()); };
@@ -140,11 +158,17 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   };
 
   OnDpiChanged = [this] { Preview(); };
+  OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
+    // Windows ending the session does not wait for an answer.
+    if (mode != ui::UnloadMode::SessionEnd && !MayDropChanges()) cancel = true;
+  };
   OnLoad = [this] {
     for (int slot : kSlots) {
-      SwatchOf(slot).SetBackColor(255);
+      ShowSwatch(slot, 255);
       FieldOf(slot).SetText(skins::ColourNumberText(ui::kButtonFace));
     }
+    // The window's first skin is no change of the user's.
+    MarkUnmodified();
     NewSkin();
     std::mt19937 random(host_.seed);
     std::uniform_int_distribution<int> figure(0, 100);
@@ -168,7 +192,6 @@ Form1::~Form1() = default;
 
 controls::TarvelButton& Form1::ButtonOf(int slot) { return slot == 5 || slot == 6 ? Command1b[slot] : Command1[slot]; }
 ui::TextBox& Form1::FieldOf(int slot) { return slot == 5 || slot == 6 ? Text1b[slot] : Text1[slot]; }
-ui::Label& Form1::SwatchOf(int slot) { return slot == 5 || slot == 6 ? Label1b[slot] : Label1[slot]; }
 
 Form2& Form1::OpenDialog() {
   if (!form2_) form2_ = std::make_unique<Form2>(host_.appFolder);
@@ -194,18 +217,68 @@ Form3& Form1::PictureWindow() {
 }
 
 void Form1::SetSlot(int slot, ui::Color colour) {
-  SwatchOf(slot).SetBackColor(colour);
+  ShowSwatch(slot, colour);
   FieldOf(slot).SetText(skins::ColourNumberText(colour));
 }
 
+void Form1::ShowSwatch(int slot, ui::Color colour) {
+  ui::Label& swatch = SwatchOf(slot);
+  swatch.SetBackColor(colour);
+  // A system colour's number tells the reader nothing: its name does.
+  const std::optional<std::string_view> name = skins::SystemColourName(colour);
+  swatch.SetCaption(name ? std::string(*name) : std::string());
+  swatch.SetToolTipText(name ? "System colour: " + std::string(*name) : std::string());
+  swatch.SetForeColor(skins::ReadableOn(colour));
+}
+
 void Form1::Text1_Change(int slot) {
-  const std::optional<std::int32_t> colour = skins::ParseColourNumber(FieldOf(slot).Text());
-  if (!colour) {
-    ui::MsgBox("It's not a valid color");
-    FieldOf(slot).SetText("0");
-    return;
+  // "&H", "-" or an emptied field are on their way to a number: the swatch
+  // waits for one.
+  if (const std::optional<std::int32_t> colour = skins::ParseColourNumber(FieldOf(slot).Text()))
+    ShowSwatch(slot, static_cast<ui::Color>(*colour));
+  ShowTitle();
+}
+
+void Form1::CheckField(int slot) {
+  // The message box takes the focus from the field: that is no second check.
+  if (checkingField_ || skins::ParseColourNumber(FieldOf(slot).Text())) return;
+  checkingField_ = true;
+  ui::MsgBox("It's not a valid color");
+  // Back to the colour the swatch still shows.
+  FieldOf(slot).SetText(skins::ColourNumberText(SlotColour(slot)));
+  checkingField_ = false;
+}
+
+Form1::Snapshot Form1::Current() const {
+  Snapshot now{{}, Text2.Text(), Text3.Text(), picturePath_};
+  for (const skins::SkinColourInfo& info : skins::kSkinColours)
+    now.colours[static_cast<std::size_t>(info.colour)] = SlotColour(info.slot);
+  return now;
+}
+
+bool Form1::Modified() const { return !(Current() == unmodified_); }
+
+void Form1::MarkUnmodified() {
+  unmodified_ = Current();
+  ShowTitle();
+}
+
+void Form1::ShowTitle() {
+  const std::string name = Text2.Text().find_first_not_of(' ') == std::string::npos ? "New skin" : Text2.Text();
+  SetCaption(name + (Modified() ? " *" : "") + " - Huevane for Quillon Manager");
+}
+
+bool Form1::MayDropChanges() {
+  if (!Modified()) return true;
+  switch (ui::MsgBox("The skin has changes that are not saved. Save them first?", ui::mb::YesNoCancel | ui::mb::Question,
+                     "Huevane")) {
+    case ui::MsgBoxResult::Yes:
+      return SaveSkin();
+    case ui::MsgBoxResult::No:
+      return true;
+    default:
+      return false;
   }
-  SwatchOf(slot).SetBackColor(static_cast<ui::Color>(*colour));
 }
 
 void Form1::Command1_Click(int slot) {
@@ -220,11 +293,13 @@ void Form1::Command1_Click(int slot) {
 }
 
 void Form1::NewSkin() {
+  if (!MayDropChanges()) return;
   Text3.SetText("");
   Text2.SetText("");
   for (const skins::SkinColourInfo& info : skins::kSkinColours)
     if (info.newSkin) SetSlot(info.slot, *info.newSkin);
   Preview();
+  MarkUnmodified();
 }
 
 void Form1::Preview() {
@@ -317,12 +392,13 @@ void Form1::RemovePicture() {
 }
 
 void Form1::OpenSkin() {
-  const std::string folder = OpenDialog().ChooseSkin();
-  if (folder.empty()) return;
-  SlotColours current{};
-  for (const skins::SkinColourInfo& info : skins::kSkinColours)
-    current[static_cast<std::size_t>(info.colour)] = SlotColour(info.slot);
-  const OpenedSkin skin = OpenSkinFolder(folder, current, host_.ansi);
+  if (!MayDropChanges()) return;
+  const std::string folder = OpenDialog().ChooseSkin(*this);
+  if (!folder.empty()) OpenSkinAt(folder);
+}
+
+void Form1::OpenSkinAt(const std::string& folder) {
+  const OpenedSkin skin = OpenSkinFolder(folder, host_.ansi);
   Text2.SetText(skin.name);
   if (skin.picture.empty()) RemovePicture();
   else SetPicture(skin.picture);
@@ -330,14 +406,15 @@ void Form1::OpenSkin() {
     SetSlot(info.slot, skin.colours[static_cast<std::size_t>(info.colour)]);
   Text3.SetText(skin.author);
   Preview();
+  MarkUnmodified();
 }
 
-void Form1::SaveSkin() {
+bool Form1::SaveSkin() {
   const std::string name = Text2.Text();
   if (name.find_first_not_of(' ') == std::string::npos) {
     ui::MsgBox("Choose a Skin Name", ui::mb::Critical);
     Text2.SetFocus();
-    return;
+    return false;
   }
   if (Check1.Value() == 1) {
     SetSlot(5, SlotColour(0));
@@ -350,7 +427,11 @@ void Form1::SaveSkin() {
           SaveSkinFolder(host_.appFolder, name, colours, Text3.Text(), picturePath_, host_.ansi)) {
     ui::MsgBox(*problem, ui::mb::Critical);
     Text2.SetFocus();
+    return false;
   }
+  SavedLbl.SetCaption("Saved in " + skins::SkinFolder(host_.appFolder, name));
+  MarkUnmodified();
+  return true;
 }
 
 void Form1::Exit() { Unload(); }

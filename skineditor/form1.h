@@ -42,12 +42,18 @@ class Form1 final : public ui::Form {
   static constexpr std::array<int, 14> kSlots{0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17};
 
   // The colour in a slot, as its swatch shows it.
-  ui::Color SlotColour(int slot) { return SwatchOf(slot).BackColor(); }
+  ui::Color SlotColour(int slot) const { return SwatchOf(slot).BackColor(); }
   const std::string& PicturePath() const { return picturePath_; }
 
   void NewSkin();
   void OpenSkin();
-  void SaveSkin();
+  // The skin in `folder` (anywhere; a save goes into the Skins folder under
+  // the skin's name) replaces the fields, without asking.
+  void OpenSkinAt(const std::string& folder);
+  // True when the skin was written.
+  bool SaveSkin();
+  // The skin differs from what was last opened, saved or started anew.
+  bool Modified() const;
   void Preview();
   void PreviewRefresh();
 
@@ -78,6 +84,9 @@ class Form1 final : public ui::Form {
   ui::ControlArray<controls::vkBar> vkBar1{Frame1[0], "vkBar1", {0, 1, 2}};
   ui::ControlArray<ui::PictureBox> Picture2{Frame1[0], "Picture2", {0, 1, 2}};
 
+  // Where the last save went.
+  ui::Label SavedLbl{*this, "SavedLbl"};
+
   controls::TarvelButton Command3{*this, "Command3"};
   controls::TarvelButton Command2{*this, "Command2"};
   controls::TarvelButton TarvelButton1{*this, "TarvelButton1"};
@@ -87,6 +96,7 @@ class Form1 final : public ui::Form {
   ui::MenuItem file_menu{*this, "file_menu", "File"};
   ui::MenuItem new_menu{file_menu, "new_menu", "New Skin"};
   ui::MenuItem open_menu{file_menu, "open_menu", "Open Skin"};
+  ui::MenuItem open_folder_menu{file_menu, "open_folder_menu", "Open Skin from Folder..."};
   ui::MenuItem save_menu{file_menu, "save_menu", "Save Skin"};
   ui::MenuItem separator_menu{file_menu, "separator_menu", "-"};
   ui::MenuItem exit_menu{file_menu, "exit_menu", "Exit"};
@@ -108,10 +118,26 @@ class Form1 final : public ui::Form {
   // Every slot's button, field and swatch, wherever it stands.
   controls::TarvelButton& ButtonOf(int slot);
   ui::TextBox& FieldOf(int slot);
-  ui::Label& SwatchOf(int slot);
+  ui::Label& SwatchOf(int slot) { return slot == 5 || slot == 6 ? Label1b[slot] : Label1[slot]; }
+  const ui::Label& SwatchOf(int slot) const { return slot == 5 || slot == 6 ? Label1b[slot] : Label1[slot]; }
   void SetSlot(int slot, ui::Color colour);
+  // The swatch alone, while the field is being typed into.
+  void ShowSwatch(int slot, ui::Color colour);
   void Command1_Click(int slot);
   void Text1_Change(int slot);
+  // Enter or leaving the field: a text that is no colour is refused there.
+  void CheckField(int slot);
+  // What a save would write, to tell whether anything changed since.
+  struct Snapshot {
+    SlotColours colours{};
+    std::string name, author, picture;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot Current() const;
+  void MarkUnmodified();
+  void ShowTitle();
+  // Unsaved changes: the user saves them, drops them, or stays (false).
+  bool MayDropChanges();
   void ChoosePicture();
   void RemovePicture();
   void SetPicture(const std::string& path);
@@ -120,6 +146,8 @@ class Form1 final : public ui::Form {
 
   EditorHost host_;
   std::string picturePath_;
+  Snapshot unmodified_;
+  bool checkingField_ = false;
   std::array<int, 51> previewTable_{};
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<Form4> form4_;

@@ -1,6 +1,7 @@
 #include "skineditor/form2.h"
 
 #include "skins/skin_folders.h"
+#include "ui/file_dialog.h"
 
 namespace skineditor {
 
@@ -14,9 +15,15 @@ Form2::Form2(std::string appFolder) : ui::Form("Form2"), appFolder_(std::move(ap
   Dir1.SetSorted(true);
   Dir1.Move(120, 400, 3800, 2700);
   TarvelButton1.SetCaption("Open");
-  TarvelButton1.Move(1300, 3250, 1200, 375);
+  TarvelButton1.Move(1620, 3250, 1100, 375);
   TarvelButton2.SetCaption("Cancel");
-  TarvelButton2.Move(2700, 3250, 1200, 375);
+  TarvelButton2.Move(2840, 3250, 1100, 375);
+  TarvelButton3.SetCaption("Other Folder...");
+  TarvelButton3.Move(120, 3250, 1380, 375);
+  TarvelButton3.OnClick = [this] {
+    Result = kOtherFolder;
+    Hide();
+  };
   TarvelButton1.OnClick = [this] {
     Result = "1";
     Hide();
@@ -41,13 +48,22 @@ void Form2::Refill() {
   if (Dir1.ListCount() > 0) Dir1.SetListIndex(0);
 }
 
-std::string Form2::ChooseSkin() {
+std::string Form2::ChooseSkin(ui::Form& owner) {
   Refill();
   Result = "0";
   CenterOnScreen();
   ShowModal();
+  if (Result == kOtherFolder) return ChooseSkinFolder(owner, appFolder_);
   if (Result != "1" || Dir1.ListIndex() < 0) return {};
   return skins::SkinFolder(appFolder_, Dir1.Text());
+}
+
+std::string ChooseSkinFolder(ui::Form& owner, const std::string& appFolder) {
+  ui::FileDialogRequest request;
+  request.purpose = ui::FileDialogRequest::Purpose::Folder;
+  request.title = "Open a skin folder";
+  request.initialFolder = skins::SkinsFolder(appFolder);
+  return ui::ChooseFile(owner, request);
 }
 
 }  // namespace skineditor

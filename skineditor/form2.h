@@ -1,6 +1,8 @@
 #pragma once
 // The open-skin dialog: the skin folders under the program's "Skins" folder,
-// "Open" and "Cancel". Made once and only hidden between uses.
+// "Open", "Other Folder..." (a skin folder from anywhere, through the
+// system's folder picker) and "Cancel". Made once and only hidden between
+// uses.
 #include <string>
 
 #include "controls/tarvel_button.h"
@@ -13,20 +15,27 @@ class Form2 final : public ui::Form {
  public:
   explicit Form2(std::string appFolder);
 
-  // Shows the dialog; the chosen folder's full path, or empty when it was
-  // cancelled or closed.
-  std::string ChooseSkin();
+  // Shows the dialog over `owner`; the chosen folder's full path, or empty
+  // when it was cancelled or closed.
+  std::string ChooseSkin(ui::Form& owner);
 
   ui::Label Label1{*this, "Label1"};
   ui::ComboBox Dir1{*this, "Dir1"};
   controls::TarvelButton TarvelButton1{*this, "TarvelButton1"};
   controls::TarvelButton TarvelButton2{*this, "TarvelButton2"};
-  // "1" after Open, "0" after Cancel or the close box.
+  controls::TarvelButton TarvelButton3{*this, "TarvelButton3"};
+  // "1" after Open, "0" after Cancel or the close box, kOtherFolder after
+  // "Other Folder...".
   std::string Result = "0";
+  static constexpr const char* kOtherFolder = "folder";
 
  private:
   void Refill();
   std::string appFolder_;
 };
+
+// The system's folder picker, opened on the program's "Skins" folder: a skin
+// folder from any place; empty when cancelled.
+std::string ChooseSkinFolder(ui::Form& owner, const std::string& appFolder);
 
 }  // namespace skineditor

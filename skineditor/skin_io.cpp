@@ -20,7 +20,7 @@ std::string ErrorMessage(const std::error_code& error) {
 
 }  // namespace
 
-OpenedSkin OpenSkinFolder(const std::string& folder, const SlotColours& current, const i18n::AnsiDecoder& ansi) {
+OpenedSkin OpenSkinFolder(const std::string& folder, const i18n::AnsiDecoder& ansi) {
   OpenedSkin skin;
   const fs::path path = i18n::PathFromUtf8(folder);
   skin.name = i18n::Utf8FromPath(path.filename());
@@ -29,10 +29,8 @@ OpenedSkin OpenSkinFolder(const std::string& folder, const SlotColours& current,
   const i18n::IniFile file(text.value_or(std::string()));
   for (const skins::SkinColourInfo& info : skins::kSkinColours) {
     const auto index = static_cast<std::size_t>(info.colour);
-    skin.colours[index] = info.colour == skins::SkinColour::Text
-                              ? current[index]
-                              : static_cast<ui::Color>(skins::ColourNumberOrZero(
-                                    file.Get(skins::kColorsSection, info.key).value_or("0")));
+    skin.colours[index] =
+        static_cast<ui::Color>(skins::ColourNumberOrZero(file.Get(skins::kColorsSection, info.key).value_or("0")));
   }
   skin.author = file.Get(skins::kColorsSection, skins::kAuthorKey).value_or(std::string(skins::kMissingAuthor));
   return skin;
@@ -50,7 +48,7 @@ std::optional<std::string> SaveSkinFolder(const std::string& appFolder, const st
 
   const std::string iniPath = i18n::JoinPath(*folder, skins::kColorsFile);
   const std::string existing = i18n::ReadTextFile(iniPath, ansi).value_or(std::string());
-  if (!platform::WriteWholeFile(iniPath, skins::SkinFileText(existing, colours, author)))
+  if (!platform::ReplaceWholeFile(iniPath, skins::SkinFileText(existing, colours, author)))
     return "0\tColors.ini could not be written.";
 
   const fs::path target = i18n::PathFromUtf8(i18n::JoinPath(*folder, skins::kPictureFile));

@@ -1,5 +1,6 @@
 #include "skins/colour_number.h"
 
+#include <iterator>
 #include <limits>
 
 namespace skins {
@@ -60,5 +61,22 @@ std::optional<std::int32_t> ParseColourNumber(std::string_view text) {
 std::int32_t ColourNumberOrZero(std::string_view text) { return ParseColourNumber(text).value_or(0); }
 
 std::string ColourNumberText(std::uint32_t colour) { return std::to_string(static_cast<std::int32_t>(colour)); }
+
+std::optional<std::string_view> SystemColourName(std::uint32_t colour) {
+  // By the system's colour index; index 25 has no colour.
+  static constexpr std::string_view kNames[] = {
+      "Scroll bar",     "Desktop",         "Active title",   "Inactive title", "Menu",
+      "Window",         "Window frame",    "Menu text",      "Window text",    "Title text",
+      "Active border",  "Inactive border", "App workspace",  "Highlight",      "Highlight text",
+      "Button face",    "Button shadow",   "Gray text",      "Button text",    "Inactive title text",
+      "Button light",   "3D dark shadow",  "3D light",       "Tooltip text",   "Tooltip back",
+      "",               "Hot light",       "Active title gradient", "Inactive title gradient", "Menu highlight",
+      "Menu bar"};
+  constexpr std::uint32_t kSystemBit = 0x80000000u;
+  if ((colour & kSystemBit) == 0) return std::nullopt;
+  const std::uint32_t index = colour & ~kSystemBit;
+  if (index >= std::size(kNames) || kNames[index].empty()) return std::nullopt;
+  return kNames[index];
+}
 
 }  // namespace skins

@@ -20,4 +20,8 @@ std::int32_t ColourNumberOrZero(std::string_view text);
 // the system colours come out negative ("-2147483633").
 std::string ColourNumberText(std::uint32_t colour);
 
+// The name of the system colour a number stands for ("Button face" for
+// -2147483633), or empty for a plain colour or an index Windows does not use.
+std::optional<std::string_view> SystemColourName(std::uint32_t colour);
+
 }  // namespace skins

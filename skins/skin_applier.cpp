@@ -7,6 +7,7 @@
 #include "controls/tarvel_button.h"
 #include "controls/tarvel_tab.h"
 #include "controls/vk_bar.h"
+#include "skins/contrast.h"
 #include "skins/skin_folders.h"
 #include "skins/tiling.h"
 #include "ui/app.h"
@@ -109,13 +110,22 @@ void SkinApplier::ApplyColours(bool none) {
   ForEachOf<ui::Label>(form_, "StatusLbl", [](ui::Label& panel) { panel.SetForeColor(ui::kButtonText); });
   ForEachOf<ui::Frame>(form_, "Frame2", [&](ui::Frame& frame) { frame.SetForeColor(c[SkinColour::Label]); });
   form_.SetBackColor(c[SkinColour::Window]);
+  // The mark beside the pressed section button stands on the window, for
+  // whose colour the skin names no text colour.
+  ForEachOf<ui::Label>(form_, "Image3", [&](ui::Label& mark) { mark.SetForeColor(ReadableOn(c[SkinColour::Window])); });
   ForEachOf<controls::TarvelButton>(form_, "ButtonsLbl", [&](controls::TarvelButton& button) {
     button.SetForeColor(c[SkinColour::ButtonsFore]);
     button.SetBackColor(c[SkinColour::ButtonsBack]);
   });
   ForEachOf<ui::PictureBox>(form_, "Picture5", [](ui::PictureBox& strip) { strip.SetBackColor(ui::kButtonFace); });
   for (const char* name : {"TarvelTab1", "TarvelTab2", "TarvelTab3", "TarvelTab4"})
-    ForEachOf<controls::TarvelTab>(form_, name, [&](controls::TarvelTab& tabs) { tabs.SetBackColor(c[SkinColour::Frame]); });
+    ForEachOf<controls::TarvelTab>(form_, name, [&](controls::TarvelTab& tabs) {
+      // The active tab is painted in the panel colour, so its caption takes
+      // the colour the skin gives text on panels; the others stay on their
+      // light faces.
+      tabs.SetBackColor(c[SkinColour::Frame]);
+      tabs.SetActiveForeColor(c[SkinColour::Label]);
+    });
   for (const char* name : {"Frame2", "Frame3", "Frame4"})
     ForEachOf<ui::Frame>(form_, name, [&](ui::Frame& frame) { frame.SetBackColor(c[SkinColour::Frame]); });
 
@@ -138,8 +148,19 @@ void SkinApplier::ColourByName(ui::Control& control) {
     control.SetForeColor(c[fore]);
     if (back) control.SetBackColor(c[*back]);
   };
-  if (prefix == "labe") colour(SkinColour::Label, std::nullopt);
-  else if (prefix == "fram" || prefix == "driv" || prefix == "chec" || prefix == "list")
+  if (prefix == "labe") {
+    // A label that paints its own box takes the panel colour: the system's
+    // face under the skin's text colour is unreadable on a dark skin, and a
+    // pale patch on a textured one. A transparent label stands on its page.
+    const auto* label = dynamic_cast<const ui::Label*>(&control);
+    colour(SkinColour::Label, label && label->Transparent() ? std::nullopt : std::optional(SkinColour::Frame));
+  } else if (prefix == "shap") {
+    // A shape boxes in texts on a panel: it is filled with the panel colour.
+    control.SetBackColor(c[SkinColour::Frame]);
+  } else if (prefix == "vscr") {
+    // A scroll bar has no text: the skin's panel colour is its face and border.
+    control.SetBackColor(c[SkinColour::Frame]);
+  } else if (prefix == "fram" || prefix == "driv" || prefix == "chec" || prefix == "list")
     colour(SkinColour::Label, SkinColour::Frame);
   else if (prefix == "text") colour(SkinColour::Text, SkinColour::Frame);
   else if (prefix == "comb") colour(SkinColour::Combo, SkinColour::Frame);

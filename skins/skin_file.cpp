@@ -118,8 +118,17 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
 std::string SkinFileText(std::string_view existing, const std::array<ui::Color, kSkinColourCount>& colours,
                          std::string_view author) {
   std::string text(existing);
-  for (const SkinColourInfo& info : kSkinColours)
-    text = WithIniValue(text, kColorsSection, info.key, ColourNumberText(colours[IndexOf(info.colour)]));
+  const i18n::IniFile old(existing);
+  for (const SkinColourInfo& info : kSkinColours) {
+    const ui::Color colour = colours[IndexOf(info.colour)];
+    // A value that already names this colour stays as it is written ("&HFF",
+    // " 255"), so a skin saved unchanged keeps its bytes.
+    const std::optional<std::string> written = old.Get(kColorsSection, info.key);
+    const std::optional<std::int32_t> number = written ? ParseColourNumber(*written) : std::nullopt;
+    if (number && static_cast<ui::Color>(*number) == colour) continue;
+    text = WithIniValue(text, kColorsSection, info.key, ColourNumberText(colour));
+  }
+  if (old.Get(kColorsSection, kAuthorKey) == std::optional<std::string>(author)) return text;
   return WithIniValue(text, kColorsSection, kAuthorKey, author);
 }
 

@@ -15,7 +15,8 @@ struct FileFilter {
 struct FileDialogRequest {
   // Open: read-only files hidden, the folder and the file must exist.
   // Save: read-only files hidden, the folder must exist, overwriting asks first.
-  enum class Purpose { Open, Save };
+  // Folder: the system's folder picker; filters and extensions do not apply.
+  enum class Purpose { Open, Save, Folder };
   Purpose purpose = Purpose::Open;
   std::string title;
   std::string initialFile;
@@ -31,8 +32,8 @@ struct FileDialogRequest {
   bool askBeforeReplacing = true;
 };
 
-// Shows the dialog over `owner`; answers the chosen full path, or "" when the
-// user cancelled.
+// Shows the dialog over `owner`; answers the chosen full path (of a file, or
+// of a folder for Purpose::Folder), or "" when the user cancelled.
 std::string ChooseFile(Form& owner, const FileDialogRequest& request);
 
 }  // namespace ui

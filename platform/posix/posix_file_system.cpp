@@ -26,6 +26,19 @@ UniqueFile OpenFile(std::string_view path, bool write) {
   return UniqueFile(std::fopen(std::string(path).c_str(), write ? "wb" : "rb"));
 }
 
+bool ReplaceWholeFile(std::string_view path, std::string_view bytes) {
+  const std::string target(path);
+  const std::string beside = target + ".new";
+  if (!WriteWholeFile(beside, bytes)) {
+    std::remove(beside.c_str());
+    return false;
+  }
+  // rename() puts the new file in place in one step or not at all.
+  if (std::rename(beside.c_str(), target.c_str()) == 0) return true;
+  std::remove(beside.c_str());
+  return false;
+}
+
 std::vector<FolderEntry> ListFolder(std::string_view folder) {
   std::vector<FolderEntry> entries;
   const std::string base(folder);

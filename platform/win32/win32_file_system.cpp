@@ -5,6 +5,7 @@
 #include "common/utf.h"
 #include "platform/file_system.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/whole_file.h"
 #include "platform/open_file.h"
 
 namespace platform {
@@ -17,6 +18,10 @@ DWORD AttributesOf(std::string_view path) { return ::GetFileAttributesW(common::
 
 UniqueFile OpenFile(std::string_view path, bool write) {
   return UniqueFile(::_wfopen(common::Widen(path).c_str(), write ? L"wb" : L"rb"));
+}
+
+bool ReplaceWholeFile(std::string_view path, std::string_view bytes) {
+  return win32::ReplaceWholeFile(common::Widen(path), bytes);
 }
 
 std::vector<FolderEntry> ListFolder(std::string_view folder) {

@@ -78,6 +78,27 @@ TEST_F(SkinsTest, ThePictureIsTiledAndFollowsTheShownPage) {
   EXPECT_EQ(f.Skin().BackgroundPage(), 6);
 }
 
+// What the skin's panel colour fills: scroll bars, the drive box and every
+// label that paints its own box; a transparent label keeps letting the page
+// through, and "None" gives the system's face back.
+TEST_F(SkinsTest, ThePanelColourFillsScrollBarsShapesAndOpaqueLabels) {
+  MakeSkin("Ember", "[Colors]\nLabel=255\nFrame=4660\n");
+  machine.settings.Write("Tarvel", "Quillon Manager", "Skin", "Ember");
+  app::Form5& f = Start();
+  struct Case {
+    const ui::Control* control;
+    ui::Color skinned;
+  };
+  for (const Case& c : {Case{&f.Options.OptimizerTab.VScroll4, 4660}, Case{&f.Options.OptimizerTab.VScroll9, 4660},
+                        Case{&f.Drives.Shape3, 4660}, Case{&f.Options.Label18, 4660},
+                        Case{&f.Performance.Label3, ui::kButtonFace}})
+    EXPECT_EQ(c.control->BackColor(), c.skinned) << c.control->QualifiedName();
+  EXPECT_EQ(f.Options.Label18.ForeColor(), 255u);
+  backend.Select(f.Options.Combo2, Entry("None"));
+  EXPECT_EQ(f.Options.OptimizerTab.VScroll4.BackColor(), ui::kButtonFace);
+  EXPECT_EQ(f.Options.Label18.BackColor(), ui::kButtonFace);
+}
+
 TEST_F(SkinsTest, ThePerformancePagesCaptionsLetThePictureThrough) {
   app::Form5& f = Start();
   monitor::PerformancePage& page = f.Performance;

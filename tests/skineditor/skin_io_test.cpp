@@ -36,20 +36,53 @@ TEST_F(SkinIo, EveryColourSavedIsTheOneTheMainProgramReads) {
   EXPECT_EQ(read.author, "Ann");
 }
 
-TEST_F(SkinIo, OpeningKeepsTheTextBoxColourAndReadsBadNumbersAsZero) {
+TEST_F(SkinIo, OpeningReadsEverySavedColourAndBadNumbersAsZero) {
   fs::create_directories(app / "Skins" / "Odd");
   std::ofstream(app / "Skins" / "Odd" / "Colors.ini") << "[Colors]\nLabel=blue\nText=255\nFrame=&HFF\n";
-  skineditor::SlotColours current{};
-  current[static_cast<std::size_t>(skins::SkinColour::Text)] = 77;
-  const skineditor::OpenedSkin skin =
-      skineditor::OpenSkinFolder((app / "Skins" / "Odd").string(), current, Identity);
+  const skineditor::OpenedSkin skin = skineditor::OpenSkinFolder((app / "Skins" / "Odd").string(), Identity);
   EXPECT_EQ(skin.name, "Odd");
   EXPECT_EQ(skin.colours[static_cast<std::size_t>(skins::SkinColour::Label)], 0u);
   EXPECT_EQ(skin.colours[static_cast<std::size_t>(skins::SkinColour::Frame)], 255u);
-  EXPECT_EQ(skin.colours[static_cast<std::size_t>(skins::SkinColour::Text)], 77u);
+  EXPECT_EQ(skin.colours[static_cast<std::size_t>(skins::SkinColour::Text)], 255u) << "the text-box colour is read";
   EXPECT_EQ(skin.colours[static_cast<std::size_t>(skins::SkinColour::Grid)], 0u);  // missing reads "0" here
   EXPECT_EQ(skin.author, "-");
   EXPECT_EQ(skin.picture, "");
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Opened and saved unchanged, under its own name or a new one, a skin keeps
+// every value as it was written, system colours and "&H" numbers included,
+// and the keys the editor does not know.
+TEST_F(SkinIo, ASkinOpenedAndSavedUnchangedKeepsItsBytes) {
+  const std::string original =
+      "[Colors]\nLabel=-2147483630\nFrame=&HFF\nwindow=12110032\nlabel19=16777215\nshape1=5805624\n"
+      "Text=3156524\ncombo=-2147483633\npicture_b=16580607\npicture_f=13133854\nButtons_f=2632752\n"
+      "Buttons_b=13557478\nXromaPlegmatos=15129814\nXromaDownload=13797406\nXromaUpload=2642650\n"
+      "Author=Ann\nShadow=42\n[Other]\nkept=yes\n";
+  fs::create_directories(app / "Skins" / "Ember");
+  std::ofstream(app / "Skins" / "Ember" / "Colors.ini", std::ios::binary) << original;
+  const skineditor::OpenedSkin skin = skineditor::OpenSkinFolder((app / "Skins" / "Ember").string(), Identity);
+  for (const char* name : {"Ember", "Copy"})
+    ASSERT_EQ(skineditor::SaveSkinFolder(app.string(), name, skin.colours, skin.author, "", Identity), std::nullopt);
+  EXPECT_EQ(Bytes(app / "Skins" / "Ember" / "Colors.ini"), original);
+  // A new folder gets every key with the same value.
+  const skins::SkinColours copy = skins::ReadSkinFolder((app / "Skins" / "Copy").string(), Identity);
+  EXPECT_EQ(copy.colours, skin.colours);
+  EXPECT_EQ(copy.author, "Ann");
+}
+
+TEST_F(SkinIo, AFileThatCannotBeReplacedStaysWhole) {
+  fs::create_directories(app / "Skins" / "Blue");
+  const std::string old = "[Colors]\nLabel=1\nAuthor=Old\n";
+  std::ofstream(app / "Skins" / "Blue" / "Colors.ini", std::ios::binary) << old;
+  // The new file cannot be made beside it: a folder stands in its way.
+  fs::create_directories(app / "Skins" / "Blue" / "Colors.ini.new");
+  EXPECT_TRUE(Save("Blue").has_value());
+  EXPECT_EQ(Bytes(app / "Skins" / "Blue" / "Colors.ini"), old);
 }
 
 TEST_F(SkinIo, ThePictureIsCopiedThenDeletedWhenRemoved) {

@@ -82,7 +82,7 @@ TEST_F(HuevaneSkin, ASavedSkinIsListedAndAppliedAndNoneRestoresTheSystemColours)
     HWND main = nullptr;
     ASSERT_TRUE(WaitFor([&] {
       main = FindProcessWindow(editor.Pid(), [](HWND w) {
-        return IsWindowVisible(w) && WindowText(w) == L"Huevane for Quillon Manager";
+        return IsWindowVisible(w) && WindowText(w).find(L"Huevane for Quillon Manager") != std::wstring::npos;
       });
       return main != nullptr;
     }, 20s));

@@ -1,10 +1,13 @@
 #include "ui/win32/common_dialogs.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
+#include <memory>
 #include <vector>
 
 #include "common/utf.h"
+#include "platform/win32/handles.h"
 
 namespace ui::win32 {
 namespace {
@@ -71,6 +74,30 @@ std::string RunCommonFileDialog(HWND owner, const ui::FileDialogRequest& request
                  (open ? OFN_FILEMUSTEXIST : (request.askBeforeReplacing ? OFN_OVERWRITEPROMPT : 0));
   auto* run = CommonDialogFunction<BOOL WINAPI(OPENFILENAMEW*)>(open ? "GetOpenFileNameW" : "GetSaveFileNameW");
   return run && run(&dialog) ? common::Narrow(file.data()) : std::string();
+}
+
+std::string RunFolderDialog(HWND owner, const ui::FileDialogRequest& request) {
+  const std::wstring title = common::Widen(request.title);
+  const std::wstring folder = common::Widen(request.initialFolder);
+  BROWSEINFOW browse{};
+  browse.hwndOwner = owner;
+  browse.lpszTitle = title.empty() ? nullptr : title.c_str();
+  browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  // The picker opens on the initial folder once it is ready for it.
+  browse.lpfn = [](HWND dialog, UINT message, LPARAM, LPARAM data) -> int {
+    if (message == BFFM_INITIALIZED && data) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, data);
+    return 0;
+  };
+  browse.lParam = folder.empty() ? 0 : reinterpret_cast<LPARAM>(folder.c_str());
+  // The picker is a shell object: it wants the thread in a single-threaded
+  // apartment while it is open.
+  const platform::win32::ComInitialization com(COINIT_APARTMENTTHREADED);
+  const std::unique_ptr<ITEMIDLIST, decltype(&CoTaskMemFree)> chosen(SHBrowseForFolderW(&browse), &CoTaskMemFree);
+  if (!chosen) return {};
+  std::vector<wchar_t> path(32768, L'\0');
+  return SHGetPathFromIDListEx(chosen.get(), path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT)
+             ? common::Narrow(path.data())
+             : std::string();
 }
 
 std::optional<ui::Color> RunColorDialog(HWND owner, ui::Color initial) {

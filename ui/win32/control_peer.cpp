@@ -142,6 +142,7 @@ bool ControlPeer::OnReflected(UINT message, WPARAM wparam, LPARAM, LRESULT& resu
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
       result = PaintColors(reinterpret_cast<HDC>(wparam));
       return true;

@@ -105,7 +105,9 @@ void Win32Backend::PopupMenu(ui::Form& owner, ui::MenuItem& menu, const ui::Menu
 }
 
 std::string Win32Backend::ShowFileDialog(ui::Form& owner, const ui::FileDialogRequest& request) {
-  return RunCommonFileDialog(WindowPeer::WindowOf(owner), request);
+  const HWND window = WindowPeer::WindowOf(owner);
+  return request.purpose == ui::FileDialogRequest::Purpose::Folder ? RunFolderDialog(window, request)
+                                                                     : RunCommonFileDialog(window, request);
 }
 
 std::optional<ui::Color> Win32Backend::ShowColorDialog(ui::Form& owner, ui::Color initial) {
