@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "app/settings_columns.h"
 #include "common/ascii.h"
@@ -161,6 +162,25 @@ void SettingsStorage::Load(SettingsProcedure procedure, Settings& settings) {
 void SettingsStorage::Save(SettingsProcedure procedure, const Settings& settings) {
   for (const SettingDeclaration& declaration : kDeclarations)
     if (declaration.writtenBy == procedure) Write(declaration, settings);
+}
+
+void SettingsStorage::SaveChanged(const Settings& stored, const Settings& now) {
+  for (const SettingDeclaration& declaration : kDeclarations) {
+    const bool changed = std::visit(
+        [&](auto field) {
+          if constexpr (std::is_same_v<decltype(field), std::monostate>)
+            return declaration.format == F::RunValue && stored.startOnWindowsStartUp != now.startOnWindowsStartUp;
+          else
+            return stored.*field != now.*field;
+        },
+        declaration.field);
+    if (changed) Write(declaration, now);
+  }
+}
+
+void SettingsStorage::SaveRunValue(const Settings& settings) {
+  for (const SettingDeclaration& declaration : kDeclarations)
+    if (declaration.format == F::RunValue) Write(declaration, settings);
 }
 
 std::string SettingsStorage::RunCommand() const {
