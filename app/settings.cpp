@@ -23,8 +23,9 @@ constexpr std::array kDeclarations = {
     SettingDeclaration{"EnableRAM", P::LoadSettings, P::SaveSettings, F::OneMeansOn, &Settings::enableRam, "1"},
     SettingDeclaration{"FormState", P::LoadSettings, P::SaveSettings, F::NonZeroMeansOn, &Settings::formStateMax,
                        "0"},
+    // 0: the user never chose; the network page then finds a real interface.
     SettingDeclaration{"Cur_Index_Adapter", P::LoadSettings, P::SaveSettings, F::WholeNumber,
-                       &Settings::curIndexAdapter, "1", ComputedDefault::None, NumberRange{{1}}},
+                       &Settings::curIndexAdapter, "0", ComputedDefault::None, NumberRange{{0}}},
     // The chosen interface by what names it, so that interfaces that come or
     // go before it do not move the choice; the index stays for older files.
     SettingDeclaration{"Cur_Adapter_Identity", P::LoadSettings, P::SaveSettings, F::Text,

@@ -136,7 +136,7 @@ TEST_F(SettingsTest, FreshUserGetsTheDefaultOfEveryKey) {
       {"ListView1_3", "900"},
       {"ListView20_1", "1200"},
       {"ListView20_2", "1000"},
-      {"Cur_Index_Adapter", "1"},
+      {"Cur_Index_Adapter", "0"},  // no interface chosen yet
       {"Cur_Adapter_Identity", ""},
       {"CheckForUpdates", "1"},
       {"EnableRAM", "1"},
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"EveryMinutes", "61", Show(&Settings::everyMinutes), "60"},
         MalformedCase{"CPUlessValue", "100", Show(&Settings::cpuLessValue), "99"},
         MalformedCase{"CPUlessValue", "0,5", Show(&Settings::cpuLessValue), "1"},
-        MalformedCase{"Cur_Index_Adapter", "0", Show(&Settings::curIndexAdapter), "1"},
+        MalformedCase{"Cur_Index_Adapter", "-3", Show(&Settings::curIndexAdapter), "0"},
         MalformedCase{"Cur_Index_Adapter", "2.5", Show(&Settings::curIndexAdapter), "2"},
         MalformedCase{"ShowCPUIcon_FORE", "yellow", Show(&Settings::cpuIconFore), "0"},
         MalformedCase{"ShowCPUIcon_FORE", "", Show(&Settings::cpuIconFore), "0"},
