@@ -202,6 +202,10 @@ void HeadlessBackend::PressEnter(Form& form) {
   }
 }
 
+void HeadlessBackend::PressEscape(Form& form) {
+  if (CommandButton* button = form.CancelButton(); button && button->Enabled()) button->RaiseClick();
+}
+
 void HeadlessBackend::ShowBusyCursor(bool busy) {
   if (busy && !busyCursorShown_) ++busyCursorPeriods_;
   busyCursorShown_ = busy;
