@@ -340,6 +340,7 @@ MsgBoxResult HeadlessBackend::ShowMessageBox(std::string_view text, unsigned sty
 
 void HeadlessBackend::PopupMenu(Form&, MenuItem& menu, const MenuItem* defaultItem) {
   popups_.push_back(ShownPopup{&menu, defaultItem});
+  if (WhilePopupOpen) WhilePopupOpen(menu);
 }
 
 std::string HeadlessBackend::ShowFileDialog(Form&, const FileDialogRequest& request) {

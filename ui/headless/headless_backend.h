@@ -163,6 +163,8 @@ class HeadlessBackend final : public Backend, private TextRenderer {
     const MenuItem* defaultItem;
   };
   const std::vector<ShownPopup>& PopupMenus() const { return popups_; }
+  // Runs while a popup menu is open, as the user looks at it.
+  std::function<void(MenuItem& menu)> WhilePopupOpen;
   const std::vector<Form*>& ModalForms() const { return modalForms_; }
   const std::vector<DrawnText>& DrawnTexts() const { return texts_; }
   void ClearDrawnTexts() { texts_.clear(); }
