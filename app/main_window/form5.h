@@ -305,6 +305,8 @@ class Form5 : public ui::Form {
   void LoadOptimizerSettings();
   void SaveSettings();
   void SaveOptimizerSettings();
+  // Opens a text file that ships with the program in the user's editor.
+  void OpenTextFile(const std::string& path);
   // What the user chooses (the options, the tray's switch, the monitor, the
   // network interface) is written the moment it changes, so a killed process
   // keeps it; what the program changes itself (window place, column widths)

@@ -129,9 +129,23 @@ TEST_F(Form5SettingsTest, TheAboutBoxNamesTheLanguageAndItsTranslator) {
   EXPECT_FALSE(f.State().DialogOpen);
 
   backend.Choose(f.translate_kalvoro_menu);
-  ASSERT_EQ(machine.os.opened.size(), 2u);
-  EXPECT_EQ(fs::path(machine.os.opened[0]), appFolder / "thanks.txt");
-  EXPECT_EQ(fs::path(machine.os.opened[1]), appFolder / "Language" / "english.ini");
+  ASSERT_EQ(machine.launcher.opened.size(), 2u);
+  EXPECT_EQ(fs::path(machine.launcher.opened[0].path), appFolder / "thanks.txt");
+  EXPECT_EQ(fs::path(machine.launcher.opened[1].path), appFolder / "Language" / "english.ini");
+}
+
+// Where no program is registered for text files, the thanks file still opens.
+TEST_F(Form5SettingsTest, TheThanksFileOpensInNotepadWhereNoProgramIsRegistered) {
+  ShipEnglish();
+  app::Form5& f = Start();
+  machine.launcher.openFailure = platform::OpenFailure{.noProgram = true, .error = {}};
+  backend.Choose(f.about_menu);
+  auto* about = dynamic_cast<app::Form1*>(backend.ModalForms().at(0));
+  ASSERT_NE(about, nullptr);
+  backend.Click(about->Label9);
+  ASSERT_EQ(machine.launcher.started.size(), 1u);
+  EXPECT_EQ(machine.launcher.started[0].program, machine.os.systemFolder + "notepad.exe");
+  EXPECT_EQ(machine.launcher.started[0].arguments, "\"" + (appFolder / "thanks.txt").string() + "\"");
 }
 
 TEST_F(Form5SettingsTest, TheSoundFileButtonAsksForAWaveFileAndACancelKeepsTheOldOne) {
