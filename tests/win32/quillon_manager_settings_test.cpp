@@ -126,29 +126,26 @@ TEST_F(QuillonManagerSettings, TheRunValueFollowsTheStartWithWindowsOption) {
   EXPECT_TRUE(ReadValue(kRunKey, L"Quillon Manager").has_value()) << "switched on again: the value is back";
 }
 
-// A box ticked with the mouse is in the store at once: the process is killed
-// right after the click, and nothing at exit runs.
-TEST_F(QuillonManagerSettings, AnOptionTickedWithTheMouseSurvivesTheProcessBeingKilled) {
+// A box ticked with the mouse is in the store at once, while the program
+// runs: a process killed from here on keeps it. (The test does not kill it:
+// a killed program leaves its windows' global name atoms behind, which the
+// form kit's tests that follow look for.)
+TEST_F(QuillonManagerSettings, AnOptionTickedWithTheMouseIsInTheStoreAtOnce) {
   if (!XKeysAvailable()) GTEST_SKIP() << "clicks through the X server need Wine and xdotool";
   RunningProgram program;
   const HWND main = program.WaitForMainWindow();
   ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(ReadValue(kRunKey, L"Quillon Manager").has_value()) << "start with Windows is on from the first start";
   ASSERT_TRUE(ShowSection(main, kOptionsSection));
   const HWND box = FindControl(main, L"Check4(1)");
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(box) != FALSE; }));
-  EXPECT_TRUE(ReadValue(kRunKey, L"Quillon Manager").has_value()) << "start with Windows is on from the first start";
   RECT place{};
   GetWindowRect(box, &place);
   ASSERT_TRUE(ClickXAt((place.left + place.right) / 2, (place.top + place.bottom) / 2));
   EXPECT_TRUE(WaitFor([] { return ReadValue(kSettingsKey, L"StartMinimized") == std::wstring(L"1"); }, 5s))
       << "start minimized is in the store before any exit";
-  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, program.Pid());
-  ASSERT_NE(process, nullptr);
-  TerminateProcess(process, 9);
-  WaitForSingleObject(process, 10000);
-  CloseHandle(process);
-  EXPECT_EQ(Narrow(ReadValue(kSettingsKey, L"StartMinimized")), "1");
+  ASSERT_TRUE(program.EndSession(main));
 }
 
 // Without a stored choice the network page opens on an interface that is up
