@@ -29,6 +29,7 @@ NameDialog::NameDialog(std::string formName, const NameDialogTexts& texts)
   OKButton.SetDefault(true);
   Command1.Move(3840, 1530, 1200, 375);
   Command1.SetCaption("Cancel");
+  Command1.SetCancel(true);
   OKButton.OnClick = [this] { Close(true); };
   Command1.OnClick = [this] { Close(false); };
   // Enter walks from the name to the second box and on to OK.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "app/settings_columns.h"
 #include "common/ascii.h"
@@ -22,8 +23,9 @@ constexpr std::array kDeclarations = {
     SettingDeclaration{"EnableRAM", P::LoadSettings, P::SaveSettings, F::OneMeansOn, &Settings::enableRam, "1"},
     SettingDeclaration{"FormState", P::LoadSettings, P::SaveSettings, F::NonZeroMeansOn, &Settings::formStateMax,
                        "0"},
+    // 0: the user never chose; the network page then finds a real interface.
     SettingDeclaration{"Cur_Index_Adapter", P::LoadSettings, P::SaveSettings, F::WholeNumber,
-                       &Settings::curIndexAdapter, "1", ComputedDefault::None, NumberRange{{1}}},
+                       &Settings::curIndexAdapter, "0", ComputedDefault::None, NumberRange{{0}}},
     // The chosen interface by what names it, so that interfaces that come or
     // go before it do not move the choice; the index stays for older files.
     SettingDeclaration{"Cur_Adapter_Identity", P::LoadSettings, P::SaveSettings, F::Text,
@@ -161,6 +163,25 @@ void SettingsStorage::Load(SettingsProcedure procedure, Settings& settings) {
 void SettingsStorage::Save(SettingsProcedure procedure, const Settings& settings) {
   for (const SettingDeclaration& declaration : kDeclarations)
     if (declaration.writtenBy == procedure) Write(declaration, settings);
+}
+
+void SettingsStorage::SaveChanged(const Settings& stored, const Settings& now) {
+  for (const SettingDeclaration& declaration : kDeclarations) {
+    const bool changed = std::visit(
+        [&](auto field) {
+          if constexpr (std::is_same_v<decltype(field), std::monostate>)
+            return declaration.format == F::RunValue && stored.startOnWindowsStartUp != now.startOnWindowsStartUp;
+          else
+            return stored.*field != now.*field;
+        },
+        declaration.field);
+    if (changed) Write(declaration, now);
+  }
+}
+
+void SettingsStorage::SaveRunValue(const Settings& settings) {
+  for (const SettingDeclaration& declaration : kDeclarations)
+    if (declaration.format == F::RunValue) Write(declaration, settings);
 }
 
 std::string SettingsStorage::RunCommand() const {

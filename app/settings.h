@@ -202,6 +202,13 @@ class SettingsStorage {
   void LoadOptimizerSettings(Settings& settings) { Load(SettingsProcedure::LoadOptimizerSettings, settings); }
   void SaveSettings(const Settings& settings) { Save(SettingsProcedure::SaveSettings, settings); }
   void SaveOptimizerSettings(const Settings& settings) { Save(SettingsProcedure::SaveOptimizerSettings, settings); }
+  // Writes the keys whose values differ between `stored` (what the store
+  // holds) and `now`, whichever procedure owns them, so a choice the user
+  // makes is kept at once; the Run value follows its option. Column widths
+  // are the program's own and wait for the exit.
+  void SaveChanged(const Settings& stored, const Settings& now);
+  // Writes or deletes the Run value as the option says.
+  void SaveRunValue(const Settings& settings);
 
   // The Run value's command: the program's full path in double quotes.
   std::string RunCommand() const;

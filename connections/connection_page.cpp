@@ -185,7 +185,7 @@ void ConnectionPage::Command3_Click() {
   const std::string question = tasks::EndProcessQuestion(texts_.Text(kEndQuestionKey), Text7.Text());
   // A row without an owner to act on asks nothing.
   const bool offered = id && connections_.HasRealOwner(key);
-  if (offered && ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
+  if (offered && ui::MsgBox(question, ui::mb::AskBeforeRemoving) == ui::MsgBoxResult::Yes) {
     tasks::KillProcess(processes_, *id, 0, creation);
     if (OnRebuildSection) OnRebuildSection();
   }

@@ -13,9 +13,10 @@ constexpr int kEdgeWidth = 30;
 constexpr int kCaptionMargin = 90;  // between a middle's left end and its caption
 constexpr int kInactiveDrop = 15;   // inactive tabs stand this much lower
 constexpr double kCaptionPoints = 8;
-// The all-tabs arrow is the Marlett glyph "u", a small triangle pointing down.
-constexpr char kAllTabsGlyph[] = "u";
-const ui::Font kAllTabsFont{"Marlett", 10};
+// The all-tabs arrow: a small triangle pointing down in a square of its own,
+// drawn with lines, since a symbol font may be missing (it then shows a
+// letter) and its glyph is measured by another font than it is drawn with.
+constexpr int kAllTabsTwips = 195;
 
 constexpr ui::Color kButtonShadow = 0x80000010;
 constexpr ui::Color kWhite = ui::Rgb(255, 255, 255);
@@ -167,8 +168,7 @@ const TarvelTab::TabPieces* TarvelTab::Pieces(int index) const {
 TarvelTab::Rect TarvelTab::Box() const { return {0, tabHeight_, Width(), Height() - tabHeight_}; }
 
 TarvelTab::Rect TarvelTab::AllTabsLabel() const {
-  const ui::TextSize size = ui::MeasureText(*this, kAllTabsGlyph, kAllTabsFont);
-  return {Width() - size.width, (tabHeight_ - size.height) / 2, size.width, size.height};
+  return {Width() - kAllTabsTwips, (tabHeight_ - kAllTabsTwips) / 2, kAllTabsTwips, kAllTabsTwips};
 }
 
 ui::Font TarvelTab::CaptionFont(const Tab& tab, bool active) {
@@ -342,7 +342,12 @@ void TarvelTab::Paint() {
 
   const PixelBox label = ToPixels(AllTabsLabel());
   image.FillRect(label.left, label.top, label.right, label.bottom, ui::ResolveColor(BackColor()));
-  image.Text(label.left, label.top, kAllTabsGlyph, ui::ResolveColor(allTabsForeColor_), kAllTabsFont);
+  // Rows that shorten by a pixel at each end: half as high as wide.
+  const int half = std::max(2, (label.right - label.left) / 4);
+  const int centre = (label.left + label.right) / 2;
+  const int top = (label.top + label.bottom) / 2 - half / 2;
+  for (int row = 0; row <= half; ++row)
+    image.Line(centre - half + row, top + row, centre + half - row, top + row, ui::ResolveColor(allTabsForeColor_));
 }
 
 void TarvelTab::PaintTab(ui::Canvas& image, const Tab& tab, bool active) {

@@ -26,7 +26,7 @@ void ListTools::ExportList(const ui::ListView& list, std::string_view title) {
   const std::string path = WithTextExtension(chosen);
   if (platform::IsFile(path) &&
       ui::MsgBox("The file [" + path + "] already exists.\rDo you want to replace it?",
-                 ui::mb::Exclamation | ui::mb::YesNo) != ui::MsgBoxResult::Yes)
+                 ui::mb::AskBeforeRemoving) != ui::MsgBoxResult::Yes)
     return;
   if (!WriteList(list, title, path)) ui::MsgBox("The list could not be written to [" + path + "].", ui::mb::Critical);
 }

@@ -56,6 +56,7 @@ Form3::Form3(platform::Crypto& crypto, std::string storedHash, std::uint32_t ite
   cmdOK.Move(kButtonLeft, 375, kButtonWidth, kButtonHeight);
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.SetCaption("Cancel");
+  cmdCancel.SetCancel(true);
   cmdCancel.Move(kButtonLeft, 375 + kButtonHeight + 120, kButtonWidth, kButtonHeight);
   cmdCancel.OnClick = [this] { Unload(); };
   OnLoad = [this] { CenterOnScreen(); };

@@ -1,6 +1,7 @@
 #include "monitor/tray_pictures.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ui/app.h"
 
@@ -46,9 +47,17 @@ std::string FreeMemoryIconText(std::int64_t freeMB, const common::NumberSeparato
 std::string CpuIconText(int cpuPercent) { return Padded(std::to_string(cpuPercent)); }
 
 void DrawIconText(ui::PictureBox& picture, const std::string& text) {
+  // The icon's font may be wider than the icon (a substitute for a font the
+  // system lacks, or the rounding of another scale): "100" was cut. A smaller
+  // size until the digits fit; the padding on the right shows nothing.
+  constexpr double kSmallestPoints = 5, kStepPoints = 0.5;
+  const std::string_view shown = std::string_view(text).substr(0, text.find_last_not_of(' ') + 1);
+  ui::Font font = picture.Font();
+  while (font.size > kSmallestPoints && ui::MeasureText(picture, shown, font).width > picture.Width())
+    font.size -= kStepPoints;
   ui::Canvas& image = picture.Image();
   image.Clear(picture.BackColor());
-  image.Text(0, 0, text, picture.ForeColor(), picture.Font());
+  image.Text(0, 0, text, picture.ForeColor(), font);
 }
 
 void DrawIconBackground(ui::PictureBox& picture) {

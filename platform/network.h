@@ -20,6 +20,8 @@ struct InterfaceRow {
   std::vector<std::uint8_t> physicalAddress;
   std::uint32_t adminStatus = 0;
   std::uint32_t operationalStatus = 0;
+  // Up and passing traffic; the two tables number their states differently.
+  bool up = false;
   std::uint64_t lastChange = 0;
   std::uint64_t octetsReceived = 0;
   std::uint64_t unicastPacketsReceived = 0;

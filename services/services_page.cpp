@@ -206,7 +206,7 @@ bool ServicesPage::ServicesBtn_Click(int index) {
   const auto button = static_cast<ServiceButton>(index);
   if (button == ServiceButton::Delete &&
       ui::MsgBox(QuestionWithName(texts_.Text(kDeleteQuestion), ListView4.TextOf(name)),
-                 ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2, ui::AppTitle()) != ui::MsgBoxResult::Yes) {
+                 ui::mb::AskBeforeRemoving, ui::AppTitle()) != ui::MsgBoxResult::Yes) {
     FocusList();
     return false;
   }

@@ -236,7 +236,7 @@ void StartupPage::RemoveTickedEntries() {
     const StartupEntry* entry = EntryOf(ListView5.Key(row));
     if (!entry) continue;
     const std::string question = texts_.Text(kRemoveQuestion) + "\r" + ListView5.Text(row);
-    if (ui::MsgBox(question, ui::mb::Question | ui::mb::YesNo, ui::AppTitle()) != ui::MsgBoxResult::Yes) return;
+    if (ui::MsgBox(question, ui::mb::AskBeforeRemoving, ui::AppTitle()) != ui::MsgBoxResult::Yes) return;
     if (!RemoveStartupEntry(platform_.registry, platform_.shellFolders, *entry) && entry->inFolder)
       ui::MsgBox("The File:\r" + entry->command + "\rit's not deleted.", ui::mb::Critical, "Quillon Manager");
   }

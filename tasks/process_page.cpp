@@ -166,7 +166,7 @@ void ProcessPage::Command1_Click() {
   const std::optional<platform::ProcessId> id = processes_.RowProcessId(key);
   const std::uint64_t creation = processes_.CreationTime(key);
   const std::string question = EndProcessQuestion(texts_.Text(kEndQuestionKey), Text1.Text());
-  if (id && ui::MsgBox(question, ui::mb::Critical | ui::mb::YesNo) == ui::MsgBoxResult::Yes) {
+  if (id && ui::MsgBox(question, ui::mb::AskBeforeRemoving) == ui::MsgBoxResult::Yes) {
     timer4_.SetEnabled(false);
     ui::DoEvents();
     KillProcess(platform_.processes, *id, 0, creation);

@@ -32,6 +32,9 @@ constexpr unsigned Exclamation = 0x30;
 constexpr unsigned Information = 0x40;
 constexpr unsigned DefaultButton2 = 0x100;  // the second button answers Enter
 constexpr unsigned SetForeground = 0x10000;
+// A question whose Yes ends, removes or replaces something: a hasty Enter
+// must answer No.
+constexpr unsigned AskBeforeRemoving = Question | YesNo | DefaultButton2;
 }  // namespace mb
 
 enum class MsgBoxResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };

@@ -37,6 +37,16 @@ void CommandButton::SetDefault(bool isDefault) {
   Changed(Prop::Style);
 }
 
+void CommandButton::SetCancel(bool isCancel) {
+  if (isCancel == cancel_) return;
+  if (isCancel) {
+    for (Control* control : OwnerForm().AllControls()) {
+      if (auto* button = dynamic_cast<CommandButton*>(control); button && button != this) button->SetCancel(false);
+    }
+  }
+  cancel_ = isCancel;
+}
+
 void Frame::SetPicture(std::shared_ptr<const Canvas> picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);

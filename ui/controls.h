@@ -43,9 +43,14 @@ class CommandButton : public Control {
   // a button the default takes the role from the one that had it.
   bool Default() const { return default_; }
   void SetDefault(bool isDefault);
+  // The form's cancel button: Escape presses it wherever the focus is on the
+  // form. One per form, like the default button.
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool isCancel);
 
  private:
   bool default_ = false;
+  bool cancel_ = false;
 };
 
 class Frame : public Control, public Container {

@@ -131,9 +131,12 @@ void Form::SetStyle(const ui::WindowStyle& style) {
   Changed(Prop::Style);
 }
 
-CommandButton* Form::DefaultButton() const {
+CommandButton* Form::DefaultButton() const { return ButtonWith(&CommandButton::Default); }
+CommandButton* Form::CancelButton() const { return ButtonWith(&CommandButton::Cancel); }
+
+CommandButton* Form::ButtonWith(bool (CommandButton::*role)() const) const {
   for (Control* control : controls_) {
-    if (auto* button = dynamic_cast<CommandButton*>(control); button && button->Default()) return button;
+    if (auto* button = dynamic_cast<CommandButton*>(control); button && (button->*role)()) return button;
   }
   return nullptr;
 }

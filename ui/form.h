@@ -87,6 +87,8 @@ class Form : public Widget, public Container {
   void SetStyle(const ui::WindowStyle& style);
   // The button that Enter presses, or null.
   CommandButton* DefaultButton() const;
+  // The button that Escape presses, or null.
+  CommandButton* CancelButton() const;
 
   std::function<void()> OnLoad;
   std::function<void()> OnActivate;
@@ -120,6 +122,7 @@ class Form : public Widget, public Container {
   void RaiseSessionEnding(bool ending) { Raise(OnSessionEnding, ending); }
 
  private:
+  CommandButton* ButtonWith(bool (CommandButton::*role)() const) const;
   friend class Control;
   friend class Timer;
   friend class MenuItem;

@@ -76,6 +76,7 @@ Form5::Form5(platform::Platform& platform)
   WireListTools();
   WireSkins();
   WireHelpMenu();
+  StoreOptionsOnChange();
   Form_Initialize();
 }
 
@@ -186,6 +187,7 @@ void Form5::Form_Load() {
   // Windows 2000 has no owner information in its TCP table.
   if (platform::IsWindows2000(platform_.os.Version())) ButtonsLbl[10].SetEnabled(false);
   if (!settings_.startMinimized) Show();
+  BeginStoringOptions();
   state_.LoadComplete = true;
 }
 
@@ -231,6 +233,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     return;
   }
   for (ui::Timer* timer : {&Timer1, &Timer2, &Timer5, &Timer4}) timer->SetEnabled(false);
+  StopStoringOptions();
   // No action key may start anything while the settings are written.
   actionKeys_.Close();
   platform_.keyboard.Unhook();
@@ -239,7 +242,6 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
   if (storage_) {
     SaveSettings();
     SaveOptimizerSettings();
-    settings_.language = Options.Combo1.Text();
     storage_->Save(SettingsProcedure::QueryUnload, settings_);
   }
   if (form1_) form1_->Unload();

@@ -305,6 +305,18 @@ class Form5 : public ui::Form {
   void LoadOptimizerSettings();
   void SaveSettings();
   void SaveOptimizerSettings();
+  // Opens a text file that ships with the program in the user's editor.
+  void OpenTextFile(const std::string& path);
+  // What the user chooses (the options, the tray's switch, the monitor, the
+  // network interface) is written the moment it changes, so a killed process
+  // keeps it; what the program changes itself (window place, column widths)
+  // waits for the exit.
+  void CollectOptions(Settings& into);
+  void StoreOptionsOnChange();
+  void BeginStoringOptions();
+  // At exit everything is saved at once; closing windows then is no choice.
+  void StopStoringOptions();
+  void StoreChangedOptions();
 
   // What a memory run needs from this window.
   class OptimizerHost final : public optimizer::RunHost {
@@ -349,6 +361,9 @@ class Form5 : public ui::Form {
   bool startRefused_ = false;
   std::optional<SettingsStorage> storage_;  // made once the memory size is known
   Settings settings_;
+  // The user's choices as the store holds them; empty until the load is done,
+  // since the controls pass through their first states while it runs.
+  std::optional<Settings> storedOptions_;
   // The user's decimal and thousands separators, read at start.
   common::NumberSeparators separators_;
   std::unique_ptr<Form1> form1_;  // the about box, made on first use

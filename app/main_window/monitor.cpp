@@ -37,6 +37,7 @@ void Form5::MonitorHost::MonitorSwitched(bool open) {
   if (open) form_.state_.UiUpdatesEnabled = true;
   form_.Performance.SetMonitorGraphs(window ? &window->Picture2[0] : nullptr,
                                      window ? &window->Picture2[1] : nullptr);
+  form_.StoreChangedOptions();
 }
 
 void Form5::ShowOnMonitor(const monitor::Sample& sample) {

@@ -115,6 +115,7 @@ void Form5::ToggleOptimization() {
   if (form6_) {
     form6_->disable_menu.SetCaption(switchEntryCaption_);
   }
+  StoreChangedOptions();
 }
 
 void Form5::WireOptimizerControls() {

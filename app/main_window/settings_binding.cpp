@@ -124,29 +124,42 @@ void Form5::LoadOptimizerSettings() {
   if (!settings_.enableRam) ToggleOptimization();
 }
 
-void Form5::SaveSettings() {
-  settings_.formStateMax = layout_ == Layout::Maximized;
-  settings_.skinName = skinList_.SkinName();
-  settings_.showCpuIcon = Options.Check1[0].Value() == 1;
-  settings_.showRamIcon = Options.Check1[1].Value() == 1;
-  settings_.showGraphicalIcons = Options.Check1[2].Value() == 1;
-  settings_.checkForUpdates = Options.Check1[3].Value() == 1;
-  settings_.cpuIconBack = TrayIcons.myoP.BackColor();
-  settings_.cpuIconFore = TrayIcons.myoP.ForeColor();
-  settings_.ramIconBack = TrayIcons.myoP2.BackColor();
-  settings_.ramIconFore = TrayIcons.myoP2.ForeColor();
-  settings_.graphStyleBars = Performance.GraphStyleBars();
-  settings_.showMonitor = monitor_ && monitor_->IsOpen();
-  settings_.secondsForUpdate = SecondsForUpdate;
-  settings_.curIndexAdapter = Network.Chosen().index;
-  settings_.curAdapterIdentity = Network.Chosen().identity;
-  bool* checks[] = {&settings_.startOnWindowsStartUp, &settings_.startMinimized, &settings_.showPopUp,
-                    &settings_.playSound, &settings_.actionKeys};
+void Form5::CollectOptions(Settings& into) {
+  into.skinName = skinList_.SkinName();
+  into.language = Options.Combo1.Text();
+  into.showCpuIcon = Options.Check1[0].Value() == 1;
+  into.showRamIcon = Options.Check1[1].Value() == 1;
+  into.showGraphicalIcons = Options.Check1[2].Value() == 1;
+  into.checkForUpdates = Options.Check1[3].Value() == 1;
+  into.cpuIconBack = TrayIcons.myoP.BackColor();
+  into.cpuIconFore = TrayIcons.myoP.ForeColor();
+  into.ramIconBack = TrayIcons.myoP2.BackColor();
+  into.ramIconFore = TrayIcons.myoP2.ForeColor();
+  into.graphStyleBars = Performance.GraphStyleBars();
+  into.showMonitor = monitor_ && monitor_->IsOpen();
+  into.secondsForUpdate = SecondsForUpdate;
+  into.curIndexAdapter = Network.Chosen().index;
+  into.curAdapterIdentity = Network.Chosen().identity;
+  bool* checks[] = {&into.startOnWindowsStartUp, &into.startMinimized, &into.showPopUp, &into.playSound,
+                    &into.actionKeys};
   for (int i = 0; i < 5; ++i) *checks[i] = Options.Check4[i].Value() == 1;
-  settings_.keyHookForRestore = CodeOf(Options.Text5.Text(), settings_.keyHookForRestore);
-  settings_.keyHookForDefrag = CodeOf(Options.Text9.Text(), settings_.keyHookForDefrag);
-  settings_.soundFile = Options.Text6.Text();
-  settings_.enableRam = OptimizationEnabled();
+  into.keyHookForRestore = CodeOf(Options.Text5.Text(), into.keyHookForRestore);
+  into.keyHookForDefrag = CodeOf(Options.Text9.Text(), into.keyHookForDefrag);
+  into.soundFile = Options.Text6.Text();
+  into.enableRam = OptimizationEnabled();
+  const optimizer::OptimizerTab& tab = Options.OptimizerTab;
+  into.limitFreeMemory = static_cast<int>(tab.VScroll4.Value());
+  into.freeUpMemory = static_cast<int>(tab.VScroll5.Value());
+  into.everyMinutes = static_cast<int>(tab.VScroll9.Value());
+  into.freeUpEveryMinutes = static_cast<int>(tab.VScroll6.Value());
+  into.enableEveryMinutes = tab.Check3.Value() == 1;
+  into.defragIfCpuLess = tab.Check7.Value() == 1;
+  into.cpuLessValue = static_cast<int>(tab.VScroll10.Value());
+}
+
+void Form5::SaveSettings() {
+  CollectOptions(settings_);
+  settings_.formStateMax = layout_ == Layout::Maximized;
   settings_.left = Left();
   settings_.top = Top();
   settings_.columnWidths.clear();
@@ -156,15 +169,7 @@ void Form5::SaveSettings() {
   if (platform_.settings.RegistersOnMachine()) SetLogonTask(platform_.os, settings_.startOnWindowsStartUp);
 }
 
-void Form5::SaveOptimizerSettings() {
-  settings_.limitFreeMemory = static_cast<int>(Options.OptimizerTab.VScroll4.Value());
-  settings_.freeUpMemory = static_cast<int>(Options.OptimizerTab.VScroll5.Value());
-  settings_.everyMinutes = static_cast<int>(Options.OptimizerTab.VScroll9.Value());
-  settings_.freeUpEveryMinutes = static_cast<int>(Options.OptimizerTab.VScroll6.Value());
-  settings_.enableEveryMinutes = Options.OptimizerTab.Check3.Value() == 1;
-  settings_.defragIfCpuLess = Options.OptimizerTab.Check7.Value() == 1;
-  settings_.cpuLessValue = static_cast<int>(Options.OptimizerTab.VScroll10.Value());
-  storage_->SaveOptimizerSettings(settings_);
-}
+// Runs after SaveSettings, which collected the optimizer's values too.
+void Form5::SaveOptimizerSettings() { storage_->SaveOptimizerSettings(settings_); }
 
 }  // namespace app

@@ -67,7 +67,16 @@ void Form5::OpenTrayMenu() {
   if (state_.DialogOpen) return;
   if (Visible()) BringToFront();
   RefreshFreeUpCaption();
+  // The notification area shows the icon's tip over the open menu, where it
+  // covers the last entries; without a tip it shows nothing.
+  ui::TrayIcon& icon = form6_->Picture521;
+  const std::string tip = icon.Tip();
+  const ui::Canvas picture = icon.Picture();
+  if (icon.Shown()) icon.Modify(picture, "");
   ui::CurrentBackend().PopupMenu(*form6_, form6_->file_menu, &form6_->restore_menu);
+  // Unless a chosen entry gave the icon a tip of its own (a run's count), or
+  // took it away (the exit).
+  if (icon.Shown() && icon.Tip().empty()) icon.Modify(icon.Picture(), tip);
 }
 
 void Form5::extras_menu_Click() { ui::CurrentBackend().PopupMenu(*form6_, form6_->file_menu, nullptr); }

@@ -77,7 +77,7 @@ void UpdateCheck::Report(const UpdateAnswer& answer, bool byUser) {
   }
   const std::string question = "New version of Quillon Manager is available.\r\rYour Version: " + VersionText(own_) +
                                "\rNew Version: " + answer.serverVersion + "\r\rWould you like to download it now?";
-  if (ui::MsgBox(question, ui::mb::Information | ui::mb::YesNo, common::kProductName) == ui::MsgBoxResult::Yes)
+  if (ui::MsgBox(question, ui::mb::Question | ui::mb::YesNo, common::kProductName) == ui::MsgBoxResult::Yes)
     OpenHomePage();
 }
 

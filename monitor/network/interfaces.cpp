@@ -77,7 +77,7 @@ std::string InterfaceTypeName(std::uint32_t type) {
     case 9: return "TokenRing";
     case 15: return "FDDI";
     case 23: return "PPP";
-    case 24: return "Loopback";
+    case kLoopbackType: return "Loopback";
     case 28: return "SLIP";
     case 71: return "IEEE 802.11 wireless";
     case 131: return "Tunnel type encapsulation";
@@ -87,6 +87,8 @@ std::string InterfaceTypeName(std::uint32_t type) {
 }
 
 std::string SpeedText(std::uint64_t bitsPerSecond) {
+  // A system that does not know the speed says 0 (Wine always does).
+  if (bitsPerSecond == 0) return {};
   const double speed = static_cast<double>(bitsPerSecond);
   const double megabits = common::RoundHalfEven(speed / 1e6);
   if (megabits < 1) return common::FormatNumber(common::RoundHalfEven(speed / 1e3), "0") + " Kbit / s.";

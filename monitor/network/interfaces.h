@@ -53,8 +53,10 @@ class CIpHelper {
 
 // Two upper-case hexadecimal digits per byte joined by "-"; empty for none.
 std::string AdapterAddressText(const std::vector<std::uint8_t>& bytes);
+// The IANA type of the software loopback.
+inline constexpr std::uint32_t kLoopbackType = 24;
 std::string InterfaceTypeName(std::uint32_t type);
 // "100 Mbit / s." or, below half a megabit, "56 Kbit / s.".
-std::string SpeedText(std::uint64_t bitsPerSecond);
+std::string SpeedText(std::uint64_t bitsPerSecond);  // empty when the speed is unknown (0)
 
 }  // namespace monitor

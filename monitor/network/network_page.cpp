@@ -28,7 +28,14 @@ constexpr int kShortestBarTwips = 10;
 
 int LocateAdapter(const CInterfaces& interfaces, const ChosenAdapter& chosen) {
   if (!chosen.identity.empty()) return interfaces.Find(chosen.identity);
-  return chosen.index >= 1 && chosen.index <= interfaces.Count() ? chosen.index : 0;
+  if (chosen.index != 0) return chosen.index >= 1 && chosen.index <= interfaces.Count() ? chosen.index : 0;
+  // Nothing chosen yet: the loopback carries no traffic worth watching and
+  // the table lists it first, so the first interface that is up and real.
+  for (int i = 1; i <= interfaces.Count(); ++i) {
+    const platform::InterfaceRow& row = interfaces.Item(i)->Row;
+    if (row.up && row.type != kLoopbackType) return i;
+  }
+  return interfaces.Count() >= 1 ? 1 : 0;
 }
 
 NetworkPage::NetworkPage(ui::Frame& page, const app::RunState& state, platform::Network& network,

@@ -21,13 +21,14 @@ namespace monitor {
 // The interface the user chose: its 1-based place in the table as stored,
 // and what names it while others come and go (empty when not known yet).
 struct ChosenAdapter {
-  int index = 1;
+  int index = 0;  // 1-based; 0 when the user never chose one
   std::string identity;
 };
 
 // Where the chosen interface stands in `interfaces` now: where its identity
 // is, else its stored place when nothing is known of its identity; 0 when it
-// is gone.
+// is gone. With nothing chosen, the first interface that is up and not the
+// loopback, else the first.
 int LocateAdapter(const CInterfaces& interfaces, const ChosenAdapter& chosen);
 
 class NetworkPage final : public app::Page {

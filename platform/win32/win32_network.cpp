@@ -38,6 +38,7 @@ InterfaceRow FromRow2(const MIB_IF_ROW2& row) {
   out.physicalAddress = Address(row.PhysicalAddress, row.PhysicalAddressLength, sizeof row.PhysicalAddress);
   out.adminStatus = static_cast<std::uint32_t>(row.AdminStatus);
   out.operationalStatus = static_cast<std::uint32_t>(row.OperStatus);
+  out.up = row.OperStatus == IfOperStatusUp;
   out.octetsReceived = row.InOctets;
   out.unicastPacketsReceived = row.InUcastPkts;
   out.nonunicastPacketsReceived = row.InNUcastPkts;
@@ -64,6 +65,7 @@ InterfaceRow FromRow(const MIB_IFROW& row) {
   out.physicalAddress = Address(row.bPhysAddr, row.dwPhysAddrLen, sizeof row.bPhysAddr);
   out.adminStatus = row.dwAdminStatus;
   out.operationalStatus = static_cast<std::uint32_t>(row.dwOperStatus);
+  out.up = row.dwOperStatus == IF_OPER_STATUS_OPERATIONAL || row.dwOperStatus == IF_OPER_STATUS_CONNECTED;
   out.lastChange = row.dwLastChange;
   out.octetsReceived = row.dwInOctets;
   out.unicastPacketsReceived = row.dwInUcastPkts;

@@ -136,7 +136,7 @@ TEST_F(SettingsTest, FreshUserGetsTheDefaultOfEveryKey) {
       {"ListView1_3", "900"},
       {"ListView20_1", "1200"},
       {"ListView20_2", "1000"},
-      {"Cur_Index_Adapter", "1"},
+      {"Cur_Index_Adapter", "0"},  // no interface chosen yet
       {"Cur_Adapter_Identity", ""},
       {"CheckForUpdates", "1"},
       {"EnableRAM", "1"},
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"EveryMinutes", "61", Show(&Settings::everyMinutes), "60"},
         MalformedCase{"CPUlessValue", "100", Show(&Settings::cpuLessValue), "99"},
         MalformedCase{"CPUlessValue", "0,5", Show(&Settings::cpuLessValue), "1"},
-        MalformedCase{"Cur_Index_Adapter", "0", Show(&Settings::curIndexAdapter), "1"},
+        MalformedCase{"Cur_Index_Adapter", "-3", Show(&Settings::curIndexAdapter), "0"},
         MalformedCase{"Cur_Index_Adapter", "2.5", Show(&Settings::curIndexAdapter), "2"},
         MalformedCase{"ShowCPUIcon_FORE", "yellow", Show(&Settings::cpuIconFore), "0"},
         MalformedCase{"ShowCPUIcon_FORE", "", Show(&Settings::cpuIconFore), "0"},
@@ -426,6 +426,46 @@ TEST_F(LockPasswordTest, WithoutARandomSourceTheClearTextStaysInMemoryOnly) {
   EXPECT_TRUE(app::VerifyPassword(crypto, settings.lockPassword, "letmein"));
   storage.SaveSettings(settings);
   EXPECT_EQ(Stored("VesrinPassword"), "letmein");  // untouched, not written back
+}
+
+
+
+TEST_F(SettingsTest, AChangedChoiceIsWrittenAloneWhateverProcedureOwnsIt) {
+  const Settings stored = storage.Defaults();
+  struct Change {
+    std::string_view key;
+    void (*apply)(Settings&);
+    std::string_view text;
+  };
+  const Change changes[] = {
+      {"StartMinimized", [](Settings& s) { s.startMinimized = true; }, "1"},
+      {"GRAFHMA_STYLE", [](Settings& s) { s.graphStyleBars = false; }, "False"},
+      {"CPUlessValue", [](Settings& s) { s.cpuLessValue = 17; }, "17"},
+      {"Language", [](Settings& s) { s.language = "deutsch"; }, "deutsch"},
+      {"ShowCPUIcon_BACK", [](Settings& s) { s.cpuIconBack = 255; }, "255"},
+  };
+  for (const Change& change : changes) {
+    store.values.clear();
+    Settings now = stored;
+    change.apply(now);
+    storage.SaveChanged(stored, now);
+    EXPECT_EQ(store.values.size(), 1u) << change.key;
+    EXPECT_EQ(Stored(change.key), std::optional<std::string>(change.text)) << change.key;
+  }
+}
+
+TEST_F(SettingsTest, TheRunValueIsWrittenWhenItsOptionChangesAndNotOtherwise) {
+  Settings stored = storage.Defaults();
+  Settings now = stored;
+  now.columnWidths = {{"ListView4", {900}}};
+  storage.SaveChanged(stored, now);
+  EXPECT_EQ(store.ReadRunValue("Quillon Manager"), std::nullopt) << "nothing the user chose changed";
+  EXPECT_EQ(Stored("ListView4_1"), std::nullopt) << "column widths wait for the exit";
+  storage.SaveRunValue(stored);
+  ASSERT_TRUE(store.ReadRunValue("Quillon Manager").has_value());
+  now.startOnWindowsStartUp = false;
+  storage.SaveChanged(stored, now);
+  EXPECT_EQ(store.ReadRunValue("Quillon Manager"), std::nullopt);
 }
 
 }  // namespace

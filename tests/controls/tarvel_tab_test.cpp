@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,28 @@ TEST_F(TarvelTabTest, TheActiveTabOpensOntoThePageAndTheOthersStandBehindItsFram
   EXPECT_EQ(PixelAt(Pieces(2).caption.left, frameRow), shadow);
   EXPECT_EQ(PixelAt(Pieces(2).caption.left, frameRow + 15), ui::ResolveColor(strip.BackColor()))
       << "an inactive tab does not reach into the page";
+}
+
+// The all-tabs arrow is drawn, not a glyph of a symbol font: it lies wholly
+// inside the strip, above the page, and points down (wider at its top).
+TEST_F(TarvelTabTest, TheAllTabsArrowIsDrawnInsideTheStripAndPointsDown) {
+  strip.AddTabs({"Options1"});
+  strip.SetAllTabsForeColor(ui::Rgb(200, 0, 0));
+  const Rect arrow = strip.AllTabsLabel();
+  EXPECT_LE(arrow.left + arrow.width, strip.Width());
+  EXPECT_GE(arrow.top, 0);
+  EXPECT_LE(arrow.top + arrow.height, strip.Box().top);
+  // Count the arrow's pixels in each row of its square.
+  std::vector<int> widths;
+  for (int y = arrow.top / 15; y < (arrow.top + arrow.height) / 15; ++y) {
+    int width = 0;
+    for (int x = arrow.left / 15; x < (arrow.left + arrow.width) / 15; ++x)
+      width += strip.Image().GetPixel(x, y) == ui::Rgb(200, 0, 0) ? 1 : 0;
+    if (width > 0) widths.push_back(width);
+  }
+  ASSERT_GE(widths.size(), 3u) << "an arrow, not a dot";
+  EXPECT_TRUE(std::is_sorted(widths.rbegin(), widths.rend())) << "widest row first";
+  EXPECT_GT(widths.front(), widths.back());
 }
 
 }  // namespace

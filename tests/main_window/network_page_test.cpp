@@ -90,3 +90,41 @@ TEST_F(Form5NetworkTest, TheChoiceSurvivesAnInterfaceInsertedBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// With no interface ever chosen, the page opens on a real one; a stored
+// choice still wins.
+TEST_F(Form5NetworkTest, WithoutAChoiceThePageOpensOnTheFirstRealInterfaceThatIsUp) {
+  struct Case {
+    const char* what;
+    std::vector<platform::InterfaceRow> rows;
+    bool storedChoice;
+    int entry;
+  };
+  auto up = [](platform::InterfaceRow row) {
+    row.up = true;
+    return row;
+  };
+  const Case cases[] = {
+      {"loopback first, ethernet up", {up(Row(1, "Loopback", 24)), up(Row(2, "Ethernet", 6))}, false, 1},
+      {"a down card is passed over", {up(Row(1, "Loopback", 24)), Row(2, "Wi-Fi", 71), up(Row(3, "Ethernet", 6))},
+       false, 2},
+      {"only the loopback is up", {up(Row(1, "Loopback", 24)), Row(2, "Ethernet", 6)}, false, 0},
+      {"the stored choice wins", {up(Row(1, "Loopback", 24)), up(Row(2, "Ethernet", 6))}, true, 0},
+  };
+  for (const Case& c : cases) {
+    form.reset();
+    machine.settings.values.clear();
+    if (c.storedChoice) Stored("Cur_Index_Adapter") = "1";
+    machine.network.rows = c.rows;
+    EXPECT_EQ(Start().Network.Combo5.ListIndex(), c.entry) << c.what;
+  }
+}
+
+TEST_F(Form5NetworkTest, AnUnknownSpeedIsNotShown) {
+  (*machine.network.rows)[1].speed = 0;
+  EXPECT_EQ(Start().Network.Label30[2].Caption(), "");
+}
+
+}  // namespace

@@ -58,7 +58,8 @@ TEST_F(ProcessPageTest, EndProcessAsksFirst) {
   backend.Click(f.TaskManager.Command1);
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_EQ(backend.ShownBoxes()[0].text, "Do you really want to end the process 'worker.exe';");
-  EXPECT_EQ(backend.ShownBoxes()[0].style, ui::mb::Critical | ui::mb::YesNo);
+  EXPECT_EQ(backend.ShownBoxes()[0].style, ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2)
+      << "a question, not an error, and Enter answers No";
   EXPECT_NE(machine.processes.Find(200), nullptr);
   EXPECT_TRUE(f.Timer4.Enabled());
 

@@ -129,9 +129,23 @@ TEST_F(Form5SettingsTest, TheAboutBoxNamesTheLanguageAndItsTranslator) {
   EXPECT_FALSE(f.State().DialogOpen);
 
   backend.Choose(f.translate_kalvoro_menu);
-  ASSERT_EQ(machine.os.opened.size(), 2u);
-  EXPECT_EQ(fs::path(machine.os.opened[0]), appFolder / "thanks.txt");
-  EXPECT_EQ(fs::path(machine.os.opened[1]), appFolder / "Language" / "english.ini");
+  ASSERT_EQ(machine.launcher.opened.size(), 2u);
+  EXPECT_EQ(fs::path(machine.launcher.opened[0].path), appFolder / "thanks.txt");
+  EXPECT_EQ(fs::path(machine.launcher.opened[1].path), appFolder / "Language" / "english.ini");
+}
+
+// Where no program is registered for text files, the thanks file still opens.
+TEST_F(Form5SettingsTest, TheThanksFileOpensInNotepadWhereNoProgramIsRegistered) {
+  ShipEnglish();
+  app::Form5& f = Start();
+  machine.launcher.openFailure = platform::OpenFailure{.noProgram = true, .error = {}};
+  backend.Choose(f.about_menu);
+  auto* about = dynamic_cast<app::Form1*>(backend.ModalForms().at(0));
+  ASSERT_NE(about, nullptr);
+  backend.Click(about->Label9);
+  ASSERT_EQ(machine.launcher.started.size(), 1u);
+  EXPECT_EQ(machine.launcher.started[0].program, machine.os.systemFolder + "notepad.exe");
+  EXPECT_EQ(machine.launcher.started[0].arguments, "\"" + (appFolder / "thanks.txt").string() + "\"");
 }
 
 TEST_F(Form5SettingsTest, TheSoundFileButtonAsksForAWaveFileAndACancelKeepsTheOldOne) {
@@ -168,6 +182,75 @@ TEST_F(Form5SettingsTest, AWindowLeftOnTheSecondMonitorComesBackThere) {
   app::Form5& f = Start();
   EXPECT_EQ(f.Left(), -20000);
   EXPECT_EQ(f.Top(), 1500);
+}
+
+}  // namespace
+
+namespace {
+
+// What the user chooses is in the store before any exit: the store is read
+// while the window still runs, as it would be found after the process was
+// killed at that moment.
+class Form5ChoicesKeptAtOnceTest : public Form5SettingsTest {
+ protected:
+  // A fresh start on an empty store, where `choose` acts as the user.
+  void StartAndChoose(const std::function<void(app::Form5&)>& choose) {
+    form.reset();
+    machine.settings.values.clear();
+    machine.settings.runValues.clear();
+    ShipEnglish();  // the graph style's entries come from the language
+    choose(Start());
+  }
+};
+
+TEST_F(Form5ChoicesKeptAtOnceTest, EachChoiceIsStoredTheMomentItIsMade) {
+  struct Case {
+    const char* what;
+    std::function<void(ui::headless::HeadlessBackend&, app::Form5&)> choose;
+    const char* key;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"start minimized", [](ui::headless::HeadlessBackend& b, app::Form5& f) { b.Click(f.Options.Label25[1]); },
+       "StartMinimized", "1"},
+      {"no pop-up", [](ui::headless::HeadlessBackend& b, app::Form5& f) { b.Click(f.Options.Check4[2]); }, "ShowPopUp", "0"},
+      {"update period", [](ui::headless::HeadlessBackend& b, app::Form5& f) { b.Select(f.Options.Combo3, 5); },
+       "SECONDS_FOR_UPDATE", "5"},
+      {"graph style", [](ui::headless::HeadlessBackend& b, app::Form5& f) { b.Select(f.Options.Combo4, 1); }, "GRAFHMA_STYLE",
+       "False"},
+      {"CPU icon off", [](ui::headless::HeadlessBackend& b, app::Form5& f) { b.Click(f.Options.Check1[0]); }, "ShowCPUIcon",
+       "0"},
+      {"restore letter", [](ui::headless::HeadlessBackend& b, app::Form5& f) {
+         f.Options.Text5.SetText("");
+         b.Type(f.Options.Text5, "Q");
+       }, "KeyHookForRestore", "81"},
+      {"tray switch", [](ui::headless::HeadlessBackend& b, app::Form5& f) { b.Click(f.Options.OptimizerTab.Check2); },
+       "EnableRAM", "0"},
+      {"CPU limit", [](ui::headless::HeadlessBackend&, app::Form5& f) { f.Options.OptimizerTab.VScroll10.SetValue(9); },
+       "CPUlessValue", "9"},
+  };
+  for (const Case& c : cases) {
+    StartAndChoose([&](app::Form5& f) { c.choose(backend, f); });
+    EXPECT_EQ(Stored(c.key), std::optional<std::string>(c.stored)) << c.what;
+  }
+}
+
+TEST_F(Form5ChoicesKeptAtOnceTest, TheRunValueIsThereFromTheFirstStartAndFollowsTheBox) {
+  StartAndChoose([](app::Form5&) {});
+  EXPECT_TRUE(machine.settings.ReadRunValue(app::kRunValueName).has_value()) << "on for a fresh user, at once";
+  StartAndChoose([&](app::Form5& f) { backend.Click(f.Options.Check4[0]); });
+  EXPECT_EQ(machine.settings.ReadRunValue(app::kRunValueName), std::nullopt);
+  EXPECT_EQ(Stored("StartonWindowsStartUp"), "0");
+}
+
+TEST_F(Form5ChoicesKeptAtOnceTest, StartingWritesNoChoiceAndTheTickWritesNothing) {
+  Store("StartMinimized", "1");
+  const int beforeStart = machine.settings.writes;
+  Start();
+  const int afterStart = machine.settings.writes;
+  EXPECT_EQ(afterStart, beforeStart) << "a start leaves the stored choices as they are";
+  for (int tick = 0; tick < 5; ++tick) Tick(40);
+  EXPECT_EQ(machine.settings.writes, afterStart);
 }
 
 }  // namespace

@@ -293,4 +293,32 @@ TEST_F(ShortcutsTest, NamesAndTargetsOutsideTheCodePageSurviveARestart) {
   EXPECT_EQ(TrayCaptions(), (std::vector<std::string>{"Caf\xC3\xA9", "Snow " + snowman}));
 }
 
+// The keys a user reaches for in a dialog: Escape is Cancel, Enter in the
+// name box is OK, and the shortcut's dialog says what it is for.
+TEST_F(ShortcutsTest, EscapeCancelsTheNameDialogAndEnterConfirmsIt) {
+  ShipEnglish();
+  Start();
+  Exists({"C:\\Tools\\edit.exe"});
+  struct Case {
+    const char* what;
+    bool escape;
+    int rows;
+  };
+  for (const Case c : {Case{"Escape", true, 0}, Case{"Enter", false, 1}}) {
+    backend.ScriptFile("C:\\Tools\\edit.exe");
+    tray::Description_form& dialog = Page().NameDialog();
+    std::string title;
+    dialog.OnLoad = [&] {
+      title = dialog.Caption();
+      backend.Type(dialog.Text1, "x");
+      if (c.escape) backend.PressEscape(dialog);
+      else backend.PressEnter(dialog);
+    };
+    backend.Click(Page().Command5[0]);
+    EXPECT_EQ(Page().ListView3.RowCount(), c.rows) << c.what;
+    EXPECT_FALSE(form->State().DialogOpen) << c.what;
+    EXPECT_EQ(title, "Shortcut") << "not the startup dialog's title";
+  }
+}
+
 }  // namespace

@@ -38,6 +38,17 @@ TEST_F(Form5TrayMenuTest, BothButtonsOpenTheMenuWithRestoreInBoldUnlessADialogIs
   EXPECT_EQ(backend.PopupMenus().size(), 3u);
 }
 
+TEST_F(Form5TrayMenuTest, TheIconHasNoTipWhileItsMenuIsOpen) {
+  Start();
+  const std::string tip = Tray().Picture521.Tip();
+  ASSERT_FALSE(tip.empty());
+  std::string tipWhileOpen = "not opened";
+  backend.WhilePopupOpen = [&](ui::MenuItem&) { tipWhileOpen = Tray().Picture521.Tip(); };
+  Tray().Picture521.RaiseButtonDown(ui::MouseButton::Right);
+  EXPECT_EQ(tipWhileOpen, "") << "the tip would cover the menu's last entries";
+  EXPECT_EQ(Tray().Picture521.Tip(), tip) << "and comes back when the menu closes";
+}
+
 TEST_F(Form5TrayMenuTest, CaptionsCarryTheAmountsAndTheActionKeysWhileTheyAreOn) {
   app::Form5& f = Start();
   EXPECT_EQ(Tray().restore_menu.Caption(), "Restore\tCtrl+Alt+R");

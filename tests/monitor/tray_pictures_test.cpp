@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/app.h"
 #include "ui/form.h"
 #include "ui/headless/headless_backend.h"
 
@@ -37,6 +38,28 @@ class IconForm : public ui::Form {
   }
   ui::PictureBox icon{*this, "myoP"};
 };
+
+// Three digits fit the icon: a font too wide for them is drawn smaller, and
+// a narrow text keeps the icon's own size.
+TEST(TrayTextIconTest, ThreeDigitsAreDrawnSmallEnoughToFitTheIcon) {
+  ui::headless::HeadlessBackend backend;
+  IconForm form;
+  form.icon.SetFont(ui::Font{"MS Serif", 8});
+  struct Case {
+    const char* text;
+    bool shrinks;
+  };
+  for (const Case c : {Case{"100", true}, Case{"7  ", false}, Case{"85 ", false}}) {
+    backend.ClearDrawnTexts();
+    monitor::DrawIconText(form.icon, c.text);
+    ASSERT_EQ(backend.DrawnTexts().size(), 1u) << c.text;
+    const ui::Font& drawn = backend.DrawnTexts()[0].font;
+    EXPECT_EQ(drawn.size < 8, c.shrinks) << c.text;
+    if (c.shrinks) {
+      EXPECT_LE(ui::MeasureText(form.icon, c.text, drawn).width, form.icon.Width()) << c.text;
+    }
+  }
+}
 
 struct GraphCase {
   const char* name;

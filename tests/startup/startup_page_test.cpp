@@ -120,6 +120,7 @@ TEST_F(StartupPageTest, NoToTheSecondOfThreeQuestionsRemovesOnlyTheFirst) {
   backend.Click(page.Command6[1]);
   ASSERT_EQ(backend.ShownBoxes().size(), 2u);
   EXPECT_EQ(backend.ShownBoxes()[1].text, "Remove this entry?\rSecond");
+  EXPECT_EQ(backend.ShownBoxes()[1].style, ui::mb::Question | ui::mb::YesNo | ui::mb::DefaultButton2);
   EXPECT_FALSE(HasValue("First"));
   EXPECT_TRUE(HasValue("Second"));
   EXPECT_TRUE(HasValue("Third"));

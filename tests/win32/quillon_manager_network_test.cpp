@@ -15,7 +15,22 @@ namespace {
 
 using namespace quillon_test;
 
+const wchar_t kSettingsKey[] = L"Software\\VB and VBA Program Settings\\Tarvel\\Quillon Manager";
+
+// The choice of the table's first interface, as a user who picked it keeps it.
+struct FirstInterfaceChosen {
+  FirstInterfaceChosen() {
+    // An earlier run's choice names its interface, which would win.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Cur_Adapter_Identity");
+    const std::wstring first = L"1";
+    RegSetKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Cur_Index_Adapter", REG_SZ, first.c_str(),
+                    static_cast<DWORD>((first.size() + 1) * sizeof(wchar_t)));
+  }
+  ~FirstInterfaceChosen() { RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, L"Cur_Index_Adapter"); }
+};
+
 TEST(QuillonManagerNetwork, LoopbackTrafficMovesTheDownloadFigure) {
+  const FirstInterfaceChosen chosen;
   RunningProgram program;
   HWND main = program.WaitForMainWindow();
   ASSERT_NE(main, nullptr);
@@ -25,8 +40,7 @@ TEST(QuillonManagerNetwork, LoopbackTrafficMovesTheDownloadFigure) {
   HWND download = FindControl(main, L"Label48");
   ASSERT_TRUE(page && adapter && download);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(page) != 0; }, 10s));
-  // A fresh user starts on the table's first interface: Wine lists the
-  // loopback first.
+  // Wine lists the loopback first.
   if (WindowText(adapter) != L"lo") GTEST_SKIP() << "the first interface is not the loopback here";
 
   std::atomic<bool> sending{true};

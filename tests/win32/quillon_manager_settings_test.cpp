@@ -1,6 +1,12 @@
 // QuillonManager.exe keeps its preferences in the registry where earlier
 // installations kept them, and starts with Windows through the Run value.
+// clang-format off
+#include <winsock2.h>
+#include <ws2ipdef.h>
 #include <windows.h>
+#include <iphlpapi.h>
+#include <netioapi.h>
+// clang-format on
 
 #include <gtest/gtest.h>
 
@@ -8,6 +14,7 @@
 #include <string>
 
 #include "support/running_program.h"
+#include "support/x_input.h"
 
 namespace {
 
@@ -72,7 +79,7 @@ TEST_F(QuillonManagerSettings, AnEmptyStoreIsFilledWithTheDefaultsAtTheEndOfTheS
       {L"StartonWindowsStartUp", L"1"}, {L"ShowCPUIcon", L"1"}, {L"ShowRAMIcon", L"1"},
       {L"ShowCPUIcon_FORE", L"8454143"}, {L"ShowCPUIcon_BACK", L"0"}, {L"ShowRAMIcon_FORE", L"8454016"},
       {L"ShowRAMIcon_BACK", L"0"}, {L"ShowGraphicalIcons", L"0"}, {L"SHOW_MONITOR", L"False"},
-      {L"Left", L"480"}, {L"Top", L"480"}, {L"FormState", L"0"}, {L"Cur_Index_Adapter", L"1"},
+      {L"Left", L"480"}, {L"Top", L"480"}, {L"FormState", L"0"},
       {L"CheckForUpdates", L"1"}, {L"EnableRAM", L"1"}, {L"VesrinPassword", L""}, {L"ShowPopUp", L"1"},
       {L"PlaySound", L"1"}, {L"ActionKeys", L"1"}, {L"KeyHookForRestore", L"82"}, {L"KeyHookForDefrag", L"68"},
       {L"EnableEveryMinutes", L"0"}, {L"EveryMinutes", L"60"}, {L"DefragIfCPUless", L"1"}, {L"CPUlessValue", L"5"},
@@ -117,6 +124,43 @@ TEST_F(QuillonManagerSettings, TheRunValueFollowsTheStartWithWindowsOption) {
   EXPECT_EQ(Narrow(ReadValue(kSettingsKey, L"StartonWindowsStartUp")), "0");
   RunOnce(clickStartOption);
   EXPECT_TRUE(ReadValue(kRunKey, L"Quillon Manager").has_value()) << "switched on again: the value is back";
+}
+
+// A box ticked with the mouse is in the store at once, while the program
+// runs: a process killed from here on keeps it. (The test does not kill it:
+// a killed program leaves its windows' global name atoms behind, which the
+// form kit's tests that follow look for.)
+TEST_F(QuillonManagerSettings, AnOptionTickedWithTheMouseIsInTheStoreAtOnce) {
+  if (!XKeysAvailable()) GTEST_SKIP() << "clicks through the X server need Wine and xdotool";
+  RunningProgram program;
+  const HWND main = program.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(ReadValue(kRunKey, L"Quillon Manager").has_value()) << "start with Windows is on from the first start";
+  ASSERT_TRUE(ShowSection(main, kOptionsSection));
+  const HWND box = FindControl(main, L"Check4(1)");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(box) != FALSE; }));
+  RECT place{};
+  GetWindowRect(box, &place);
+  ASSERT_TRUE(ClickXAt((place.left + place.right) / 2, (place.top + place.bottom) / 2));
+  EXPECT_TRUE(WaitFor([] { return ReadValue(kSettingsKey, L"StartMinimized") == std::wstring(L"1"); }, 5s))
+      << "start minimized is in the store before any exit";
+  ASSERT_TRUE(program.EndSession(main));
+}
+
+// Without a stored choice the network page opens on an interface that is up
+// and not the loopback, where the machine has one.
+TEST_F(QuillonManagerSettings, TheNetworkPageOpensOnARealInterface) {
+  MIB_IF_TABLE2* table = nullptr;
+  ASSERT_EQ(GetIfTable2(&table), static_cast<DWORD>(NO_ERROR));
+  int firstReal = 0;
+  for (ULONG i = 0; i < table->NumEntries && firstReal == 0; ++i)
+    if (table->Table[i].OperStatus == IfOperStatusUp && table->Table[i].Type != IF_TYPE_SOFTWARE_LOOPBACK)
+      firstReal = static_cast<int>(i) + 1;
+  FreeMibTable(table);
+  if (firstReal == 0) GTEST_SKIP() << "this machine has no interface but the loopback that is up";
+  RunOnce();
+  EXPECT_EQ(Narrow(ReadValue(kSettingsKey, L"Cur_Index_Adapter")), std::to_string(firstReal));
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ void ShortcutsPage::RemoveShortcut() {
   const std::string key = ListView3.SelectedKey();
   if (key.empty()) return;
   const std::string question = texts_.Text(kRemoveQuestion) + "\r" + ListView3.TextOf(key);
-  if (ui::MsgBox(question, ui::mb::Question | ui::mb::YesNo, ui::AppTitle()) == ui::MsgBoxResult::Yes) {
+  if (ui::MsgBox(question, ui::mb::AskBeforeRemoving, ui::AppTitle()) == ui::MsgBoxResult::Yes) {
     ListView3.RemoveRow(key);
     Changed();
     ListView3.OwnerForm().Show();

@@ -202,6 +202,10 @@ void HeadlessBackend::PressEnter(Form& form) {
   }
 }
 
+void HeadlessBackend::PressEscape(Form& form) {
+  if (CommandButton* button = form.CancelButton(); button && button->Enabled()) button->RaiseClick();
+}
+
 void HeadlessBackend::ShowBusyCursor(bool busy) {
   if (busy && !busyCursorShown_) ++busyCursorPeriods_;
   busyCursorShown_ = busy;
@@ -336,6 +340,7 @@ MsgBoxResult HeadlessBackend::ShowMessageBox(std::string_view text, unsigned sty
 
 void HeadlessBackend::PopupMenu(Form&, MenuItem& menu, const MenuItem* defaultItem) {
   popups_.push_back(ShownPopup{&menu, defaultItem});
+  if (WhilePopupOpen) WhilePopupOpen(menu);
 }
 
 std::string HeadlessBackend::ShowFileDialog(Form&, const FileDialogRequest& request) {

@@ -88,6 +88,8 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   // Enter on `form` (just shown, say) whose window has the focus, or one of
   // its controls: as above, the default button when no control has it.
   void PressEnter(Form& form);
+  // Escape on `form`: its cancel button, when it has one that is enabled.
+  void PressEscape(Form& form);
   void Select(ComboBox& combo, int index) { combo.SetListIndex(index); }
   // The close box in the title bar; false when the form cancelled it.
   bool CloseBox(Form& form) { return form.Unload(UnloadMode::CloseBox); }
@@ -161,6 +163,8 @@ class HeadlessBackend final : public Backend, private TextRenderer {
     const MenuItem* defaultItem;
   };
   const std::vector<ShownPopup>& PopupMenus() const { return popups_; }
+  // Runs while a popup menu is open, as the user looks at it.
+  std::function<void(MenuItem& menu)> WhilePopupOpen;
   const std::vector<Form*>& ModalForms() const { return modalForms_; }
   const std::vector<DrawnText>& DrawnTexts() const { return texts_; }
   void ClearDrawnTexts() { texts_.clear(); }

@@ -328,7 +328,10 @@ bool FormPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& re
       return false;
     case WM_COMMAND:
       if (lparam != 0 || HIWORD(wparam) != 0) return false;
-      if (ui::MenuItem* item = commands_.Find(LOWORD(wparam))) {
+      if (LOWORD(wparam) == IDCANCEL) {
+        // Escape, sent by the dialog manager: the form's cancel button.
+        if (ui::CommandButton* cancel = form_.CancelButton(); cancel && cancel->Enabled()) cancel->RaiseClick();
+      } else if (ui::MenuItem* item = commands_.Find(LOWORD(wparam))) {
         item->RaiseClick();
       } else if (const HWND button = FindChildById(Handle(), LOWORD(wparam))) {
         // Enter on a default button inside a frame: the command may come

@@ -22,6 +22,7 @@ TEST(InterfaceTextsTest, SpeedTexts) {
   EXPECT_EQ(SpeedText(100000000), "100 Mbit / s.");
   EXPECT_EQ(SpeedText(56000), "56 Kbit / s.");
   EXPECT_EQ(SpeedText(10000000000ull), "10000 Mbit / s.") << "a 10 Gbit adapter does not wrap";
+  EXPECT_EQ(SpeedText(0), "") << "a speed the system does not know is not shown as 0 Kbit";
 }
 
 TEST(InterfaceTextsTest, HardwareAddressAndTypes) {
