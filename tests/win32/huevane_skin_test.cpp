@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "support/running_program.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -26,43 +26,17 @@ void RemoveSkin() {
   RemoveDirectoryW(SkinFolder().c_str());
 }
 
-bool Near(COLORREF a, COLORREF b) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
-}
-
 // How many pixels of the window, as the screen shows it, are of `colour`
 // (within a small tolerance for smoothed text).
 int PixelsOf(HWND window, COLORREF colour) {
-  RECT area{};
-  GetClientRect(window, &area);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  // The screen's pixels: another program's window gives no device context
-  // of its own to read.
-  HDC screen = GetDC(nullptr);
-  if (!screen) return 0;
   int count = 0;
-  for (int y = 0; y < area.bottom; ++y)
-    for (int x = 0; x < area.right; ++x) count += Near(GetPixel(screen, origin.x + x, origin.y + y), colour) ? 1 : 0;
-  ReleaseDC(nullptr, screen);
+  for (COLORREF pixel : ScreenPixels(window)) count += Near(pixel, colour, 8) ? 1 : 0;
   return count;
 }
 
 void SetText(HWND box, const std::wstring& text) {
   ASSERT_NE(box, nullptr);
   SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-// Chooses the entry as the user's pick in the drop-down would.
-bool ChooseEntry(HWND combo, const std::wstring& text) {
-  const LRESULT index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                     reinterpret_cast<LPARAM>(text.c_str()));
-  if (index == CB_ERR) return false;
-  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(combo));
-  return true;
 }
 
 class HuevaneSkin : public ::testing::Test {
@@ -79,13 +53,8 @@ TEST_F(HuevaneSkin, ASavedSkinIsListedAndAppliedAndNoneRestoresTheSystemColours)
   {
     RunningProgram editor(L"Huevane.exe");
     ASSERT_TRUE(editor.Started());
-    HWND main = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-      main = FindProcessWindow(editor.Pid(), [](HWND w) {
-        return IsWindowVisible(w) && WindowText(w).find(L"Huevane for Quillon Manager") != std::wstring::npos;
-      });
-      return main != nullptr;
-    }, 20s));
+    const HWND main = WaitForShownWindow(editor.Pid(), L"Huevane for Quillon Manager");
+    ASSERT_NE(main, nullptr);
     SetText(FindControl(main, L"Text2"), kSkinName);
     SetText(FindControl(main, L"Text1(0)"), std::to_wstring(kLabelColour));
     SetText(FindControl(main, L"Text1(1)"), std::to_wstring(kPanelColour));

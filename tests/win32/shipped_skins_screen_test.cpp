@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/running_program.h"
+#include "support/screen_pixels.h"
 
 namespace {
 
@@ -54,23 +55,12 @@ double Luminance(COLORREF c) {
 // (smoothed text edges fall between the two and are left out). 0 when the
 // text colour is nowhere in the window (the text was not painted in it).
 double ScreenContrast(HWND window, COLORREF text) {
-  RECT area{};
-  GetClientRect(window, &area);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  HDC screen = GetDC(nullptr);
-  if (!screen) return 0;
   std::vector<double> luminances;
   bool textSeen = false;
-  for (int y = 0; y < area.bottom; ++y)
-    for (int x = 0; x < area.right; ++x) {
-      const COLORREF pixel = GetPixel(screen, origin.x + x, origin.y + y);
-      textSeen = textSeen || (std::abs(GetRValue(pixel) - GetRValue(text)) <= 24 &&
-                              std::abs(GetGValue(pixel) - GetGValue(text)) <= 24 &&
-                              std::abs(GetBValue(pixel) - GetBValue(text)) <= 24);
-      luminances.push_back(Luminance(pixel));
-    }
-  ReleaseDC(nullptr, screen);
+  for (COLORREF pixel : ScreenPixels(window)) {
+    textSeen = textSeen || Near(pixel, text, 24);
+    luminances.push_back(Luminance(pixel));
+  }
   if (!textSeen || luminances.empty()) return 0;
   const double t = Luminance(text);
   double farthest = 0;
@@ -84,17 +74,6 @@ double ScreenContrast(HWND window, COLORREF text) {
     }
   const double back = sum / count;
   return (std::max(back, t) + 0.05) / (std::min(back, t) + 0.05);
-}
-
-// Chooses the entry as the user's pick in the list would.
-bool ChooseEntry(HWND combo, const std::wstring& text) {
-  const LRESULT index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                     reinterpret_cast<LPARAM>(text.c_str()));
-  if (index == CB_ERR) return false;
-  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
-               reinterpret_cast<LPARAM>(combo));
-  return true;
 }
 
 // A click that does not wait for what it starts (a modal dialog).
@@ -158,13 +137,8 @@ TEST_F(ShippedSkinsOnScreen, ASkinOpenedInTheEditorAndSavedAsNewKeepsEveryValue)
   const std::wstring source = ShippedSkins().back();
   RunningProgram editor(L"Huevane.exe");
   ASSERT_TRUE(editor.Started());
-  HWND main = nullptr;
-  ASSERT_TRUE(WaitFor([&] {
-    main = FindProcessWindow(editor.Pid(), [](HWND w) {
-      return IsWindowVisible(w) && WindowText(w).find(L"Huevane for Quillon Manager") != std::wstring::npos;
-    });
-    return main != nullptr;
-  }, 20s));
+  const HWND main = WaitForShownWindow(editor.Pid(), L"Huevane for Quillon Manager");
+  ASSERT_NE(main, nullptr);
   HWND open = FindControl(main, L"Command3");
   ASSERT_NE(open, nullptr);
   PostClick(open);

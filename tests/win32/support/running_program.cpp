@@ -67,6 +67,29 @@ HWND FindProcessWindow(DWORD pid, const std::function<bool(HWND)>& accept) {
   return search.found;
 }
 
+bool ChooseEntry(HWND combo, const std::wstring& text) {
+  const LRESULT index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(text.c_str()));
+  if (index == CB_ERR) return false;
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+  return true;
+}
+
+HWND WaitForShownWindow(DWORD pid, const std::wstring& captionPart, std::chrono::milliseconds limit) {
+  HWND found = nullptr;
+  WaitFor(
+      [&] {
+        found = FindProcessWindow(pid, [&](HWND w) {
+          return IsWindowVisible(w) && WindowText(w).find(captionPart) != std::wstring::npos;
+        });
+        return found != nullptr;
+      },
+      limit);
+  return found;
+}
+
 HWND FindControl(HWND parent, const std::wstring& name) {
   struct Search {
     const std::wstring* name;

@@ -20,6 +20,12 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 std::wstring WindowText(HWND window);
 // The first top-level window of `pid` that passes `accept`.
 HWND FindProcessWindow(DWORD pid, const std::function<bool(HWND)>& accept);
+// Chooses the entry of a drop-down list whose text is `text`, as the
+// user's pick does; false when there is none.
+bool ChooseEntry(HWND combo, const std::wstring& text);
+// Waits for a shown top-level window of `pid` whose caption holds
+// `captionPart`; null when none came within `limit`.
+HWND WaitForShownWindow(DWORD pid, const std::wstring& captionPart, std::chrono::milliseconds limit = 20s);
 // The first child of `parent` (at any depth) whose "ControlName" is `name`.
 HWND FindControl(HWND parent, const std::wstring& name);
 // A left-button press and release at a point of `window`'s client area
