@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "skins/contrast.h"
 #include "support/running_program.h"
 #include "support/screen_pixels.h"
 
@@ -42,14 +43,6 @@ COLORREF LabelColour(const std::wstring& skin) {
   return static_cast<COLORREF>(GetPrivateProfileIntW(L"Colors", L"Label", 0, IniPath(skin).c_str()));
 }
 
-double Luminance(COLORREF c) {
-  const auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) + 0.0722 * linear(GetBValue(c));
-}
-
 // The contrast between `text` and the screen behind it in the window: the
 // background is the mean of the pixels that differ most from the text colour
 // (smoothed text edges fall between the two and are left out). 0 when the
@@ -59,10 +52,10 @@ double ScreenContrast(HWND window, COLORREF text) {
   bool textSeen = false;
   for (COLORREF pixel : ScreenPixels(window)) {
     textSeen = textSeen || Near(pixel, text, 24);
-    luminances.push_back(Luminance(pixel));
+    luminances.push_back(skins::Luminance(pixel));
   }
   if (!textSeen || luminances.empty()) return 0;
-  const double t = Luminance(text);
+  const double t = skins::Luminance(text);
   double farthest = 0;
   for (double l : luminances) farthest = std::max(farthest, std::abs(l - t));
   double sum = 0;
@@ -72,8 +65,7 @@ double ScreenContrast(HWND window, COLORREF text) {
       sum += l;
       ++count;
     }
-  const double back = sum / count;
-  return (std::max(back, t) + 0.05) / (std::min(back, t) + 0.05);
+  return skins::Contrast(sum / count, t);
 }
 
 // A click that does not wait for what it starts (a modal dialog).
