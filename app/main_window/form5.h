@@ -219,6 +219,9 @@ class Form5 : public ui::Form {
   void SetControls(int pageWidth, int pageHeight);
   void PlacePages();
   void ShowOnlyPage(int page);
+  // The two halves of ShowOnlyPage, for a page that fills itself between them.
+  void HidePages(int next);
+  void RevealPage();
   Page* PageOf(int page);
   // The task manager page's timer, keys and list menu.
   void WireTaskManager();

@@ -68,11 +68,24 @@ Page* Form5::PageOf(int page) {
   }
 }
 
+void Form5::HidePages(int next) {
+  // The page that goes leaves the screen before it empties its lists, and
+  // the next one fills its lists out of sight: no page draws over another,
+  // and a list is drawn once, filled.
+  Options.Frame2.SetVisible(false);
+  Frame1.ForEach([](ui::Frame& frame) { frame.SetVisible(false); });
+  if (Page* previous = PageOf(shownPage_); previous && previous != PageOf(next)) previous->Hidden();
+  shownPage_ = next;
+}
+
+void Form5::RevealPage() {
+  Options.Frame2.SetVisible(shownPage_ == kOptionsPage);
+  Frame1.ForEach([this](ui::Frame& frame) { frame.SetVisible(frame.Index() == shownPage_); });
+}
+
 void Form5::ShowOnlyPage(int page) {
-  if (Page* previous = PageOf(shownPage_); previous && previous != PageOf(page)) previous->Hidden();
-  Options.Frame2.SetVisible(page == kOptionsPage);
-  Frame1.ForEach([page](ui::Frame& frame) { frame.SetVisible(frame.Index() == page); });
-  shownPage_ = page;
+  HidePages(page);
+  RevealPage();
 }
 
 void Form5::ShowSection(int index) {
@@ -90,13 +103,14 @@ void Form5::ShowSection(int index) {
     Image3.Move(pressed.Left() + pressed.Width(), pressed.Top() + 50, Image3.Width(), Image3.Height());
   }
   if (page >= 0) skin_.MoveBackground(page);
-  ShowOnlyPage(page);
+  HidePages(page);
   ShowMenuEntriesFor(index);
   if (Page* shown = PageOf(page)) shown->Shown();
   if (page == PageOfSection(static_cast<int>(Section::Startup)))
     Startup.ShowView(section == Section::AddOns    ? startup::StartupView::AddOns
                      : section == Section::Drivers ? startup::StartupView::Drivers
                                                    : startup::StartupView::Programs);
+  RevealPage();
   if (section == Section::Performance) Timer1_Timer();
   ui::DoEvents();
 }
