@@ -28,4 +28,28 @@ bool SetLogonTask(platform::Os& os, bool on) {
                              kSchedulerLimit);
 }
 
+void LogonTaskFollower::Follow(bool on) {
+  wanted_ = on;
+  if (!call_.Running()) StartCall(on);
+}
+
+void LogonTaskFollower::StartCall(bool on) {
+  calling_ = on;
+  call_.Start([&os = os_, on, this](std::stop_token) -> ui::BackgroundTask::Completion {
+    const bool done = SetLogonTask(os, on);
+    return [this, on, done] {
+      made_ = done ? std::optional(on) : std::nullopt;
+      if (wanted_ != on) StartCall(*wanted_);
+    };
+  });
+}
+
+void LogonTaskFollower::SettleAtExit(bool on) {
+  // A call on its way for the same state finishes by itself: the scheduler
+  // runs as a process of its own.
+  if (call_.Running() && calling_ == on) return;
+  call_.Cancel();
+  if (made_ != on) SetLogonTask(os_, on);
+}
+
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/logon_task.h"
 #include "app/main_window/form1.h"
 #include "common/product.h"
 #include "app/options/options_page.h"
@@ -367,6 +368,7 @@ class Form5 : public ui::Form {
   // The user's choices as the store holds them; empty until the load is done,
   // since the controls pass through their first states while it runs.
   std::optional<Settings> storedOptions_;
+  LogonTaskFollower logonTask_{platform_.os};
   // The user's decimal and thousands separators, read at start.
   common::NumberSeparators separators_;
   std::unique_ptr<Form1> form1_;  // the about box, made on first use

@@ -55,6 +55,9 @@ void Form5::StoreChangedOptions() {
   Settings now = *storedOptions_;
   CollectOptions(now);
   storage_->SaveChanged(*storedOptions_, now);
+  // The log-on task goes with the Run value, which a portable copy leaves alone.
+  if (now.startOnWindowsStartUp != storedOptions_->startOnWindowsStartUp && platform_.settings.RegistersOnMachine())
+    logonTask_.Follow(now.startOnWindowsStartUp);
   storedOptions_ = std::move(now);
 }
 

@@ -166,7 +166,7 @@ void Form5::SaveSettings() {
   for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(ColumnWidthsOf(*list));
   storage_->SaveSettings(settings_);
   // The log-on task goes with the Run value, which a portable copy leaves alone.
-  if (platform_.settings.RegistersOnMachine()) SetLogonTask(platform_.os, settings_.startOnWindowsStartUp);
+  if (platform_.settings.RegistersOnMachine()) logonTask_.SettleAtExit(settings_.startOnWindowsStartUp);
 }
 
 // Runs after SaveSettings, which collected the optimizer's values too.

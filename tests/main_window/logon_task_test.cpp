@@ -1,5 +1,5 @@
 // Starting with Windows: the Run value and the elevated log-on task are made
-// and removed together at exit.
+// and removed together, when the box changes and again at exit.
 #include "app/logon_task.h"
 
 #include "tests/main_window/fixture.h"
@@ -16,11 +16,12 @@ class LogonTaskTest : public Form5Fixture {
   }
 };
 
-TEST_F(LogonTaskTest, TaskFollowsTheStartWithWindowsBox) {
+TEST_F(LogonTaskTest, TheExitMakesTheTaskFollowTheBox) {
   machine.os.appFolder = "C:\\Program Files\\Quillon Manager";
   for (const bool on : {true, false}) {
     machine.os.runs.clear();
-    Start().Options.Check4[0].SetValue(on ? 1 : 0);
+    machine.settings.values[{"Tarvel", "Quillon Manager", "StartonWindowsStartUp"}] = on ? "1" : "0";
+    Start();
     EXPECT_TRUE(backend.EndSession(*form));
     form.reset();
     const std::string expected =
@@ -30,6 +31,23 @@ TEST_F(LogonTaskTest, TaskFollowsTheStartWithWindowsBox) {
     EXPECT_EQ(SchedulerRuns(), std::vector<std::string>{expected});
     EXPECT_EQ(machine.settings.ReadRunValue(app::kRunValueName).has_value(), on);
   }
+}
+
+TEST_F(LogonTaskTest, AClickOnTheBoxMovesTheTaskOffTheWindowsThreadAndTheLastClickWins) {
+  app::Form5& f = Start();
+  ASSERT_EQ(f.Options.Check4[0].Value(), 1) << "on for a new user";
+  machine.os.runs.clear();
+  backend.Click(f.Options.Check4[0]);
+  backend.Click(f.Options.Check4[0]);  // while the scheduler still works on the first
+  EXPECT_EQ(machine.settings.ReadRunValue(app::kRunValueName).has_value(), true);
+  backend.DoEvents();
+  ASSERT_TRUE(backend.RunPosted());
+  ASSERT_TRUE(backend.RunPosted());
+  ASSERT_EQ(SchedulerRuns().size(), 2u);
+  EXPECT_TRUE(SchedulerRuns()[0].starts_with("/Delete ")) << SchedulerRuns()[0];
+  EXPECT_TRUE(SchedulerRuns()[1].starts_with("/Create ")) << SchedulerRuns()[1];
+  EXPECT_TRUE(backend.EndSession(*form));
+  EXPECT_EQ(SchedulerRuns().size(), 2u) << "the exit does not make the task again";
 }
 
 TEST_F(LogonTaskTest, MissingSchedulerLeavesTheRunValueWithoutAMessage) {
