@@ -16,7 +16,7 @@ std::optional<FileSigner> FakeFileTrust::Check(const std::string& path) {
     checks.push_back(path);
     mostAtOnce = std::max(mostAtOnce, ++checksRunning);
   }
-  gate.Pass();
+  const CallGate::Call call(gate);
   const std::lock_guard lock(mutex_);
   --checksRunning;
   const auto it = files.find(path);

@@ -20,14 +20,17 @@ class FakeFileTrust final : public FileTrust {
   std::vector<std::string> checks;  // every path checked, in order
   int checksRunning = 0;            // how many checks are under way now
   int mostAtOnce = 0;               // the most checks that were ever under way at once
-  // Held, every check waits at it, as a large file or a slow disk keeps one.
-  CallGate gate;
 
   std::optional<FileStamp> StampOf(const std::string& path) override;
   std::optional<FileSigner> Check(const std::string& path) override;
 
  private:
   std::mutex mutex_;
+
+ public:
+  // Held, every check waits at it, as a large file or a slow disk keeps one.
+  // Declared last, so that it outlives nothing a call uses (CallGate::Call).
+  CallGate gate;
 };
 
 }  // namespace platform::fake

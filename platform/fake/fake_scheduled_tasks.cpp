@@ -10,7 +10,7 @@ ScheduledTask& FakeScheduledTasks::Add(std::string name, std::string command, Ta
 }
 
 std::optional<std::vector<ScheduledTask>> FakeScheduledTasks::List() {
-  gate.Pass();
+  const CallGate::Call call(gate);
   ++lists;
   if (!reachable) return std::nullopt;
   std::vector<ScheduledTask> listed;
@@ -19,7 +19,7 @@ std::optional<std::vector<ScheduledTask>> FakeScheduledTasks::List() {
 }
 
 bool FakeScheduledTasks::SetEnabled(std::string_view path, bool enabled) {
-  gate.Pass();
+  const CallGate::Call call(gate);
   calls.push_back((enabled ? "Enable " : "Disable ") + std::string(path));
   const auto it = tasks.find(path);
   if (!reachable || it == tasks.end() || refused.contains(path)) return false;
@@ -28,7 +28,7 @@ bool FakeScheduledTasks::SetEnabled(std::string_view path, bool enabled) {
 }
 
 bool FakeScheduledTasks::Delete(std::string_view path) {
-  gate.Pass();
+  const CallGate::Call call(gate);
   calls.push_back("Delete " + std::string(path));
   const auto it = tasks.find(path);
   if (!reachable || it == tasks.end() || refused.contains(path)) return false;

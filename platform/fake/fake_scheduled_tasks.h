@@ -21,8 +21,6 @@ class FakeScheduledTasks final : public ScheduledTasks {
   // "Enable path", "Disable path", "Delete path", in order.
   std::vector<std::string> calls;
   int lists = 0;
-  // Held, every call waits at it, as a busy scheduler keeps one.
-  CallGate gate;
 
   // A task in the root folder with one trigger, enabled.
   ScheduledTask& Add(std::string name, std::string command, TaskTriggerKind trigger);
@@ -30,6 +28,10 @@ class FakeScheduledTasks final : public ScheduledTasks {
   std::optional<std::vector<ScheduledTask>> List() override;
   bool SetEnabled(std::string_view path, bool enabled) override;
   bool Delete(std::string_view path) override;
+
+  // Held, every call waits at it, as a busy scheduler keeps one. Declared
+  // last, so that it outlives nothing a call uses (CallGate::Call).
+  CallGate gate;
 };
 
 }  // namespace platform::fake

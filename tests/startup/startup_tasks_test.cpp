@@ -74,10 +74,15 @@ class StartupTasksPageTest : public ::testing::Test {
       if (page.ListView5.Text(row) == name) return row;
     return -1;
   }
+  // Lets the scheduler's answers in, and whatever else the window posted
+  // meanwhile (a list fits its columns after its first fill).
+  void Settle() {
+    while (page.ListingTasks()) ASSERT_TRUE(backend.RunPosted());
+  }
   // Shows the startup tab and lets the scheduler's answer in.
   void ShowListed() {
     page.ShowView(StartupView::Programs);
-    ASSERT_TRUE(backend.RunPosted());
+    Settle();
   }
 
   ui::headless::HeadlessBackend backend;
@@ -96,7 +101,7 @@ TEST_F(StartupTasksPageTest, TheListShowsAtOnceAndTheTasksComeWhenTheSchedulerAn
   EXPECT_EQ(page.ListView5.RowCount(), 1) << "the Run value is there while the scheduler keeps us waiting";
   EXPECT_TRUE(page.ListingTasks());
   machine.scheduledTasks.gate.Open();
-  ASSERT_TRUE(backend.RunPosted());
+  Settle();
   EXPECT_EQ(page.ListView5.RowCount(), 3) << "the nightly task starts nothing at log-on or boot";
   const int own = RowOf("Quillon Manager");
   ASSERT_NE(own, -1) << "the program's own log-on task is listed like any other";
@@ -115,7 +120,7 @@ TEST_F(StartupTasksPageTest, ATaskCannotBeEditedButSwitchedOffAndOnAgain) {
   EXPECT_EQ(page.Command6[2].Caption(), "Disable");
 
   backend.Click(page.Command6[2]);
-  ASSERT_TRUE(backend.RunPosted());
+  Settle();
   EXPECT_EQ(machine.scheduledTasks.calls, std::vector<std::string>{"Disable \\Updater"});
   EXPECT_FALSE(machine.scheduledTasks.tasks.at("\\Updater").enabled);
   EXPECT_EQ(page.ListView5.SelectedRow(), RowOf("Updater")) << "the row stays selected";
@@ -123,7 +128,7 @@ TEST_F(StartupTasksPageTest, ATaskCannotBeEditedButSwitchedOffAndOnAgain) {
   EXPECT_EQ(page.Command6[2].Caption(), "Enable");
 
   backend.Click(page.Command6[2]);
-  ASSERT_TRUE(backend.RunPosted());
+  Settle();
   EXPECT_TRUE(machine.scheduledTasks.tasks.at("\\Updater").enabled);
   EXPECT_EQ(page.Command6[2].Caption(), "Disable");
 }
@@ -137,7 +142,7 @@ TEST_F(StartupTasksPageTest, RemovingAsksThenDeletesTheTaskBesideTheRunValue) {
   backend.Click(page.Command6[1]);
   ASSERT_EQ(backend.ShownBoxes().size(), 2u);
   EXPECT_EQ(backend.ShownBoxes()[1].text, "Remove this entry?\rUpdater");
-  ASSERT_TRUE(backend.RunPosted());
+  Settle();
   EXPECT_EQ(machine.scheduledTasks.calls, std::vector<std::string>{"Delete \\Updater"});
   EXPECT_EQ(RowOf("Updater"), -1);
   EXPECT_EQ(RowOf("Tray"), -1);
@@ -151,7 +156,7 @@ TEST_F(StartupTasksPageTest, NoToALaterQuestionStillDeletesTheTaskConfirmedBefor
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
   backend.ScriptAnswer(ui::MsgBoxResult::No);
   backend.Click(page.Command6[1]);
-  ASSERT_TRUE(backend.RunPosted());
+  Settle();
   EXPECT_EQ(machine.scheduledTasks.calls, std::vector<std::string>{"Delete \\Quillon Manager"});
   EXPECT_EQ(RowOf("Quillon Manager"), -1);
   EXPECT_NE(RowOf("Updater"), -1);
@@ -163,7 +168,7 @@ TEST_F(StartupTasksPageTest, ARefusedDeleteIsReportedAndTheTaskStaysListed) {
   backend.ClickCheckBox(page.ListView5, RowOf("Updater"));
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
   backend.Click(page.Command6[1]);
-  ASSERT_TRUE(backend.RunPosted());
+  Settle();
   ASSERT_EQ(backend.ShownBoxes().size(), 2u);
   EXPECT_EQ(backend.ShownBoxes()[1].text, "The task scheduler did not change the task\r\\Updater");
   EXPECT_NE(RowOf("Updater"), -1);
@@ -183,8 +188,7 @@ TEST_F(StartupTasksPageTest, AChangeAskedForDuringAListingIsMadeAndShownAfterIt)
   backend.Click(page.Command6[2]);
   page.ShowView(StartupView::Programs);  // a rebuild while the switch is under way
   machine.scheduledTasks.gate.Open();
-  ASSERT_TRUE(backend.RunPosted());
-  ASSERT_TRUE(backend.RunPosted()) << "the rebuild's listing runs after the switch";
+  Settle();
   EXPECT_EQ(page.ListView5.Text(RowOf("Updater"), 3), "Task Scheduler\\Updater (At start-up; disabled)");
 }
 
@@ -193,7 +197,7 @@ TEST_F(StartupTasksPageTest, TheOtherTabsNeverGetTaskRows) {
   page.ShowView(StartupView::Programs);
   page.ShowView(StartupView::AddOns);
   machine.scheduledTasks.gate.Open();
-  ASSERT_TRUE(backend.RunPosted());
+  Settle();
   EXPECT_EQ(RowOf("Updater"), -1);
   EXPECT_FALSE(page.Command6[2].Visible());
 }

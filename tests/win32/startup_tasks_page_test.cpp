@@ -26,6 +26,14 @@ namespace {
 
 constexpr wchar_t kTaskName[] = L"QuillonStartupPageTask";
 
+// The program's path as Windows writes it: a command line's "/" starts an
+// argument.
+std::wstring ProgramPath() {
+  std::wstring path = common::Widen(QUILLON_BIN_DIR) + L"\\QuillonManager.exe";
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  return path;
+}
+
 class StartupPageWineTest : public ::testing::Test {
  protected:
   StartupPageWineTest() {
@@ -64,8 +72,7 @@ class StartupPageWineTest : public ::testing::Test {
 
 TEST_F(StartupPageWineTest, ALogOnTaskShowsByItsNameWithItsPublisherAndGoesWhenRemoved) {
   if (!bundle.scheduledTasks.List()) SKIP_UNDER_WINE_ELSE_FAIL("a task scheduler service");
-  const std::wstring program = common::Widen(QUILLON_BIN_DIR) + L"\\QuillonManager.exe";
-  quillon_test::LogonTask task(kTaskName, program, L"");
+  quillon_test::LogonTask task(kTaskName, ProgramPath(), L"");
   ASSERT_EQ(task.Registered(), 0) << "schtasks /create /xml";
 
   const auto listed = bundle.scheduledTasks.List();
@@ -99,7 +106,7 @@ TEST_F(StartupPageWineTest, ALogOnTaskShowsByItsNameWithItsPublisherAndGoesWhenR
 TEST_F(StartupPageWineTest, TheProgramsOwnUnsignedFileReadsUnsignedInThePublisherColumn) {
   constexpr wchar_t kRun[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
   constexpr wchar_t kValue[] = L"QuillonPublisherTest";
-  const std::wstring program = L"\"" + common::Widen(QUILLON_BIN_DIR) + L"\\QuillonManager.exe\"";
+  const std::wstring program = L"\"" + ProgramPath() + L"\"";
   ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, kRun, kValue, REG_SZ, program.c_str(),
                               static_cast<DWORD>((program.size() + 1) * sizeof(wchar_t))),
             ERROR_SUCCESS);
