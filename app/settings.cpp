@@ -88,6 +88,9 @@ constexpr std::array kDeclarations = {
     SettingDeclaration{"CPUlessValue", P::LoadOptimizerSettings, P::SaveOptimizerSettings, F::WholeNumber,
                        &Settings::cpuLessValue, "5", ComputedDefault::None,
                        NumberRange{{1}, {99}, OutOfRange::Clamp}},
+    SettingDeclaration{"TrimForRules", P::LoadOptimizerSettings, P::SaveOptimizerSettings, F::WholeNumber,
+                       &Settings::trimForRules, "0", ComputedDefault::None,
+                       NumberRange{{0}, {2}, OutOfRange::Clamp}},
 
     // Written by the query-unload after the optimizer settings.
     SettingDeclaration{"Language", P::LoadSequence, P::QueryUnload, F::Text, &Settings::language, "english"},

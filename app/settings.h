@@ -77,6 +77,7 @@ struct Settings {
   int freeUpEveryMinutes = 0;
   bool defragIfCpuLess = false;
   int cpuLessValue = 0;
+  int trimForRules = 0;  // optimizer::RuleAction: what the rules run
 
   // The monitor window's own keys.
   double monitorLeft = 0;

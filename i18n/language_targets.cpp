@@ -139,6 +139,16 @@ std::vector<LanguageTarget> BuildTargets() {
   // shows "TranslatedBy").
   t.Kept({"TranslatedBy", "50", "12", "67", "98", "0", "16", "300", "435", "443", "405", "406", "407", "408",
           "13", "14", "15", "106", "107", "108", "109", "110"});
+  t.Kept({"task_logon", "task_boot", "task_off", "task_disable", "task_enable", "task_refused", "trim_done",
+          "trim_purged", "trim_noright", "trim_refused", "trim_free", "trim_faults", "trim_nocount", "trim_busy", "pub_notverified", "pub_unsigned"});
+  t.Menu("pub_hidewindows", kMain, "hide_windows_menu");
+  t.Menu("trim_sets", kTray, "trim_sets_menu");
+  t.Menu("trim_purge", kTray, "purge_standby_menu");
+  t.Caption("trim_sets", "TrimSetsBtn");
+  t.Caption("trim_purge", "PurgeStandbyBtn");
+  t.Caption("trim_rules", "LabelTrimRules");
+  for (auto [key, item] : {std::pair{"trim_run", 1}, {"trim_sets", 2}, {"trim_purge", 3}})
+    t.Add(key, kMain, "ComboTrimRules", kNoIndex, P::ComboItem, item);
 
   t.Step(S::TrayMenu);
   t.Menu("33", kTray, "restore_menu");
@@ -197,7 +207,7 @@ std::vector<LanguageTarget> BuildTargets() {
   t.Tip({}, "Command1").fixedText = kFixedKillProcess;
   t.Tip({}, "Command3").fixedText = kFixedKillProcess;
   t.Tip("301", "Command5", 1);
-  t.Columns("ListView5", {"304", "305", "306"});
+  t.Columns("ListView5", {"304", "305", "306", "pub_column"});
   t.Menu("404", kTray, "lock_computer_menu");
   t.Caption("403", "Label11", 2);
   t.Caption("430", "ButtonsLbl", 9);

@@ -9,6 +9,7 @@ namespace {
 
 // Twips of the tab's rows.
 constexpr int kRowHeight = 480, kTextHeight = 285, kSpinWidth = 255, kBoxSize = 255, kCaptionHeight = 255;
+constexpr int kButtonHeight = 375, kRows = 9;
 
 SpinRange RangeOf(const ui::ScrollBar& spin) {
   return {std::min(spin.Min(), spin.Max()), std::max(spin.Min(), spin.Max())};
@@ -36,7 +37,11 @@ OptimizerTab::OptimizerTab(ui::Container& optionsPage)
       Label13{Frame5, "Label13"},
       Text4{Frame5, "Text4"},
       VScroll9{Frame5, "VScroll9"},
-      Label14{Frame5, "Label14"} {
+      Label14{Frame5, "Label14"},
+      LabelTrimRules{Frame5, "LabelTrimRules"},
+      ComboTrimRules{Frame5, "ComboTrimRules"},
+      TrimSetsBtn{Frame5, "TrimSetsBtn"},
+      PurgeStandbyBtn{Frame5, "PurgeStandbyBtn"} {
   Frame4.SetCaption("");
   Frame4.SetBorder(false);
   Frame4.SetVisible(false);
@@ -80,8 +85,28 @@ OptimizerTab::OptimizerTab(ui::Container& optionsPage)
   labelAt(Label13, "MB, every", 1000);
   fieldAt(fields[4], 500);
   labelAt(Label14, "min.", 600);
+  top += kRowHeight;
+  LabelTrimRules.SetCaption("The rules trim instead of the memory run:");
+  LabelTrimRules.Move(240, top, 3600, kCaptionHeight);
+  // Off by default: the rules run the memory run until the user chooses.
+  for (const char* choice : {"No, the memory run", "Trim working sets", "Purge standby list"})
+    ComboTrimRules.AddItem(choice);
+  ComboTrimRules.SetListIndex(static_cast<int>(RuleAction::MemoryRun));
+  ComboTrimRules.Move(3900, top - 30, 2400, kTextHeight);
+  top += kRowHeight;
+  TrimSetsBtn.SetCaption("Trim working sets");
+  TrimSetsBtn.Move(240, top - 60, 2400, kButtonHeight);
+  PurgeStandbyBtn.SetCaption("Purge standby list");
+  PurgeStandbyBtn.Move(2760, top - 60, 2400, kButtonHeight);
   Wire();
 }
+
+RuleAction OptimizerTab::RulesAction() const {
+  const int index = ComboTrimRules.ListIndex();
+  return index == 1 ? RuleAction::TrimWorkingSets : index == 2 ? RuleAction::PurgeStandbyList : RuleAction::MemoryRun;
+}
+
+void OptimizerTab::SetRulesAction(RuleAction action) { ComboTrimRules.SetListIndex(static_cast<int>(action)); }
 
 std::array<OptimizerTab::NumberField, 5> OptimizerTab::NumberFields() {
   return {NumberField{Text2[3], VScroll4}, NumberField{Text2[4], VScroll5}, NumberField{Text2[7], VScroll10},
@@ -90,7 +115,7 @@ std::array<OptimizerTab::NumberField, 5> OptimizerTab::NumberFields() {
 
 void OptimizerTab::Place(int left, int top, int width, int height) {
   Frame4.Move(left, top, width, height);
-  Frame5.Move(120, 120, width - 240, 7 * kRowHeight);
+  Frame5.Move(120, 120, width - 240, kRows * kRowHeight);
 }
 
 void OptimizerTab::Wire() {
@@ -192,9 +217,10 @@ void OptimizerTab::EnablePeriodicControls(bool on) {
 
 void OptimizerTab::SetGroupEnabled(bool enabled) {
   // The switch itself stays usable, or it could never be turned on again
-  // from this tab.
+  // from this tab; the trimming commands are the user's own, not the rules'.
   for (ui::Control* control : Frame5.Children()) {
-    if (control != &Check2 && control != &Label24[2]) control->SetEnabled(enabled);
+    if (control != &Check2 && control != &Label24[2] && control != &TrimSetsBtn && control != &PurgeStandbyBtn)
+      control->SetEnabled(enabled);
   }
   if (!enabled) return;
   // Back on, the values that hang on a check box follow it again.

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "optimizer/rules.h"
+#include "optimizer/trim_run.h"
 #include "ui/controls.h"
 
 namespace optimizer {
@@ -62,6 +63,13 @@ class OptimizerTab {
   ui::TextBox Text4;
   ui::ScrollBar VScroll9;
   ui::Label Label14;
+  // What the rules run, and the two trimming commands.
+  ui::Label LabelTrimRules;
+  ui::ComboBox ComboTrimRules;
+  ui::CommandButton TrimSetsBtn;
+  ui::CommandButton PurgeStandbyBtn;
+  RuleAction RulesAction() const;
+  void SetRulesAction(RuleAction action);
 
  private:
   void Wire();

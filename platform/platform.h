@@ -6,12 +6,14 @@
 #include "platform/display_modes.h"
 #include "platform/drives.h"
 #include "platform/file_icons.h"
+#include "platform/file_trust.h"
 #include "platform/file_versions.h"
 #include "platform/key_filter.h"
 #include "platform/keyboard.h"
 #include "platform/launcher.h"
 #include "platform/local_clock.h"
 #include "platform/memory.h"
+#include "platform/memory_trim.h"
 #include "platform/network.h"
 #include "platform/os.h"
 #include "platform/perf_counters.h"
@@ -20,6 +22,7 @@
 #include "platform/processes.h"
 #include "platform/programs.h"
 #include "platform/registry.h"
+#include "platform/scheduled_tasks.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 #include "platform/settings_store.h"
@@ -68,6 +71,12 @@ struct Platform {
   Web& web;
   // A list row's text goes out through it.
   Clipboard& clipboard;
+  // The tasks the scheduler starts, some of them at log-on or boot.
+  ScheduledTasks& scheduledTasks;
+  // Working sets and the standby list, emptied on the user's command.
+  MemoryTrim& trim;
+  // Who signed a program file, by the system's own check.
+  FileTrust& trust;
 };
 
 }  // namespace platform

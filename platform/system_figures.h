@@ -17,6 +17,9 @@ struct TimeOfDayInformation {
 
 struct PerformanceInformation {
   std::int64_t idleTime = 0;  // total idle time of all processors
+  // Reads from disk that resolved page faults since start (hard faults): the
+  // paging that a trim may cost afterwards. A 32-bit count that wraps.
+  std::uint32_t pageReadIos = 0;
 };
 
 // One processor's times since start. The kernel time includes the idle time.

@@ -10,6 +10,7 @@ packages=(
   wine wine64 fonts-wine             # fonts-wine carries marlett.ttf for the title bars
   xvfb x11-utils xdotool imagemagick # a display, its probe, input and screenshots
   clang libclang-rt-dev              # libFuzzer targets (the runtime is only recommended)
+  osslsigncode openssl               # a test signature for the publisher check's Wine test
 )
 
 missing=()

@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view kRemoveQuestion = "300";
 constexpr int kF5 = 116;
 
-constexpr int kCommandColumn = 2, kLocationColumn = 3, kKindColumn = 4;
+// The publisher stays the fourth column on every tab; the drivers tab adds its kind after it.
+constexpr int kCommandColumn = 2, kLocationColumn = 3, kPublisherColumn = 4, kKindColumn = 5;
 constexpr std::string_view kServiceTypeCaption = " Service Type", kStartModeCaption = "Start Mode";
 constexpr std::string_view kLocationCaption = "306";
 
@@ -43,13 +44,18 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
                          tasks::IconCache& icons)
     : TabbedPage(page, "TarvelTab2", {"StartUp Programs", "IE AddOns", "Drivers"}),
       ListView5{page, "ListView5"},
-      Command6{page, "Command6", {0, 1}},
+      Command6{page, "Command6", {0, 1, 2}},
       Label55{page, "Label55", {2}},
       Tools{page, 2, "Command12", 2},
       texts_(texts),
       platform_(platform),
       icons_(icons) {
-  for (const char* caption : {"Name", "Command", "Location"}) ListView5.AddColumn(caption);
+  // The texts may not be there yet (the window makes its pages before them):
+  // the language's captions come when the language is applied.
+  for (const char* caption : {"Name", "Command", "Location", "Publisher"}) ListView5.AddColumn(caption);
+  publishers_.OnAnswer = [this](const std::string& path, const platform::FileSigner& signer) {
+    ShowPublisher(path, signer);
+  };
   ListView5.SetCheckBoxes(true);
   ListView5.SetFullRowSelect(true);
   ListView5.OnItemClick = [this](int row) { ListView5_ItemClick(row); };
@@ -66,6 +72,8 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
   Command6[0].OnClick = [this] { EditStartupEntry(); };
   Command6[1].OnClick = [this] { RemoveTickedEntries(); };
   Command6[1].SetCaption("Remove");
+  Command6[2].OnClick = [this] { ToggleSelectedTask(); };
+  Command6[2].SetCaption("Disable");
   Label55[2].SetTransparent(true);
 }
 
@@ -102,16 +110,19 @@ void StartupPage::PrepareView(StartupView view) {
   Strip.SetActiveTab(static_cast<int>(view));
   const bool programs = view == StartupView::Programs;
   Command6[1].SetEnabled(programs);
+  // Only a scheduled task can be switched off and on.
+  Command6[2].SetVisible(programs);
+  Command6[2].SetEnabled(false);
   Command6[0].SetEnabled(true);
   Command6[0].SetCaption(programs ? "Edit" : "Registry");
-  if (view == StartupView::Drivers && ListView5.ColumnCount() == 3)
+  if (view == StartupView::Drivers && ListView5.ColumnCount() == kPublisherColumn)
     ListView5.AddColumn(std::string(kServiceTypeCaption));
   // A driver's third column holds its start mode, not a location.
   const std::string location = texts_.Text(kLocationCaption);
   ListView5.SetColumnCaption(kLocationColumn, view == StartupView::Drivers ? std::string(kStartModeCaption)
                                               : location.empty()           ? std::string("Location")
                                                                            : location);
-  if (view != StartupView::Drivers && ListView5.ColumnCount() > 3) ListView5.RemoveColumn(kKindColumn);
+  if (view != StartupView::Drivers && ListView5.ColumnCount() > kPublisherColumn) ListView5.RemoveColumn(kKindColumn);
   const int width = (ListView5.Width() - 120) / ListView5.ColumnCount();
   for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, width);
 }
@@ -125,8 +136,10 @@ void StartupPage::SelectFirst(bool select) {
 }
 
 void StartupPage::Hidden() {
+  publishers_.DropWaiting();
   ListView5.Clear();
   entries_.clear();
+  tasks_.clear();
 }
 
 void StartupPage::BuildStartupList() {
@@ -139,6 +152,8 @@ void StartupPage::BuildStartupList() {
     AddDetails(key, entry.command, "");
   }
   LoadListIcons(kProgramImage);
+  tasks_.clear();
+  ListTasks();
 }
 
 void StartupPage::BuildAddOnList() {
@@ -161,7 +176,7 @@ void StartupPage::BuildDriverList() {
   for (std::size_t i = 0; i < drivers.size(); ++i) {
     const DriverRow& driver = drivers[i];
     const std::string key = std::to_string(i);
-    ListView5.AddRow(key, {driver.name, driver.imagePath, driver.startMode, driver.kind});
+    ListView5.AddRow(key, {driver.name, driver.imagePath, driver.startMode, "", driver.kind});
     ListView5.SetCellTag(key, kKindColumn, driver.registryKey);
     AddDetails(key, driver.imagePath, "");
   }
@@ -177,6 +192,7 @@ void StartupPage::AddDetails(const std::string& key, const std::string& command,
   // An add-on keeps its key before the description.
   ListView5.SetCellTag(key, kLocationColumn, registryKey.empty() ? info.description
                                                                  : registryKey + "\t" + info.description);
+  AskPublisher(key, file);
 }
 
 const StartupEntry* StartupPage::EntryOf(std::string_view key) const {
@@ -185,12 +201,41 @@ const StartupEntry* StartupPage::EntryOf(std::string_view key) const {
   return index && *index < entries_.size() ? &entries_[*index] : nullptr;
 }
 
+void StartupPage::AskPublisher(const std::string& key, const std::string& file) {
+  // The row keeps its file, so an answer finds every row of that file.
+  ListView5.SetCellTag(key, kPublisherColumn, file);
+  if (const std::optional<platform::FileSigner> known = publishers_.Ask(file)) ShowPublisher(file, *known);
+}
+
+void StartupPage::SetHideWindowsEntries(bool hide) {
+  hideWindows_ = hide;
+  ShowView(view_);
+}
+
+void StartupPage::ShowPublisher(const std::string& path, const platform::FileSigner& signer) {
+  const std::string text = tasks::PublisherCell(signer, texts_);
+  const bool hide = hideWindows_ && tasks::IsWindowsSigned(signer);
+  for (int row = ListView5.RowCount() - 1; row >= 0; --row) {
+    if (!common::EqualsIgnoringCase(ListView5.CellTag(row, kPublisherColumn), path)) continue;
+    const std::string key = ListView5.Key(row);
+    if (hide)
+      ListView5.RemoveRow(key);
+    else
+      ListView5.SetText(key, kPublisherColumn, text);
+  }
+}
+
 void StartupPage::ListView5_ItemClick(int row) {
   if (row < 0 || row >= ListView5.RowCount()) return;
   const StartupEntry* entry = EntryOf(ListView5.Key(row));
-  // A file in a startup folder has no name or command to edit.
+  // A file in a startup folder has no name or command to edit, nor has a
+  // scheduled task here: the scheduler keeps more than a command.
   folderSelected_ = entry && entry->inFolder;
-  Command6[0].SetEnabled(!folderSelected_);
+  const TaskEntry* task = TaskOf(ListView5.Key(row));
+  Command6[0].SetEnabled(!folderSelected_ && !task);
+  Command6[2].SetEnabled(task != nullptr);
+  Command6[2].SetCaption(task && !task->enabled ? TextOr(texts_, task_text::kEnable, "Enable")
+                                                : TextOr(texts_, task_text::kDisable, "Disable"));
   Label55[2].SetCaption("Title: " + ListView5.CellTag(row, 1) + "\rCompany: " +
                         ListView5.CellTag(row, kCommandColumn) + "\rDescription : " +
                         AfterTab(ListView5.CellTag(row, kLocationColumn)));
@@ -234,9 +279,18 @@ void StartupPage::RemoveTickedEntries() {
   for (int row = 0; row < ListView5.RowCount(); ++row) {
     if (!ListView5.Checked(row)) continue;
     const StartupEntry* entry = EntryOf(ListView5.Key(row));
-    if (!entry) continue;
+    const TaskEntry* task = TaskOf(ListView5.Key(row));
+    if (!entry && !task) continue;
     const std::string question = texts_.Text(kRemoveQuestion) + "\r" + ListView5.Text(row);
-    if (ui::MsgBox(question, ui::mb::AskBeforeRemoving, ui::AppTitle()) != ui::MsgBoxResult::Yes) return;
+    if (ui::MsgBox(question, ui::mb::AskBeforeRemoving, ui::AppTitle()) != ui::MsgBoxResult::Yes) {
+      // The tasks confirmed so far go as the entries before them went.
+      if (!pendingTaskChanges_.empty()) ListTasks();
+      return;
+    }
+    if (task) {
+      pendingTaskChanges_.push_back({task->path, TaskChange::Kind::Delete});
+      continue;
+    }
     if (!RemoveStartupEntry(platform_.registry, platform_.shellFolders, *entry) && entry->inFolder)
       ui::MsgBox("The File:\r" + entry->command + "\rit's not deleted.", ui::mb::Critical, "Quillon Manager");
   }
@@ -271,8 +325,8 @@ void StartupPage::ApplyLayout(const app::PageLayout& layout) {
   ListView5.Move(kMargin, kListTop, width, std::max(0, detailsTop - kMargin - kListTop));
   Label55[2].Move(kMargin, detailsTop, width, kDetailsHeight);
   const int buttonTop = layout.height - kRowBottomGap;
-  int left = layout.width - kReservedRight - 2 * (kButtonWidth + kButtonGap);
-  for (int index : {0, 1}) {
+  int left = layout.width - kReservedRight - 3 * (kButtonWidth + kButtonGap);
+  for (int index : {0, 1, 2}) {
     Command6[index].Move(left, buttonTop, kButtonWidth, kButtonHeight);
     left += kButtonWidth + kButtonGap;
   }

@@ -13,8 +13,11 @@
 #include "i18n/language_texts.h"
 #include "platform/platform.h"
 #include "startup/description_form2.h"
+#include "startup/scheduled_entries.h"
 #include "startup/startup_entries.h"
 #include "tasks/icon_cache.h"
+#include "tasks/publisher_lookup.h"
+#include "ui/background_task.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 
@@ -52,6 +55,16 @@ class StartupPage final : public app::TabbedPage {
   void RemoveTickedEntries();
   // Opens the registry editor at the selected add-on's or driver's key.
   void ShowInRegistry();
+  // Leaves out the rows whose file the operating system's own publisher
+  // signed; switched off, the list is built again with them.
+  void SetHideWindowsEntries(bool hide);
+  bool HidingWindowsEntries() const { return hideWindows_; }
+  // Switches the selected scheduled task off, or on again (Command6(2)).
+  void ToggleSelectedTask();
+  // The scheduler is asked off the user-interface thread; its rows come later.
+  bool ListingTasks() const { return scheduler_.Running(); }
+  // Files are checked for their publisher one after another, off the thread too.
+  bool CheckingPublishers() const { return publishers_.Checking(); }
 
   // The name dialog, made on first use.
   Description_form2& NameDialog();
@@ -68,18 +81,37 @@ class StartupPage final : public app::TabbedPage {
 
  private:
   void LoadListIcons(int defaultImage);
+  // The publisher of a row's file: known at once, or filled in when checked.
+  void AskPublisher(const std::string& key, const std::string& file);
+  void ShowPublisher(const std::string& path, const platform::FileSigner& signer);
   // A row's details from its file's version strings.
   void AddDetails(const std::string& key, const std::string& command, const std::string& registryKey);
   void PrepareView(StartupView view);
   void SelectFirst(bool select);
   const StartupEntry* EntryOf(std::string_view key) const;
   void RebuildPrograms();
+  // The scheduled tasks: changes the user asked for are made, then the tasks
+  // are listed again, all on the scheduler's own thread, one run at a time.
+  void ListTasks();
+  struct TaskListing;
+  void ShowTasks(const TaskListing& listing);
+  const TaskEntry* TaskOf(std::string_view key) const;
 
   const i18n::LanguageTexts& texts_;
   platform::Platform& platform_;
   tasks::IconCache& icons_;
   StartupView view_ = StartupView::Programs;
   std::vector<StartupEntry> entries_;  // the startup tab's rows, by their key
+  std::vector<TaskEntry> tasks_;       // its scheduled-task rows, keyed by their path
+  struct TaskChange {
+    std::string path;
+    enum class Kind { Enable, Disable, Delete } kind;
+  };
+  std::vector<TaskChange> pendingTaskChanges_;  // made at the next listing
+  bool relistTasks_ = false;  // asked for while a listing ran
+  bool hideWindows_ = false;
+  ui::BackgroundTask scheduler_;
+  tasks::PublisherLookup publishers_{platform_.trust};
   std::unique_ptr<Description_form2> nameDialog_;
   bool folderSelected_ = false;  // the selected startup entry is a file in a folder
   app::PageLayout layout_;

@@ -61,6 +61,8 @@ class TaskManagerMenu {
   ui::MenuItem automatic_menu{startup_mode_menu, "automatic_menu", "Automatic"};
   ui::MenuItem manual_menu{startup_mode_menu, "manual_menu", "Manual"};
   ui::MenuItem disabled_menu{startup_mode_menu, "disabled_menu", "Disabled"};
+  // Hides the rows that the operating system's own publisher signed.
+  ui::MenuItem hide_windows_menu{root_, "hide_windows_menu", "Hide Windows entries"};
   ui::MenuItem separator_before_properties{root_, "separator_before_properties", "-"};
   // A special folder itself, a module's folder.
   ui::MenuItem open_folder_menu{root_, "open_folder_menu", "Open Folder"};

@@ -122,6 +122,10 @@ class Form6 : public ui::Form {
                                                        {Quick_Defrag_Menu, "Quick_Defrag_Values_Menu", "", 1},
                                                        {Quick_Defrag_Menu, "Quick_Defrag_Values_Menu", "", 2},
                                                        {Quick_Defrag_Menu, "Quick_Defrag_Values_Menu", "", 3}};
+  // Beside the quick runs, the trimming commands; each reports what it did.
+  ui::MenuItem trim_separator{Quick_Defrag_Menu, "trim_separator", "-"};
+  ui::MenuItem trim_sets_menu{Quick_Defrag_Menu, "trim_sets_menu", "Trim working sets"};
+  ui::MenuItem purge_standby_menu{Quick_Defrag_Menu, "purge_standby_menu", "Purge standby list"};
   ui::MenuItem separator3{file_menu, "separator3", "-"};
   ui::MenuItem show_monitor_menu{file_menu, "show_monitor_menu", "Show Monitor"};
   ui::MenuItem separator6{file_menu, "separator6", "-"};

@@ -38,6 +38,7 @@
 #include "optimizer/form2.h"
 #include "optimizer/memory_optimizer.h"
 #include "optimizer/rules.h"
+#include "optimizer/trim_command.h"
 #include "platform/platform.h"
 #include "platform/wmi.h"
 #include "services/services_page.h"
@@ -113,9 +114,12 @@ class Form5 : public ui::Form {
   // Frees `amountMB` of physical memory now (see optimizer::MemoryOptimizer).
   optimizer::RunOutcome DefragMemoryNow(std::int64_t amountMB, optimizer::RunOrigin origin);
   const optimizer::MemoryOptimizer& Optimizer() const { return optimizer_; }
+  optimizer::TrimCommand& Trim() { return trim_; }
   // Automatic optimization on or off; the tray's "Disable"/"Enable" entry runs the toggle.
   bool OptimizationEnabled() const { return optimizationEnabled_; }
   void ToggleOptimization();
+  // What a rule runs when it fires: the memory run, or the trim chosen for it.
+  void RunRule(std::int64_t amountMB);
   // The caption the tray's switch entry shows now, and the main tray icon's
   // tooltip after the last run (empty before the first).
   const std::string& SwitchEntryCaption() const { return switchEntryCaption_; }
@@ -424,6 +428,8 @@ class Form5 : public ui::Form {
   optimizer::PeriodicRule periodicRule_;
   OptimizerHost optimizerHost_{*this};
   optimizer::MemoryOptimizer optimizer_{platform_.memory, optimizerHost_};
+  // Trimming, on the user's command or in place of the memory run for the rules.
+  optimizer::TrimCommand trim_{platform_.system, platform_.trim, languageTexts_};
   std::unique_ptr<optimizer::Form2> form2_;  // made on first use
   std::unique_ptr<lock::Form3> form3_;
   lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};

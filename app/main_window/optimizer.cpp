@@ -75,13 +75,13 @@ void Form5::CheckFreeMemoryThreshold(int cpuUsage, std::int64_t freeMB) {
       .freeMB = freeMB,
   };
   if (const auto amount = thresholdRule_.Check(Options.OptimizerTab.Values(), tick, platform_.system.TickCount()))
-    DefragMemoryNow(*amount, optimizer::RunOrigin::Rule);
+    RunRule(*amount);
 }
 
 void Form5::Timer5_Timer() {
   const auto readCpu = [this] { return sampler_.ReadCpuUsage(); };
   if (const auto amount = periodicRule_.Tick(Options.OptimizerTab.Values(), Memory().freePhysicalKB / 1024, readCpu))
-    DefragMemoryNow(*amount, optimizer::RunOrigin::Rule);
+    RunRule(*amount);
   if (state_.ExitRequested) {
     Unload();
     ui::EndProgram();
@@ -118,8 +118,30 @@ void Form5::ToggleOptimization() {
   StoreChangedOptions();
 }
 
+void Form5::RunRule(std::int64_t amountMB) {
+  switch (Options.OptimizerTab.RulesAction()) {
+    case optimizer::RuleAction::MemoryRun:
+      DefragMemoryNow(amountMB, optimizer::RunOrigin::Rule);
+      return;
+    case optimizer::RuleAction::TrimWorkingSets:
+      trim_.Run(optimizer::TrimKind::WorkingSets, false);
+      return;
+    case optimizer::RuleAction::PurgeStandbyList:
+      trim_.Run(optimizer::TrimKind::StandbyList, false);
+      return;
+  }
+}
+
 void Form5::WireOptimizerControls() {
   optimizer::OptimizerTab& tab = Options.OptimizerTab;
+  tab.TrimSetsBtn.OnClick = [this] { trim_.Run(optimizer::TrimKind::WorkingSets, true); };
+  tab.PurgeStandbyBtn.OnClick = [this] { trim_.Run(optimizer::TrimKind::StandbyList, true); };
+  trim_.separators = platform_.os.UserNumberSeparators();
+  // A rule's trim reports in the main icon's tip, as a rule's run does.
+  trim_.OnRuleReport = [this](const std::string& report) {
+    runCountTip_ = report.substr(0, report.find('\r'));
+    if (form6_) monitor::RetipTrayIcon(form6_->Picture521, runCountTip_);
+  };
   tab.OnSwitchClick = [this, &tab] {
     optimizationEnabled_ = tab.Check2.Value() != 1;
     ToggleOptimization();

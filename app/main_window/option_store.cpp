@@ -27,7 +27,8 @@ void Form5::StoreOptionsOnChange() {
     Append(Options.Label28[index].OnClick, store);
   }
   for (int index : {0, 1, 2, 3, 4}) Append(Options.Check4[index].OnClick, store);
-  for (ui::ComboBox* combo : {&Options.Combo1, &Options.Combo2, &Options.Combo3, &Options.Combo4, &Network.Combo5})
+  for (ui::ComboBox* combo : {&Options.Combo1, &Options.Combo2, &Options.Combo3, &Options.Combo4, &Network.Combo5,
+                              &Options.OptimizerTab.ComboTrimRules})
     Append(combo->OnClick, store);
   for (ui::TextBox* box : {&Options.Text5, &Options.Text9, &Options.Text6}) Append(box->OnChange, store);
   optimizer::OptimizerTab& tab = Options.OptimizerTab;

@@ -117,6 +117,7 @@ void Form5::LoadOptimizerSettings() {
           .intervalMinutes = settings_.everyMinutes,
       },
       settings_.enableEveryMinutes);
+  Options.OptimizerTab.SetRulesAction(static_cast<optimizer::RuleAction>(settings_.trimForRules));
   // Checking the switch's box runs the switch, which also greys the values
   // of a box above that stayed unchecked and so raised no click.
   Options.OptimizerTab.Check2.SetValue(1);
@@ -155,6 +156,7 @@ void Form5::CollectOptions(Settings& into) {
   into.enableEveryMinutes = tab.Check3.Value() == 1;
   into.defragIfCpuLess = tab.Check7.Value() == 1;
   into.cpuLessValue = static_cast<int>(tab.VScroll10.Value());
+  into.trimForRules = static_cast<int>(tab.RulesAction());
 }
 
 void Form5::SaveSettings() {

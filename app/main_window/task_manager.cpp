@@ -73,6 +73,10 @@ void Form5::WireTaskManager() {
   // The startup lists' entries.
   TaskMenu.edit_item_menu.OnClick = [this] { Startup.EditStartupEntry(); };
   TaskMenu.remove_item_menu.OnClick = [this] { Startup.RemoveTickedEntries(); };
+  TaskMenu.hide_windows_menu.OnClick = [this] {
+    Startup.SetHideWindowsEntries(!Startup.HidingWindowsEntries());
+    TaskMenu.hide_windows_menu.SetChecked(Startup.HidingWindowsEntries());
+  };
   TaskMenu.show_in_registry_menu.OnClick = [this] { ShowInRegistry(); };
 
   // The services' entries do what the page's buttons do.

@@ -35,6 +35,10 @@ void Form5::LoadTrayForm() {
       DefragMemoryNow(quickAmountsMB_[static_cast<std::size_t>(i)], optimizer::RunOrigin::User);
     };
   }
+  tray.trim_sets_menu.OnClick = [this] { trim_.Run(optimizer::TrimKind::WorkingSets, true); };
+  tray.purge_standby_menu.OnClick = [this] { trim_.Run(optimizer::TrimKind::StandbyList, true); };
+  // The standby list belongs to the system: only an administrator may purge it.
+  tray.purge_standby_menu.SetEnabled(platform_.os.IsUserAdmin().value_or(false));
   tray.lock_computer_menu.OnClick = [this] { LockComputer(); };
   tray.about_menu.OnClick = [this] { about_menu_Click(); };
   tray.exit_menu.OnClick = [this] { ExitProgram(); };

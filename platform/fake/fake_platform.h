@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "platform/fake/call_gate.h"
+#include "platform/fake/fake_file_trust.h"
 #include "platform/fake/fake_launcher.h"
 #include "platform/fake/fake_memory.h"
+#include "platform/fake/fake_memory_trim.h"
 #include "platform/fake/fake_process_objects.h"
 #include "platform/fake/fake_processes.h"
 #include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_scheduled_tasks.h"
 #include "platform/fake/fake_screen.h"
 #include "platform/fake/fake_services.h"
 #include "platform/fake/fake_settings_store.h"
@@ -344,12 +347,15 @@ struct FakeMachine {
   FakeLauncher launcher;
   FakeWeb web;
   FakeClipboard clipboard;
+  FakeScheduledTasks scheduledTasks;
+  FakeMemoryTrim trim;
+  FakeFileTrust trust;
 
   Platform AsPlatform() {
     return Platform{system,  counters, drives,    os,       wmi,   settings, crypto,  memory,
                     keyboard, files,   network,   shell,    policy, keyFilter, programs, clock,
                     extras,  display,  power,     processes, icons, services, registry, shellFolders,
-                    processObjects, tcp, launcher, web, clipboard};
+                    processObjects, tcp, launcher, web, clipboard, scheduledTasks, trim, trust};
   }
 };
 

@@ -6,12 +6,14 @@
 #include "platform/win32/win32_display_modes.h"
 #include "platform/win32/win32_drives.h"
 #include "platform/win32/win32_file_icons.h"
+#include "platform/win32/win32_file_trust.h"
 #include "platform/win32/win32_file_versions.h"
 #include "platform/win32/win32_key_filter.h"
 #include "platform/win32/win32_keyboard.h"
 #include "platform/win32/win32_launcher.h"
 #include "platform/win32/win32_local_clock.h"
 #include "platform/win32/win32_memory.h"
+#include "platform/win32/win32_memory_trim.h"
 #include "platform/win32/win32_network.h"
 #include "platform/win32/win32_os.h"
 #include "platform/win32/win32_perf_counters.h"
@@ -20,6 +22,7 @@
 #include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_programs.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_scheduled_tasks.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_shell_extras.h"
@@ -62,6 +65,9 @@ struct Win32Platform::Families {
   Win32Launcher launcher;
   Win32Web web;
   Win32Clipboard clipboard;
+  Win32ScheduledTasks scheduledTasks;
+  Win32MemoryTrim trim;
+  Win32FileTrust trust;
 };
 
 Win32Platform::Win32Platform() : families_(std::make_unique<Families>()) {}
@@ -75,7 +81,8 @@ Platform Win32Platform::AsPlatform() {
                   families_->display, families_->power, families_->processes,
                   families_->icons, families_->services, families_->registry,
                   families_->shellFolders, families_->processObjects, families_->tcp,
-                  families_->launcher, families_->web, families_->clipboard};
+                  families_->launcher, families_->web, families_->clipboard,
+                  families_->scheduledTasks, families_->trim, families_->trust};
 }
 
 }  // namespace platform::win32

@@ -44,14 +44,29 @@ struct SystemTimeOfDayInformation {
 };
 static_assert(sizeof(SystemTimeOfDayInformation) == 32);
 
-// Class 2. Only the leading idle time is read; the kernel refuses a buffer
-// shorter than its own layout, which has grown past the original 312 bytes,
-// so the rest is room to spare.
+// Class 2. The idle time and the page reads are read; the kernel refuses a
+// buffer shorter than its own layout, which has grown past the original 312
+// bytes, so the rest is room to spare.
 struct SystemPerformanceInformation {
   LARGE_INTEGER idleProcessTime;
-  BYTE laterFields[1016];
+  LARGE_INTEGER ioTransferCounts[3];  // read, write, other
+  ULONG ioOperationCounts[3];
+  ULONG availablePages;
+  ULONG committedPages;
+  ULONG commitLimit;
+  ULONG peakCommitment;
+  ULONG pageFaultCount;
+  ULONG copyOnWriteCount;
+  ULONG transitionCount;
+  ULONG cacheTransitionCount;
+  ULONG demandZeroCount;
+  ULONG pageReadCount;
+  ULONG pageReadIoCount;
+  BYTE laterFields[936];
 };
 static_assert(offsetof(SystemPerformanceInformation, idleProcessTime) == 0);
+static_assert(offsetof(SystemPerformanceInformation, pageReadIoCount) == 84);
+static_assert(sizeof(SystemPerformanceInformation) == 1024);
 
 // Class 8, one record per processor.
 struct SystemProcessorPerformanceInformation {
@@ -90,7 +105,7 @@ std::optional<TimeOfDayInformation> Win32SystemFigures::QueryTimeOfDay() {
 std::optional<PerformanceInformation> Win32SystemFigures::QueryPerformance() {
   SystemPerformanceInformation info{};
   if (!Query(kSystemPerformanceInformation, info)) return std::nullopt;
-  return PerformanceInformation{info.idleProcessTime.QuadPart};
+  return PerformanceInformation{info.idleProcessTime.QuadPart, info.pageReadIoCount};
 }
 
 std::optional<std::vector<ProcessorTimes>> Win32SystemFigures::QueryProcessorTimes() {

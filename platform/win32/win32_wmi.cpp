@@ -5,6 +5,7 @@
 #include <wbemcli.h>
 
 #include "common/utf.h"
+#include "platform/win32/bstr.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/variant_text.h"
 
@@ -14,11 +15,6 @@ namespace {
 // The enumerator takes the wait as a signed count; the "forever" constant is
 // all bits set.
 constexpr LONG kWaitForever = static_cast<LONG>(WBEM_INFINITE);
-
-UniqueBstr MakeBstr(std::string_view text) {
-  const std::wstring wide = common::Widen(text);
-  return UniqueBstr(::SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size())));
-}
 
 class Win32WmiConnection final : public WmiConnection {
  public:

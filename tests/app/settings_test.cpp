@@ -154,6 +154,7 @@ TEST_F(SettingsTest, FreshUserGetsTheDefaultOfEveryKey) {
       {"FreeUpEveryMinutes", "1024"},
       {"DefragIfCPUless", "1"},
       {"CPUlessValue", "5"},
+      {"TrimForRules", "0"},
   };
   for (const auto& [key, text] : expected) EXPECT_EQ(Stored(key), text) << key;
   EXPECT_EQ(store.values.size(), std::size(expected)) << "a key is written that the table above lacks";

@@ -121,8 +121,8 @@ TEST_P(ListRowsTest, EveryOrderAndEveryRebuildKeepsEachRowWhole) {
       backend.PressKey(list, kF5);
       ExpectRowsWhole(f, sorted + ", after F5");
       // F5 on the drivers tab shows the startup tab, whose list has no
-      // fourth column: an order by the drivers' own column goes with it.
-      const bool orderKept = !(GetParam().section == app::Section::Drivers && column == 4);
+      // fifth column: an order by the drivers' own column goes with it.
+      const bool orderKept = !(GetParam().section == app::Section::Drivers && column == 5);
       f.ShowSection(static_cast<int>(app::Section::Performance));
       f.ShowSection(static_cast<int>(GetParam().section));
       ExpectRowsWhole(f, sorted + ", after leaving and coming back");

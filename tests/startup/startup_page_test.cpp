@@ -140,14 +140,15 @@ TEST_F(StartupPageTest, FolderEntryCannotBeEditedAndAFailedDeleteIsReported) {
   EXPECT_EQ(backend.ShownBoxes()[1].style, ui::mb::Critical);
 }
 
-TEST_F(StartupPageTest, DriversTabHasAFourthColumnTheOthersDoNot) {
+TEST_F(StartupPageTest, DriversTabHasAKindColumnTheOthersDoNot) {
   page.ShowView(StartupView::Drivers);
-  EXPECT_EQ(page.ListView5.ColumnCount(), 4);
-  EXPECT_EQ(page.ListView5.Column(4).caption, " Service Type");
+  EXPECT_EQ(page.ListView5.ColumnCount(), 5);
+  EXPECT_EQ(page.ListView5.Column(5).caption, " Service Type");
+  EXPECT_EQ(page.ListView5.Column(4).caption, "Publisher") << "the publisher stays where it is on every tab";
   EXPECT_EQ(page.ListView5.Column(3).caption, "Start Mode") << "the column holds the start mode";
   EXPECT_FALSE(page.Command6[1].Enabled());
   page.ShowView(StartupView::AddOns);
-  EXPECT_EQ(page.ListView5.ColumnCount(), 3);
+  EXPECT_EQ(page.ListView5.ColumnCount(), 4);
   texts.Set("306", "Ort");
   page.ShowView(StartupView::Programs);
   EXPECT_TRUE(page.Command6[1].Enabled());
@@ -171,6 +172,45 @@ TEST_F(StartupPageTest, ShowInRegistryOpensTheEditorAtTheDriversKey) {
   ASSERT_TRUE(lastKey);
   EXPECT_STREQ(lastKey->text.c_str(), ("\\HKEY_LOCAL_MACHINE\\" + key).c_str());
   EXPECT_EQ(machine.os.opened, std::vector<std::string>{"C:\\windows\\regedit.exe"});
+}
+
+}  // namespace
+}  // namespace startup
+
+namespace startup {
+namespace {
+
+TEST_F(StartupPageTest, ThePublisherColumnFillsInAsTheChecksAnswer) {
+  machine.shellFolders.files.insert("C:\\Second.exe");
+  machine.trust.files["C:\\First.exe"] = {{10, 1}, {platform::TrustVerdict::Verified, "Acme Ltd"}};
+  machine.trust.files["C:\\Second.exe"] = {{20, 1}, {platform::TrustVerdict::Unsigned, ""}};
+  machine.trust.gate.Hold();
+  page.ShowView(StartupView::Programs);
+  EXPECT_EQ(page.ListView5.Text(RowOf("First"), 4), "") << "the list shows before any file is checked";
+  machine.trust.gate.Open();
+  while (page.CheckingPublishers()) ASSERT_TRUE(backend.RunPosted());
+  EXPECT_EQ(page.ListView5.Text(RowOf("First"), 4), "Acme Ltd");
+  EXPECT_EQ(page.ListView5.Text(RowOf("Second"), 4), "(Unsigned)");
+  EXPECT_EQ(page.ListView5.Text(RowOf("Third"), 4), "") << "a command whose file is missing has no publisher";
+  EXPECT_EQ(machine.trust.mostAtOnce, 1);
+
+  page.ShowView(StartupView::Programs);
+  EXPECT_EQ(page.ListView5.Text(RowOf("First"), 4), "Acme Ltd") << "a known answer shows at once";
+}
+
+TEST_F(StartupPageTest, HidingWindowsEntriesLeavesOutWhatTheSystemsPublisherSigned) {
+  machine.shellFolders.files.insert("C:\\Second.exe");
+  machine.trust.files["C:\\First.exe"] = {{10, 1}, {platform::TrustVerdict::Verified, "Microsoft Windows"}};
+  machine.trust.files["C:\\Second.exe"] = {{20, 1}, {platform::TrustVerdict::NotTrusted, "Microsoft Windows"}};
+  page.SetHideWindowsEntries(true);
+  while (page.CheckingPublishers()) ASSERT_TRUE(backend.RunPosted());
+  EXPECT_EQ(RowOf("First"), -1);
+  EXPECT_NE(RowOf("Second"), -1) << "a name alone, without a trusted chain, proves nothing";
+  EXPECT_EQ(page.ListView5.Text(RowOf("Second"), 4), "(Not verified) Microsoft Windows");
+  page.ShowView(StartupView::Programs);
+  EXPECT_EQ(RowOf("First"), -1) << "a known answer hides the row at once";
+  page.SetHideWindowsEntries(false);
+  EXPECT_NE(RowOf("First"), -1);
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ TEST(TaskManagerMenuTest, EachListShowsTheEntriesThatActOnItsRows) {
        {"end_process_menu", "show_modules_menu", "separator_after_services", "set_priority_menu"}, true},
       // What acts on a connection's owner says so; no priority here.
       {ListSection::Connections, {"end_owner_menu", "owner_modules_menu", "separator_after_services"}, true},
-      {ListSection::Startup, {"edit_item_menu", "remove_item_menu", "separator_after_services"}, true},
+      {ListSection::Startup,
+       {"edit_item_menu", "remove_item_menu", "separator_after_services", "hide_windows_menu"},
+       true},
       {ListSection::Services,
        {"start_service_menu", "stop_service_menu", "pause_service_menu", "restart_service_menu",
         "remove_service_menu", "separator_after_services", "startup_mode_menu", "separator_before_properties"},

@@ -83,7 +83,7 @@ TEST_F(QuillonManagerSettings, AnEmptyStoreIsFilledWithTheDefaultsAtTheEndOfTheS
       {L"CheckForUpdates", L"1"}, {L"EnableRAM", L"1"}, {L"VesrinPassword", L""}, {L"ShowPopUp", L"1"},
       {L"PlaySound", L"1"}, {L"ActionKeys", L"1"}, {L"KeyHookForRestore", L"82"}, {L"KeyHookForDefrag", L"68"},
       {L"EnableEveryMinutes", L"0"}, {L"EveryMinutes", L"60"}, {L"DefragIfCPUless", L"1"}, {L"CPUlessValue", L"5"},
-      {L"Skin", L"Default"}, {L"Language", L"english"}};
+      {L"TrimForRules", L"0"}, {L"Skin", L"Default"}, {L"Language", L"english"}};
   for (const auto& [name, value] : expected) {
     EXPECT_EQ(Narrow(ReadValue(kSettingsKey, name)), Narrow(std::wstring(value))) << Narrow(std::wstring(name));
   }
