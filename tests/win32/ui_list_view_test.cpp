@@ -108,8 +108,11 @@ TEST_F(Win32ListView, IsAnOwnerDataReportListOfAllRows) {
   ASSERT_TRUE(ListView_GetColumn(window, 1, &column));
   EXPECT_STREQ(caption, L"CPU");
   EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_CENTER);
-  EXPECT_EQ(ColumnPixels(1), ui::ScaleOf(list).Pixels(1500));
-  EXPECT_EQ(ColumnPixels(3), ui::ScaleOf(list).Pixels(4500));
+  // Nobody sized the columns: the first fill fitted them to their texts.
+  EXPECT_EQ(ColumnPixels(1), ui::ScaleOf(list).Pixels(list.Column(1).width));
+  EXPECT_EQ(ColumnPixels(3), ui::ScaleOf(list).Pixels(list.Column(3).width));
+  EXPECT_LT(list.Column(1).width, 1500);
+  EXPECT_GT(ColumnPixels(3), ListView_GetStringWidth(window, L"C:\\Programs\\p0000.exe"));
 
   const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(GetPropW(window, L"ControlName")));
   wchar_t name[64] = {};
