@@ -63,6 +63,9 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
     else
       ShowView(StartupView::Programs);
   };
+  ListView5.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right && OnListMenu) OnListMenu();
+  };
   Command6[0].OnClick = [this] { EditStartupEntry(); };
   Command6[1].OnClick = [this] { RemoveTickedEntries(); };
   Command6[1].SetCaption("Remove");
@@ -122,6 +125,32 @@ void StartupPage::SelectFirst(bool select) {
     ListView5_ItemClick(0);
   }
   if (ListView5.Visible()) ListView5.SetFocus();
+}
+
+listutil::CurrentList StartupPage::ListNow() {
+  namespace title = listutil::export_title;
+  using listutil::SearchCategory;
+  using tasks::ListSection;
+  switch (view_) {
+    case StartupView::AddOns:
+      return {&ListView5, SearchCategory::AddOns, title::AddOns, ListSection::AddOns};
+    case StartupView::Drivers:
+      return {&ListView5, SearchCategory::Drivers, title::Drivers, ListSection::Drivers};
+    case StartupView::Programs:
+      break;
+  }
+  return {&ListView5, SearchCategory::Startup, title::StartupPrograms, ListSection::Startup};
+}
+
+listutil::RowFile StartupPage::SelectedFile() {
+  const std::string& key = ListView5.SelectedKey();
+  if (key.empty()) return {};
+  return {ListView5.TextOf(key, kCommandColumn), view_ == StartupView::Programs};
+}
+
+void StartupPage::WireListMenu(tasks::TaskManagerMenu& menu) {
+  menu.edit_item_menu.OnClick = [this] { EditStartupEntry(); };
+  menu.remove_item_menu.OnClick = [this] { RemoveTickedEntries(); };
 }
 
 void StartupPage::Hidden() {

@@ -11,6 +11,7 @@
 #include "app/tabbed_page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_page.h"
 #include "platform/platform.h"
 #include "startup/description_form2.h"
 #include "startup/startup_entries.h"
@@ -27,7 +28,7 @@ enum class StartupView { Programs = 1, AddOns = 2, Drivers = 3 };
 inline constexpr int kProgramImage = 1;
 inline constexpr int kDriverImage = 4;
 
-class StartupPage final : public app::TabbedPage {
+class StartupPage final : public app::TabbedPage, public listutil::ListPage {
  public:
   StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
               tasks::IconCache& icons);
@@ -38,6 +39,15 @@ class StartupPage final : public app::TabbedPage {
   StartupView View() const { return view_; }
   void Hidden() override;
   void ApplyLayout(const app::PageLayout& layout) override;
+  // One list, three views: startup programs, add-ons and drivers.
+  listutil::CurrentList ListNow() override;
+  // A startup program's command line names its file; add-ons and drivers
+  // name theirs.
+  listutil::RowFile SelectedFile() override;
+  std::vector<ui::ListView*> SortedLists() override { return {&ListView5}; }
+  listutil::ToolButtonSet ToolButtons() override { return {&Tools.Properties(), &Tools.Export(), &Tools.Search}; }
+  void WireListMenu(tasks::TaskManagerMenu& menu) override;
+  void ShowSelectedInRegistry() override { ShowInRegistry(); }
 
   void BuildStartupList();
   void BuildAddOnList();

@@ -27,6 +27,9 @@ namespace tasks {
 
 enum class ObjectsMode { Modules = 1, RegistryKeys = 2 };
 
+// A module row starts with the module's full path.
+inline constexpr int kModulePathColumn = 1;
+
 // What the view needs from the machine.
 struct ProcessObjectsSources {
   platform::Processes& processes;

@@ -7,11 +7,13 @@
 // in Combo6. Timer4 refreshes the process list under every view.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/run_state.h"
 #include "app/tabbed_page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_page.h"
 #include "platform/platform.h"
 #include "tasks/applications_view.h"
 #include "tasks/icon_cache.h"
@@ -24,7 +26,7 @@
 
 namespace tasks {
 
-class ProcessPage final : public app::TabbedPage {
+class ProcessPage final : public app::TabbedPage, public listutil::ListPage {
  public:
   ProcessPage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
               platform::Platform& platform, IconCache& icons, TaskManagerMenu& menu, ui::Timer& Timer4,
@@ -33,6 +35,12 @@ class ProcessPage final : public app::TabbedPage {
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const app::PageLayout& layout) override;
+  // The list of the tab shown: processes, applications, modules or keys.
+  listutil::CurrentList ListNow() override;
+  listutil::RowFile SelectedFile() override;
+  std::vector<ui::ListView*> SortedLists() override { return {&ListView1, &ListView7, &ListView6, &ListView8}; }
+  listutil::ToolButtonSet ToolButtons() override { return {&Tools.Properties(), &Tools.Export(), &Tools.Search}; }
+  void WireListMenu(TaskManagerMenu& menu) override;
 
   // The refresh tick; never overlaps itself.
   void Timer4_Timer();
@@ -57,8 +65,6 @@ class ProcessPage final : public app::TabbedPage {
 
   ProcessList& Processes() { return processes_; }
 
-  // F5 on the list builds the section again.
-  std::function<void()> OnRebuildSection;
 
   ui::ListView ListView1;
   ui::TextBox Text1;

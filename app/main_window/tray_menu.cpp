@@ -106,9 +106,9 @@ void Form5::RestoreWindow() {
     state_.LoadComplete = false;
     Show();
     SetWindowState(ui::WindowState::Maximized);
-    shownPage_ = 0;
+    shownSection_ = static_cast<int>(Section::Performance);
     ImgMAX_Click();
-    ShowOnlyPage(0);
+    ShowOnlyPageOf(shownSection_);
     ui::DoEvents();
     state_.LoadComplete = true;
     state_.WindowShownOnce = true;
