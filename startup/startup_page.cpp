@@ -160,12 +160,13 @@ void StartupPage::Hidden() {
 
 void StartupPage::BuildStartupList() {
   ListView5.Clear();
-  entries_ = ReadStartupEntries(platform_.registry, platform_.shellFolders);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const StartupEntry& entry = entries_[i];
-    const std::string key = std::to_string(i);
+  entries_.clear();
+  std::size_t next = 0;
+  for (StartupEntry& entry : ReadStartupEntries(platform_.registry, platform_.shellFolders)) {
+    const std::string key = std::to_string(next++);
     ListView5.AddRow(key, {entry.name, entry.command, entry.location});
     AddDetails(key, entry.command, "");
+    entries_.emplace(key, std::move(entry));
   }
   LoadListIcons(kProgramImage);
 }
@@ -210,8 +211,8 @@ void StartupPage::AddDetails(const std::string& key, const std::string& command,
 
 const StartupEntry* StartupPage::EntryOf(std::string_view key) const {
   if (view_ != StartupView::Programs || !ListView5.HasKey(key)) return nullptr;
-  const std::optional<std::uint64_t> index = common::ParseDigits(key);
-  return index && *index < entries_.size() ? &entries_[*index] : nullptr;
+  const auto entry = entries_.find(key);
+  return entry == entries_.end() ? nullptr : &entry->second;
 }
 
 void StartupPage::ListView5_ItemClick(int row) {

@@ -4,6 +4,7 @@
 // entry is renamed, given another command or removed; add-ons and drivers
 // open in the registry editor.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,7 +90,8 @@ class StartupPage final : public app::TabbedPage, public listutil::ListPage {
   platform::Platform& platform_;
   tasks::IconCache& icons_;
   StartupView view_ = StartupView::Programs;
-  std::vector<StartupEntry> entries_;  // the startup tab's rows, by their key
+  // The startup tab's entries by the keys of their rows.
+  std::map<std::string, StartupEntry, std::less<>> entries_;
   std::unique_ptr<Description_form2> nameDialog_;
   bool folderSelected_ = false;  // the selected startup entry is a file in a folder
   app::PageLayout layout_;

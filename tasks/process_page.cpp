@@ -73,7 +73,7 @@ ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n
 
 void ProcessPage::Shown() {
   lastMainList_ = MainList::Processes;
-  Strip.Tag.clear();
+  view_ = ProcessView::Processes;
   Strip.SetActiveTab(1);
   ShowOnly(ListView1, false);
   const bool sorted = ListView1.Sorted();
@@ -137,7 +137,7 @@ void ProcessPage::Timer4_Timer() {
   if (page_.OwnerForm().Visible()) {
     const RefreshOutcome outcome = processes_.RefreshProcessList();
     if (outcome.applicationsChanged && Strip.ActiveTab() == 2) applications_.Rebuild();
-    if (Strip.Tag == kApplicationsTag) applications_.KeepLive();
+    if (view_ == ProcessView::Applications) applications_.KeepLive();
   }
   busy_ = false;
   if (state_.ExitRequested) {

@@ -26,6 +26,9 @@
 
 namespace tasks {
 
+// The views of the page, by their tabs of TarvelTab1.
+enum class ProcessView { Processes = 1, Applications = 2, Modules = 3, RegistryKeys = 4 };
+
 class ProcessPage final : public app::TabbedPage, public listutil::ListPage {
  public:
   ProcessPage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
@@ -62,6 +65,8 @@ class ProcessPage final : public app::TabbedPage, public listutil::ListPage {
   void Combo6_Click();
   // The modules or keys of the chosen process are still being read.
   bool ListingObjects() const { return objects_.Listing(); }
+  // The view shown; the refresh keeps the applications view live.
+  ProcessView View() const { return view_; }
 
   ProcessList& Processes() { return processes_; }
 
@@ -83,8 +88,6 @@ class ProcessPage final : public app::TabbedPage, public listutil::ListPage {
  private:
   // The list a view shows, for the tab handlers.
   enum class MainList { Processes, Applications };
-  // TarvelTab1's tag names the view; the timer looks for the applications.
-  static constexpr std::string_view kApplicationsTag = "tasks";
 
   // The list menu with the entries that act on the rows of `list`.
   void OpenContextMenu(ListSection list);
@@ -113,6 +116,7 @@ class ProcessPage final : public app::TabbedPage, public listutil::ListPage {
   ApplicationsView applications_;
   ProcessObjectsView objects_;
   MainList lastMainList_ = MainList::Processes;
+  ProcessView view_ = ProcessView::Processes;
   // The row the name box and the details describe; they go with its process.
   std::string detailsKey_;
   bool busy_ = false;

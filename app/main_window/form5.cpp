@@ -170,7 +170,7 @@ void Form5::Form_Load() {
   RefreshOptimizerCaptions();
   // Sampling may start.
   samplingBlocked_ = false;
-  Timer1_Timer();
+  SampleNow();
   // Windows 2000 has no owner information in its TCP table.
   if (platform::IsWindows2000(platform_.os.Version())) ButtonsLbl[static_cast<int>(Section::Connections)].SetEnabled(false);
   if (!settings_.startMinimized) Show();
@@ -193,7 +193,7 @@ void Form5::Combo3_Click() {
   const int interval = static_cast<int>(SecondsForUpdate * 1000);
   for (ui::Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->SetInterval(interval);
   Timer1.SetEnabled(true);
-  Timer1_Timer();
+  SampleNow();
 }
 
 void Form5::Combo4_Click() {

@@ -128,8 +128,10 @@ class Form5 : public ui::Form {
   // the list tools and the list menu serve its lists. The window's own pages
   // are the rows of pages.cpp, in the order their buttons stand.
   void AddPage(PageRow row);
-  // The layout that belongs to the window's state now.
+  // The layout that belongs to the window's state now: the handler of the
+  // layout button, and what the callers mean by it.
   void ImgMAX_Click();
+  void ApplyLayout() { ImgMAX_Click(); }
   Layout AppliedLayout() const { return layout_; }
   // The page area's size in the layout applied now.
   PageLayout PageArea() const { return pageArea_; }
@@ -248,8 +250,10 @@ class Form5 : public ui::Form {
   // The search popup of a page's search button.
   void OpenSearchMenu(listutil::ListPage& page);
   void SearchFromMenu(listutil::SearchEngine engine);
-  // The page whose search button opened the search popup last.
+  // The page whose search button opened the search popup last, and what its
+  // list showed then.
   listutil::ListPage* searchPage_ = nullptr;
+  std::optional<listutil::SearchCategory> searchCategory_;
   listutil::ToolPictures toolPictures_ = listutil::DrawToolPictures();
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
@@ -383,7 +387,7 @@ class Form5 : public ui::Form {
     monitor_window::MonitorLook Look() override;
     std::string AppTitle() override;
     void MonitorSwitched(bool open) override;
-    void Tick() override { form_.Timer1_Timer(); }
+    void Tick() override { form_.SampleNow(); }
 
    private:
     Form5& form_;

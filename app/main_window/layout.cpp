@@ -24,7 +24,7 @@ void Form5::Form_Resize() {
   const ui::WindowState windowState = WindowState();
   if (windowState == ui::WindowState::Minimized) return;
   const Layout wanted = windowState == ui::WindowState::Maximized ? Layout::Maximized : Layout::Normal;
-  if (wanted != layout_) ImgMAX_Click();
+  if (wanted != layout_) ApplyLayout();
 }
 
 // The twips stay and the pixels change: the pages are laid out again (some
@@ -35,7 +35,7 @@ void Form5::Form_DpiChanged() {
   SetControls(pageArea_.width, pageArea_.height);
   PlacePages();
   skin_.TileBackground();
-  Timer1_Timer();
+  SampleNow();
   state_.LoadComplete = true;
 }
 
@@ -53,7 +53,7 @@ void Form5::ImgMAX_Click() {
     layout_ = wanted;
     PlacePages();
     skin_.TileBackground();
-    Timer1_Timer();
+    SampleNow();
     // The buffers follow the graphs' new widths and keep their samples.
     Histories.Dimension(Performance.Picture2[0].Width(), Network.Picture_Net.Width());
   }

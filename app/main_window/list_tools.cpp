@@ -77,18 +77,17 @@ void Form5::OpenSearchMenu(listutil::ListPage& page) {
   const listutil::CurrentList current = page.ListNow();
   if (!form6_ || !current.list || !current.category) return;
   searchPage_ = &page;
-  form6_->search_engines.Tag = std::string(listutil::WordOfCategory(*current.category));
+  searchCategory_ = current.category;
   ui::CurrentBackend().PopupMenu(*form6_, form6_->search_engines, nullptr);
 }
 
 void Form5::SearchFromMenu(SearchEngine engine) {
-  // The tag names the category; the list is the one of the page whose
-  // button opened the menu, since both the task manager and the
-  // connections page have a list of modules and one of registry keys.
-  const std::optional<SearchCategory> category = listutil::CategoryOfWord(form6_->search_engines.Tag);
+  // The category and the list are those of the page whose button opened the
+  // menu, since both the task manager and the connections page have a list
+  // of modules and one of registry keys.
   ui::ListView* list = searchPage_ ? searchPage_->ListNow().list : nullptr;
-  if (!category || !list) return;
-  ListTools.SearchWeb(engine, listutil::TermsOfSelection(*category, *list));
+  if (!searchCategory_ || !list) return;
+  ListTools.SearchWeb(engine, listutil::TermsOfSelection(*searchCategory_, *list));
 }
 
 std::string Form5::FileOf(const listutil::RowFile& file) {
