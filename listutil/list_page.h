@@ -11,7 +11,7 @@
 
 #include "controls/picture_button.h"
 #include "listutil/web_search.h"
-#include "tasks/task_menu.h"
+#include "listutil/task_menu.h"
 #include "ui/list_view.h"
 
 namespace listutil {

@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "startup/description_form2.h"
 #include "startup/startup_entries.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 

@@ -17,7 +17,7 @@
 #include "platform/file_versions.h"
 #include "platform/process_objects.h"
 #include "platform/processes.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/opened_handles.h"
 #include "ui/background_task.h"
 #include "ui/controls.h"

@@ -15,7 +15,7 @@
 #include "i18n/language_texts.h"
 #include "listutil/list_page.h"
 #include "platform/platform.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tray/form6.h"
 #include "tray/shortcuts/description_form.h"
 #include "tray/shortcuts/shortcut_file.h"
