@@ -29,14 +29,19 @@ ListColumnWidths ColumnWidthsOf(const ui::ListView& list) {
   return widths;
 }
 
+ListColumnWidths UnstoredWidthsOf(const ui::ListView& list) {
+  return ListColumnWidths{list.Name(), std::vector<int>(static_cast<std::size_t>(list.ColumnCount()), kUnstoredWidth)};
+}
+
 void ApplyColumnWidths(const ListColumnWidths& widths, ui::ListView& list) {
   const int columns = std::min(list.ColumnCount(), static_cast<int>(widths.widths.size()));
   for (int column = 1; column <= columns; ++column)
-    list.SetColumnWidth(column, widths.widths[static_cast<std::size_t>(column - 1)]);
+    if (const int width = widths.widths[static_cast<std::size_t>(column - 1)]; width != kUnstoredWidth)
+      list.SetColumnWidth(column, width);
 }
 
 void LoadColumnWidths(const platform::SettingsSection& section, ui::ListView& list) {
-  ListColumnWidths widths = ColumnWidthsOf(list);
+  ListColumnWidths widths = UnstoredWidthsOf(list);
   LoadColumnWidths(section, widths);
   ApplyColumnWidths(widths, list);
 }

@@ -13,8 +13,12 @@ namespace app {
 void LoadColumnWidths(const platform::SettingsSection& section, ListColumnWidths& list);
 void SaveColumnWidths(const platform::SettingsSection& section, const ListColumnWidths& list);
 
-// A list view's current widths under its name, and the way back.
+// A list view's current widths under its name, and the way back. A width of
+// kUnstoredWidth stands for a key that was never stored: that column keeps
+// its width and stays free to fit its content when the list first fills.
+inline constexpr int kUnstoredWidth = 0;
 ListColumnWidths ColumnWidthsOf(const ui::ListView& list);
+ListColumnWidths UnstoredWidthsOf(const ui::ListView& list);
 void ApplyColumnWidths(const ListColumnWidths& widths, ui::ListView& list);
 
 // Both at once, for one list view.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/app.h"
+
 namespace ui {
 namespace {
 
@@ -48,14 +50,63 @@ void ListView::SetColumnCaption(int column, std::string caption) {
 
 void ListView::SetColumnWidth(int column, int width) {
   width = std::max(width, 0);
-  if (column < 1 || column > ColumnCount() || Column(column).width == width) return;
-  columns_[static_cast<std::size_t>(column - 1)].width = width;
+  if (column < 1 || column > ColumnCount()) return;
+  ListColumn& sizing = columns_[static_cast<std::size_t>(column - 1)];
+  sizing.sized = true;
+  if (sizing.width == width) return;
+  sizing.width = width;
   Changed(Prop::Style);
 }
 
 void ListView::ReportColumnWidth(int column, int width) {
   if (column < 1 || column > ColumnCount()) return;
-  columns_[static_cast<std::size_t>(column - 1)].width = std::max(width, 0);
+  ListColumn& dragged = columns_[static_cast<std::size_t>(column - 1)];
+  dragged.width = std::max(width, 0);
+  dragged.sized = true;
+}
+
+void ListView::FitAfterFirstFill() {
+  if (fitAsked_) return;
+  fitAsked_ = true;
+  CurrentBackend().Post([self = std::weak_ptr<ListView*>(self_)] {
+    if (const auto list = self.lock()) (*list)->FitUnsizedColumns();
+  });
+}
+
+void ListView::FitUnsizedColumns() {
+  bool changed = false;
+  for (int column = 1; column <= ColumnCount(); ++column) {
+    ListColumn& fitting = columns_[static_cast<std::size_t>(column - 1)];
+    if (fitting.sized) continue;
+    const int width = FittedWidth(column);
+    changed = changed || width != fitting.width;
+    fitting.width = width;
+  }
+  if (changed) Changed(Prop::Style);
+}
+
+int ListView::FittedWidth(int column) const {
+  // Only the longest texts are measured: in a proportional font the widest
+  // is nearly always among them, and a list of thousands stays cheap.
+  constexpr std::size_t kMeasured = 4;
+  std::vector<const std::string*> longest;
+  for (const auto& row : rows_) {
+    const std::string& text = CellOf(*row, column).text;
+    const auto shorter = [](const std::string* a, const std::string* b) { return a->size() > b->size(); };
+    const auto place = std::upper_bound(longest.begin(), longest.end(), &text, shorter);
+    if (place - longest.begin() < static_cast<std::ptrdiff_t>(kMeasured)) longest.insert(place, &text);
+    if (longest.size() > kMeasured) longest.pop_back();
+  }
+  // The margins the list puts around a cell and around a caption (where the
+  // sort arrow goes), and the room a row's check box and image take.
+  const DpiScale scale = ScaleOf(*this);
+  const int cellMargin = scale.Twips(14);
+  const int captionMargin = scale.Twips(24);
+  const int rowMarks = column != 1 ? 0 : scale.Twips((smallIcons_ ? 20 : 0) + (checkBoxes_ ? 20 : 0));
+  int width = MeasureText(*this, Column(column).caption, Font()).width + captionMargin;
+  for (const std::string* text : longest)
+    width = std::max(width, MeasureText(*this, *text, Font()).width + cellMargin + rowMarks);
+  return std::clamp(width, kNarrowestFit, kWidestFit);
 }
 
 // --- rows ---
@@ -70,6 +121,7 @@ bool ListView::AddRow(std::string key, std::vector<std::string> texts, int small
   const std::size_t place = sorted_ ? SortedPlace(*row) : rows_.size();
   byKey_.emplace(row->key, row.get());
   Insert(std::move(row), place);
+  FitAfterFirstFill();
   Changed(Prop::Items);
   TellRowsChanged(static_cast<int>(place), RowCount() - 1);
   return true;

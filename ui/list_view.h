@@ -25,6 +25,9 @@ struct ListColumn {
   std::string caption;
   int width = 1440;  // twips
   Alignment alignment = Alignment::Left;
+  // Someone chose the width: a saved setting, a layout or the user's drag.
+  // A column nobody sized fits its caption and its cells at the first fill.
+  bool sized = false;
 };
 
 enum class SortOrder { Ascending, Descending };
@@ -59,6 +62,12 @@ class ListView : public Control {
   void SetColumnWidth(int column, int width);
   // The user dragged a column's edge: the width is stored, the window has it.
   void ReportColumnWidth(int column, int width);
+  // Sizes every column nobody sized to its caption and its widest cell, in
+  // the list's font, between kNarrowestFit and kWidestFit. The first row a
+  // list gets asks for this once, run after the message that fills the list.
+  void FitUnsizedColumns();
+  static constexpr int kNarrowestFit = 240;  // twips
+  static constexpr int kWidestFit = 7200;
 
   // --- rows ---
   // A row is one thing in every order: it is added whole, and every later
@@ -177,6 +186,9 @@ class ListView : public Control {
   void Renumber(std::size_t from, std::size_t to);
   void SortRows();
   void TellRowsChanged(int first, int last);
+  // Posts FitUnsizedColumns once, for the first fill.
+  void FitAfterFirstFill();
+  int FittedWidth(int column) const;
 
   std::vector<ListColumn> columns_;
   std::vector<std::unique_ptr<Row>> rows_;
@@ -190,6 +202,9 @@ class ListView : public Control {
   bool gridLines_ = false;
   bool fullRowSelect_ = false;
   bool checkBoxes_ = false;
+  bool fitAsked_ = false;
+  // Lets a posted fit find out whether the list is still there.
+  std::shared_ptr<ListView*> self_ = std::make_shared<ListView*>(this);
 };
 
 }  // namespace ui

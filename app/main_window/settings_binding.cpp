@@ -46,9 +46,9 @@ SettingsEnvironment Form5::SettingsEnvironmentNow() {
 }
 
 void Form5::LoadSettings() {
-  // The lists' widths now are the defaults of their keys.
+  // A column without a stored width keeps its own and fits its content.
   settings_.columnWidths.clear();
-  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(ColumnWidthsOf(*list));
+  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(UnstoredWidthsOf(*list));
   storage_->LoadSettings(settings_);
   for (const ListColumnWidths& widths : settings_.columnWidths)
     for (ui::ListView* list : KeptColumnLists(*this))

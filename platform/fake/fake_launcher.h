@@ -76,14 +76,15 @@ class FakeWeb final : public Web {
   // Fetches asked for so far; read it once the fetching thread has ended.
   std::atomic<int> fetches = 0;
   // Held, a fetch waits as a server that never answers does, until the gate
-  // opens or the fetch is asked to stop.
+  // opens or the fetch is asked to stop. Declared last, so that it outlives nothing a call uses (CallGate::Call).
   CallGate server;
 
   bool IsOnline() override { return online; }
   std::optional<std::string> Fetch(std::string_view address, std::size_t limitBytes,
                                    std::stop_token stop = {}) override {
     ++fetches;
-    if (!server.Pass(stop)) return std::nullopt;
+    const CallGate::Call call(server, std::move(stop));
+    if (!call.Passed()) return std::nullopt;
     const auto answer = answers.find(address);
     if (answer == answers.end() || answer->second.size() > limitBytes) return std::nullopt;
     return answer->second;

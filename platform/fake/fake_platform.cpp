@@ -109,7 +109,7 @@ VolumeFigures FakeDrives::ReadVolume(std::string_view root) {
 }
 
 bool FakeDrives::CanListRoot(std::string_view root) {
-  gate.Pass();
+  const CallGate::Call call(gate);
   auto it = drives.find(std::string(root));
   return it != drives.end() && it->second.ready;
 }

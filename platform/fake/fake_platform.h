@@ -80,15 +80,17 @@ class FakeDrives final : public Drives {
   };
   std::map<std::string, Drive> drives{{"C:\\", Drive{}}};  // keyed by root
   int queries = 0;
-  // Held, a drive's root waits at it before it answers, as a sleeping disk
-  // or a far share does.
-  CallGate gate;
 
   std::vector<std::string> LogicalDriveStrings() override;
   DriveType DriveTypeOf(std::string_view root) override;
   DiskPerformanceResult QueryDiskPerformance(std::string_view deviceName) override;
   VolumeFigures ReadVolume(std::string_view root) override;
   bool CanListRoot(std::string_view root) override;
+
+  // Held, a drive's root waits at it before it answers, as a sleeping disk
+  // or a far share does. Declared last, so that it outlives nothing a call
+  // uses (CallGate::Call).
+  CallGate gate;
 };
 
 // An interface table and adapter list the test writes.

@@ -41,7 +41,7 @@ FakeHandle& FakeProcessObjects::AddHandle(ProcessId id, std::uint64_t handleValu
 }
 
 std::vector<std::string> FakeProcessObjects::ModulePaths(ProcessId id) {
-  moduleGate.Pass();
+  const CallGate::Call call(moduleGate);
   const auto it = modules.find(id);
   return it == modules.end() ? std::vector<std::string>{} : it->second;
 }

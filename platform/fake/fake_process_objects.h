@@ -28,8 +28,6 @@ class FakeProcessObjects final : public ProcessObjects {
 
   std::vector<ProcessId> opened;            // every process opened for its handles
   std::vector<std::string> namedTypesAsked;  // the type of every object asked for its name
-  // Held, a module listing waits at it, as one whose files sit on a far share.
-  CallGate moduleGate;
 
   // A handle of `id` whose object has that type and name; answers it for the test to adjust.
   FakeHandle& AddHandle(ProcessId id, std::uint64_t handleValue, std::string typeName, std::string name = {});
@@ -37,6 +35,10 @@ class FakeProcessObjects final : public ProcessObjects {
   std::vector<std::string> ModulePaths(ProcessId id) override;
   std::vector<SystemHandle> HandleTable() override;
   std::unique_ptr<HandleOwner> OpenHandleOwner(ProcessId id) override;
+
+  // Held, a module listing waits at it, as one whose files sit on a far share.
+  // Declared last, so that it outlives nothing a call uses (CallGate::Call).
+  CallGate moduleGate;
 };
 
 }  // namespace platform::fake

@@ -60,7 +60,7 @@ std::optional<ServiceRecord> FakeServices::Query(std::string_view name) {
 }
 
 ServiceReply FakeServices::Send(std::string_view name, ServiceCommand command) {
-  manager.Pass();
+  const CallGate::Call call(manager);
   const CommandEffect effect = EffectOf(command);
   calls.push_back(std::string(effect.verb) + " " + std::string(name));
   const auto found = services.find(name);
@@ -72,7 +72,7 @@ ServiceReply FakeServices::Send(std::string_view name, ServiceCommand command) {
 }
 
 ServiceReply FakeServices::SetStartType(std::string_view name, ServiceStartType startType) {
-  manager.Pass();
+  const CallGate::Call call(manager);
   calls.push_back("StartType " + std::string(name) + " " + std::to_string(static_cast<int>(startType)));
   const auto found = services.find(name);
   if (found == services.end()) return {false, "The specified service does not exist as an installed service."};
@@ -82,7 +82,7 @@ ServiceReply FakeServices::SetStartType(std::string_view name, ServiceStartType 
 }
 
 ServiceReply FakeServices::Delete(std::string_view name) {
-  manager.Pass();
+  const CallGate::Call call(manager);
   calls.push_back("Delete " + std::string(name));
   const auto found = services.find(name);
   if (found == services.end()) return {false, "The specified service does not exist as an installed service."};

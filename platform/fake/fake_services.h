@@ -24,8 +24,6 @@ class FakeServices final : public Services {
   // "StartType name 4", "Delete name", in order.
   std::vector<std::string> calls;
   int queries = 0;
-  // Held, every command waits at it as a busy service manager keeps one.
-  CallGate manager;
 
   // A service in `state` that accepts stop and pause, started on demand.
   ServiceRecord& Add(std::string name, std::string displayName, ServiceState state = ServiceState::Running);
@@ -42,6 +40,11 @@ class FakeServices final : public Services {
     int readsLeft;
   };
   std::map<std::string, Transition, std::less<>> pending_;
+
+ public:
+  // Held, every command waits at it as a busy service manager keeps one.
+  // Declared last, so that it outlives nothing a call uses (CallGate::Call).
+  CallGate manager;
 };
 
 }  // namespace platform::fake

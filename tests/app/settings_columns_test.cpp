@@ -86,6 +86,10 @@ TEST_F(SettingsColumnsTest, AListViewKeepsItsWidthsUnderItsOwnName) {
   EXPECT_EQ(form.ListView20.Column(1).width, 1300);
   EXPECT_EQ(form.ListView20.Column(2).width, 2000);
   EXPECT_EQ(form.ListView20.Column(3).width, 2000);
+  form.ListView20.AddRow("1", {"TCP", "127.0.0.1:80"});
+  backend.DoEvents();
+  EXPECT_EQ(form.ListView20.Column(1).width, 1300) << "a stored width wins over the fit";
+  EXPECT_LT(form.ListView20.Column(2).width, 2000) << "a column without a stored width fits its content";
 
   backend.DragColumnEdge(form.ListView20, 3, 150);
   backend.DragColumnEdge(form.ListView20, 2, 2600);

@@ -245,6 +245,7 @@ TEST_F(ServicesPageTest, WhileTheManagerKeepsACommandTheWindowRunsAndTheResultLa
   int ticks = 0;
   sampling.OnTimer = [&] { ++ticks; };
   page.Shown();
+  backend.DoEvents();  // the filled list fits its columns
   Select("Alpha");
   machine.services.manager.Hold();
   backend.Click(page.ServicesBtn[0]);
@@ -276,6 +277,7 @@ TEST_F(ServicesPageTest, WhileTheManagerKeepsACommandTheWindowRunsAndTheResultLa
 
 TEST_F(ServicesPageTest, AResultThatComesAfterThePageWasLeftStillTellsARefusal) {
   page.Shown();
+  backend.DoEvents();  // the filled list fits its columns
   Select("Beta");
   machine.services.refused.insert("Beta");
   machine.services.manager.Hold();

@@ -35,6 +35,7 @@ class ProcessObjectsViewTest : public ::testing::Test {
   }
   void Settle() {
     while (view.Listing()) ASSERT_TRUE(backend.RunPosted());
+    backend.DoEvents();  // and what the filled lists posted for themselves (their column fit)
   }
   std::vector<std::string> Texts(const ui::ListView& list, int column = 1) const {
     std::vector<std::string> texts;

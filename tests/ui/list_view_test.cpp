@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ui/app.h"
 #include "ui/form.h"
 #include "ui/headless/headless_backend.h"
 #include "ui/image_list.h"
@@ -277,6 +279,53 @@ TEST_F(ListViewTest, TenThousandRowsAreFoundByKeyAndUpdatedRowByRow) {
 }
 
 // --- the user ---
+
+// --- column widths at the first fill ---
+
+TEST_F(ListViewTest, ColumnsNobodySizedFitTheirCaptionAndWidestCellOnceFilled) {
+  list.SetColumnWidth(3, 3000);  // a saved or laid-out width, equal to the one it had
+  const std::string longName = "a-process-with-a-long-name.exe";
+  list.AddRow("@1", {"a.exe", "1"});
+  list.AddRow("@2", {longName, "2"});
+  list.AddRow("@3", {"medium-name.exe", "3", "C:\\a\\very\\long\\path\\that\\would\\fit\\otherwise.exe"});
+  EXPECT_EQ(list.Column(1).width, 1500) << "the fill is not done until its message is";
+  backend.DoEvents();
+
+  const auto measured = [&](std::string_view text) { return ui::MeasureText(list, text, list.Font()).width; };
+  EXPECT_GT(list.Column(1).width, measured(longName)) << "the widest cell shows whole, with its margin";
+  EXPECT_LT(list.Column(1).width, measured(longName + "wwww"));
+  EXPECT_GT(list.Column(2).width, measured("CPU")) << "a caption wider than its cells shows whole";
+  EXPECT_LT(list.Column(2).width, measured("CPU") + 600) << "with no more than its margin";
+  EXPECT_EQ(list.Column(3).width, 3000) << "a width someone chose wins";
+
+  const int fitted = list.Column(1).width;
+  list.Clear();
+  list.AddRow("@4", {longName + longName});
+  backend.DoEvents();
+  EXPECT_EQ(list.Column(1).width, fitted) << "only the first fill sizes the columns";
+}
+
+TEST_F(ListViewTest, FittedWidthsStayBetweenTheNarrowestAndTheWidestAndLeaveDraggedColumns) {
+  list.SetColumnCaption(2, "");
+  list.AddRow("@1", {std::string(400, 'w'), ""});
+  backend.DragColumnEdge(list, 3, 2222);
+  backend.DoEvents();
+  EXPECT_EQ(list.Column(1).width, ui::ListView::kWidestFit);
+  EXPECT_GE(list.Column(2).width, ui::ListView::kNarrowestFit);
+  EXPECT_LT(list.Column(2).width, 600) << "an empty column keeps room for its sort arrow only";
+  EXPECT_EQ(list.Column(3).width, 2222) << "the user's drag wins";
+}
+
+TEST_F(ListViewTest, AListGoneBeforeItsFitRunsIsLeftAlone) {
+  {
+    ListForm other;
+    other.Load();
+    other.ListView1.AddRow("@1", {"gone"});
+  }
+  list.AddRow("@1", {"here"});
+  backend.DoEvents();  // the first fit finds no list (the sanitizers watch), the second does
+  EXPECT_LT(list.Column(1).width, 1500);
+}
 
 TEST_F(ListViewTest, ClicksSelectTheRowAndRaiseTheirEvents) {
   AddRows({"a", "b", "c"});
