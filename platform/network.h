@@ -38,11 +38,12 @@ struct InterfaceRow {
   std::string description;  // as the system gives it, UTF-8
 };
 
-// The addresses of one adapter, found by its hardware address.
+// The addresses of one interface (the loopback too), found by its index in
+// the interface table.
 struct AdapterAddresses {
-  std::vector<std::uint8_t> physicalAddress;
+  std::uint32_t index = 0;
   std::string ipAddress;  // the first IPv4 address, dotted
-  std::string gateway;    // the first gateway, dotted
+  std::string gateway;    // the first IPv4 gateway, dotted
 };
 
 class Network {

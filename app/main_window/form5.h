@@ -232,6 +232,9 @@ class Form5 : public ui::Form {
   // Shows the frame of a section's page and hides the others; the page shown
   // before hears that it is hidden.
   void ShowOnlyPageOf(int section);
+  // The two halves of ShowOnlyPageOf, for a page that fills itself between them.
+  void HidePages(int next);
+  void RevealPage();
   // The list page shown; none on the other pages.
   listutil::ListPage* ShownListPage() const;
   // The list menu's entries that every list has: export, file properties,

@@ -31,16 +31,30 @@ listutil::ListPage* Form5::ShownListPage() const {
   return shown ? shown->list : nullptr;
 }
 
-void Form5::ShowOnlyPageOf(int section) {
-  const PageRow* shown = RowOf(section);
+void Form5::HidePages(int next) {
+  // The page that goes leaves the screen before it empties its lists, and
+  // the next one fills its lists out of sight: no page draws over another,
+  // and a list is drawn once, filled.
+  for (const PageRow& row : pages_)
+    if (row.frame) row.frame->SetVisible(false);
+  const PageRow* coming = RowOf(next);
   const PageRow* previous = RowOf(shownSection_);
-  const Page* shownPage = shown ? shown->page : nullptr;
-  if (previous && previous->page && previous->page != shownPage) previous->page->Hidden();
-  // The views of one page share its frame, which stays shown between them.
+  const Page* comingPage = coming ? coming->page : nullptr;
+  if (previous && previous->page && previous->page != comingPage) previous->page->Hidden();
+  shownSection_ = next;
+}
+
+void Form5::RevealPage() {
+  // The views of one page share its frame.
+  const PageRow* shown = RowOf(shownSection_);
   const ui::Frame* shownFrame = shown ? shown->frame : nullptr;
   for (const PageRow& row : pages_)
     if (row.frame) row.frame->SetVisible(row.frame == shownFrame);
-  shownSection_ = section;
+}
+
+void Form5::ShowOnlyPageOf(int section) {
+  HidePages(section);
+  RevealPage();
 }
 
 void Form5::ShowSection(int index) {
@@ -58,11 +72,12 @@ void Form5::ShowSection(int index) {
   // The skin's background passes to the pages of Frame1; the options page
   // takes no part.
   if (row->frame && Frame1.Find(row->frame->Index()) == row->frame) skin_.MoveBackground(row->frame->Index());
-  ShowOnlyPageOf(index);
+  HidePages(index);
   row->page->Shown();
   if (row->opened) row->opened();
   // The list menu's entries follow the list the page shows now.
   TaskMenu.ShowEntriesFor(row->list ? row->list->ListNow().menuEntries : tasks::ListSection::Other);
+  RevealPage();
   ui::DoEvents();
 }
 

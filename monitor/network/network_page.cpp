@@ -187,7 +187,7 @@ void NetworkPage::ShowStaticFigures(const CInterface& item) {
   Label30[2].SetCaption(SpeedText(item.Row.speed));
   platform::AdapterAddresses addresses;
   for (const platform::AdapterAddresses& adapter : network_.ReadAdapters()) {
-    if (!item.Row.physicalAddress.empty() && adapter.physicalAddress == item.Row.physicalAddress) {
+    if (adapter.index == item.Row.index) {
       addresses = adapter;
       break;
     }

@@ -104,9 +104,15 @@ GetIfTable2Function FindGetIfTable2() {
   return LibraryFunction<GetIfTable2Function>(::GetModuleHandleW(L"iphlpapi.dll"), "GetIfTable2");
 }
 
-std::string Dotted(const IP_ADDR_STRING& address) {
-  const char* text = address.IpAddress.String;
-  return std::string(text, strnlen(text, sizeof address.IpAddress.String));
+// An IPv4 socket address as "a.b.c.d"; "" for another family.
+std::string Dotted(const SOCKET_ADDRESS& address) {
+  if (address.lpSockaddr == nullptr || address.lpSockaddr->sa_family != AF_INET ||
+      address.iSockaddrLength < static_cast<INT>(sizeof(sockaddr_in)))
+    return {};
+  const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(address.lpSockaddr);
+  const auto& bytes = ipv4->sin_addr.S_un.S_un_b;
+  return std::to_string(bytes.s_b1) + "." + std::to_string(bytes.s_b2) + "." + std::to_string(bytes.s_b3) + "." +
+         std::to_string(bytes.s_b4);
 }
 
 }  // namespace
@@ -123,15 +129,26 @@ std::optional<std::vector<InterfaceRow>> Win32Network::ReadInterfaceTable() {
 }
 
 std::vector<AdapterAddresses> Win32Network::ReadAdapters() {
+  // Unlike the older adapter list, this one has the loopback and the index
+  // that the interface table uses. The size may grow between the two calls.
+  constexpr ULONG kFlags = GAA_FLAG_INCLUDE_GATEWAYS | GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST |
+                           GAA_FLAG_SKIP_DNS_SERVER | GAA_FLAG_SKIP_FRIENDLY_NAME;
   std::vector<AdapterAddresses> adapters;
-  ULONG size = 0;
-  if (::GetAdaptersInfo(nullptr, &size) != ERROR_BUFFER_OVERFLOW || size == 0) return adapters;
-  std::vector<std::byte> buffer(size);
-  auto* first = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
-  if (::GetAdaptersInfo(first, &size) != NO_ERROR) return adapters;
-  for (const IP_ADAPTER_INFO* info = first; info != nullptr; info = info->Next) {
-    adapters.push_back(AdapterAddresses{Address(info->Address, info->AddressLength, sizeof info->Address),
-                                        Dotted(info->IpAddressList), Dotted(info->GatewayList)});
+  ULONG size = 16 * 1024;
+  std::vector<std::byte> buffer;
+  ULONG result = ERROR_BUFFER_OVERFLOW;
+  for (int attempt = 0; attempt < 3 && result == ERROR_BUFFER_OVERFLOW; ++attempt) {
+    buffer.resize(size);
+    result = ::GetAdaptersAddresses(AF_INET, kFlags, nullptr, reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()),
+                                    &size);
+  }
+  if (result != NO_ERROR) return adapters;
+  for (auto* adapter = reinterpret_cast<const IP_ADAPTER_ADDRESSES*>(buffer.data()); adapter != nullptr;
+       adapter = adapter->Next) {
+    AdapterAddresses addresses{adapter->IfIndex, {}, {}};
+    if (adapter->FirstUnicastAddress) addresses.ipAddress = Dotted(adapter->FirstUnicastAddress->Address);
+    if (adapter->FirstGatewayAddress) addresses.gateway = Dotted(adapter->FirstGatewayAddress->Address);
+    adapters.push_back(std::move(addresses));
   }
   return adapters;
 }

@@ -9,6 +9,7 @@ namespace {
 platform::InterfaceRow Row(std::uint64_t luid, std::string description, std::uint32_t type) {
   platform::InterfaceRow row;
   row.luid = luid;
+  row.index = static_cast<std::uint32_t>(luid);
   row.description = std::move(description);
   row.type = type;
   row.speed = 100000000;
@@ -23,7 +24,7 @@ class Form5NetworkTest : public Form5Fixture {
   std::string& Stored(const char* key) { return machine.settings.values[{"Tarvel", "Quillon Manager", key}]; }
   Form5NetworkTest() {
     machine.network.rows = std::vector<platform::InterfaceRow>{Row(1, "Loopback", 24), Row(2, "Ethernet", 6)};
-    machine.network.adapters = {{{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x02}, "192.168.1.20", "192.168.1.1"}};
+    machine.network.adapters = {{1, "127.0.0.1", ""}, {2, "192.168.1.20", "192.168.1.1"}};
     machine.os.separators = common::NumberSeparators{".", ","};
     Stored("Cur_Index_Adapter") = "2";
   }
@@ -73,7 +74,11 @@ TEST_F(Form5NetworkTest, ChoosingAnotherInterfaceEmptiesGraphsAndPeaks) {
   EXPECT_EQ(f.Network.Meter().PeakDownload, 0);
   EXPECT_EQ(f.Histories.DownloadHistory.At(1), 0);
   EXPECT_EQ(f.Network.Label47.Caption(), "Loopback");
-  EXPECT_EQ(f.Network.Label43.Caption(), "") << "no adapter record: empty addresses";
+  EXPECT_EQ(f.Network.Label43.Caption(), "127.0.0.1") << "the loopback has its address too";
+  EXPECT_EQ(f.Network.Label42.Caption(), "");
+  machine.network.adapters.clear();
+  f.Network.Combo5.SetListIndex(1);
+  EXPECT_EQ(f.Network.Label43.Caption(), "") << "no address record: empty addresses";
 }
 
 TEST_F(Form5NetworkTest, TheChoiceSurvivesAnInterfaceInsertedBeforeIt) {

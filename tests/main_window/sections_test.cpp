@@ -98,6 +98,22 @@ INSTANTIATE_TEST_SUITE_P(EveryButton, Form5SectionTableTest,
                                          SectionCase{10, 8}, SectionCase{9, 7}, SectionCase{7, 5}, SectionCase{8, 4},
                                          SectionCase{3, 3}, SectionCase{6, kOptionsPage}));
 
+TEST_F(Form5SectionsTest, APageEmptiesAndFillsItsListsOffTheScreen) {
+  machine.services.Add("Alpha", "Alpha Service");
+  machine.processes.Add(4, "System");
+  machine.processes.Add(100, "alpha.exe", 4, "C:\\alpha.exe");
+  app::Form5& f = Start();
+  backend.Click(f.ButtonsLbl[static_cast<int>(app::Section::Services)]);
+  ASSERT_GT(f.Services.ListView4.RowCount(), 0);
+  ASSERT_TRUE(f.Services.ListView4.IsShowing());
+  backend.ClearRepaintedRows();
+  backend.Click(f.ButtonsLbl[static_cast<int>(app::Section::TaskManager)]);
+  EXPECT_GT(f.TaskManager.ListView1.RowCount(), 0);
+  EXPECT_TRUE(f.TaskManager.ListView1.IsShowing());
+  EXPECT_EQ(backend.RepaintsOnScreen(f.TaskManager.ListView1), 0) << "the process list is shown once, filled";
+  EXPECT_EQ(backend.RepaintsOnScreen(f.Services.ListView4), 0) << "the services list empties out of sight";
+}
+
 TEST_F(Form5SectionsTest, TheLockButtonAndTheStartupViewsLeaveTheMarkerWhereItIs) {
   app::Form5& f = Start();
   backend.Click(f.ButtonsLbl[7]);

@@ -1,5 +1,5 @@
-// The interface table with 64-bit counters and the loopback traffic that the
-// network page measures.
+// The interface table with 64-bit counters, the addresses found by the
+// table's index, and the loopback traffic that the network page measures.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -32,6 +32,18 @@ TEST(Win32NetworkTest, TheTableListsTheLoopbackWithADescription) {
   const InterfaceRow* loopback = Loopback(*rows);
   ASSERT_NE(loopback, nullptr);
   EXPECT_FALSE(loopback->description.empty());
+}
+
+TEST(Win32NetworkTest, TheLoopbackHasItsAddressUnderItsTableIndex) {
+  Win32Network network;
+  const auto rows = network.ReadInterfaceTable();
+  ASSERT_TRUE(rows && Loopback(*rows));
+  const std::vector<AdapterAddresses> adapters = network.ReadAdapters();
+  const auto found = std::find_if(adapters.begin(), adapters.end(), [&](const AdapterAddresses& adapter) {
+    return adapter.index == Loopback(*rows)->index;
+  });
+  ASSERT_NE(found, adapters.end()) << "no address record for the loopback's index " << Loopback(*rows)->index;
+  EXPECT_EQ(found->ipAddress, "127.0.0.1");
 }
 
 TEST(Win32NetworkTest, LoopbackTrafficMovesItsCounters) {

@@ -53,7 +53,10 @@ class HeadlessBackend::ControlPeer : public Peer {
 class HeadlessBackend::ListPeer final : public ControlPeer, public ListViewPeer {
  public:
   ListPeer(HeadlessBackend& backend, ListView& list) : ControlPeer(backend, list), list_(list) {}
-  void RowsChanged(int first, int last) override { backend_.repaints_[&list_].push_back(RowRange{first, last}); }
+  void RowsChanged(int first, int last) override {
+    backend_.repaints_[&list_].push_back(RowRange{first, last});
+    if (list_.IsShowing()) ++backend_.repaintsOnScreen_[&list_];
+  }
 
  private:
   const ListView& list_;
@@ -289,6 +292,11 @@ const std::vector<RowRange>& HeadlessBackend::RepaintedRows(const ListView& list
   static const std::vector<RowRange> none;
   auto it = repaints_.find(&list);
   return it == repaints_.end() ? none : it->second;
+}
+
+int HeadlessBackend::RepaintsOnScreen(const ListView& list) const {
+  const auto it = repaintsOnScreen_.find(&list);
+  return it == repaintsOnScreen_.end() ? 0 : it->second;
 }
 
 void HeadlessBackend::DoubleClickRow(ListView& list, int row) {

@@ -176,7 +176,12 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   int SyncCount(const Timer& timer) const;
   // Every repaint of rows the list's window was told of, in order.
   const std::vector<RowRange>& RepaintedRows(const ListView& list) const;
-  void ClearRepaintedRows() { repaints_.clear(); }
+  // How many of those came while the list was on the screen.
+  int RepaintsOnScreen(const ListView& list) const;
+  void ClearRepaintedRows() {
+    repaints_.clear();
+    repaintsOnScreen_.clear();
+  }
 
   // The hourglass over the program's windows now, and how often it came up.
   bool BusyCursorShown() const { return busyCursorShown_; }
@@ -281,6 +286,7 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   std::vector<std::function<void()>> posted_;  // under postedMutex_
   std::map<std::pair<const void*, Prop>, int> syncs_;
   std::map<const ListView*, std::vector<RowRange>> repaints_;
+  std::map<const ListView*, int> repaintsOnScreen_;
   std::map<const Form*, int> formDpi_;
   std::vector<Form*> forms_;  // those with a window, in the order they got it
   int doEventsCalls_ = 0;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/utf.h"
+#include "ui/win32/redraw_pause.h"
 
 namespace ui::win32 {
 namespace {
@@ -55,13 +56,13 @@ void ComboBoxPeer::Sync(ui::Prop changed) {
 
 void ComboBoxPeer::FillItems() {
   updating_ = true;
-  SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
-  SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
-  for (const std::string& item : combo_.Items()) {
-    SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(common::Widen(item).c_str()));
+  {
+    const RedrawPause pause(Handle());
+    SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : combo_.Items()) {
+      SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(common::Widen(item).c_str()));
+    }
   }
-  SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(Handle(), nullptr, TRUE);
   updating_ = false;
   ShowChoice();
 }

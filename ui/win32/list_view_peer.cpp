@@ -9,6 +9,7 @@
 #include "common/ascii.h"
 #include "common/utf.h"
 #include "ui/win32/dib_section.h"
+#include "ui/win32/redraw_pause.h"
 
 namespace ui::win32 {
 namespace {
@@ -70,22 +71,26 @@ void ListViewPeer::Sync(ui::Prop changed) {
     case ui::Prop::Value:
       ShowSelection();
       break;
-    case ui::Prop::Style:
+    case ui::Prop::Style: {
+      const RedrawPause pause(Handle());
       ShowOptions();
       ShowColumns();
       ShowImages();
       InvalidateRect(Handle(), nullptr, TRUE);
       break;
+    }
     case ui::Prop::Colors:
       ShowColors();
       ControlPeer::Sync(changed);
       break;
     case ui::Prop::Caption:  // a list shows no caption
       break;
-    case ui::Prop::Scale:
+    case ui::Prop::Scale: {
       ControlPeer::Sync(changed);
+      const RedrawPause pause(Handle());
       ShowColumns();
       break;
+    }
     default:
       ControlPeer::Sync(changed);
       break;
