@@ -2,6 +2,8 @@
 // A page of the main window: the controls under one frame of the page area,
 // shown when its section button is pressed. The main window talks to its
 // pages through this interface only, so a page is a room of its own.
+#include <functional>
+
 #include "app/settings.h"
 #include "monitor/sample.h"
 
@@ -28,6 +30,10 @@ class Page {
   virtual void SaveSettings(Settings&) const {}
   // A sampling tick's figures, while the window shows figures.
   virtual void ShowSample(const monitor::Sample&) {}
+
+  // Raised when the page asks to be shown afresh, as its button shows it
+  // (F5 on a list that is built when the page is shown).
+  std::function<void()> OnRebuildSection;
 };
 
 }  // namespace app

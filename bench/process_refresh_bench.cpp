@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/fake/fake_platform.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/process_list.h"
 #include "ui/form.h"
 #include "ui/headless/headless_backend.h"

@@ -45,4 +45,10 @@ inline std::string_view FolderPart(std::string_view path) {
   return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1);
 }
 
+// The part after the last "\", extension kept ("C:\\a\\b.txt" -> "b.txt").
+inline std::string_view FileNamePart(std::string_view path) {
+  const std::size_t slash = path.rfind('\\');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace common

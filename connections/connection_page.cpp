@@ -103,6 +103,8 @@ void ConnectionPage::Shown() {
     ListView20.SetSelectedRow(0);
     ListView20_ItemClick(0);
   }
+  // The refresh timer is the connections page's too: it ticks for the page shown.
+  timer4_.OnTimer = [this] { Timer4_Timer(); };
   timer4_.SetInterval(timer1_.Interval());
   busy_ = false;
   timer4_.SetEnabled(true);
@@ -247,6 +249,29 @@ bool ConnectionPage::ConnectionsTabActive() const {
 void ConnectionPage::EnableRowButtons(bool enabled) {
   Command3.SetEnabled(enabled);
   Command4[1].SetEnabled(enabled);
+}
+
+listutil::CurrentList ConnectionPage::ListNow() {
+  namespace title = listutil::export_title;
+  using listutil::SearchCategory;
+  using tasks::ListSection;
+  if (ListView6.Visible()) return {&ListView6, SearchCategory::Modules, title::Modules, ListSection::Modules};
+  if (ListView8.Visible())
+    return {&ListView8, SearchCategory::Registry, title::RegistryKeys, ListSection::RegistryKeys};
+  return {&ListView20, SearchCategory::Connections, title::ActiveConnections, ListSection::Connections};
+}
+
+listutil::RowFile ConnectionPage::SelectedFile() {
+  const listutil::CurrentList current = ListNow();
+  const std::string& key = current.list->SelectedKey();
+  if (key.empty() || current.list == &ListView8) return {};
+  if (current.list == &ListView6) return {ListView6.TextOf(key, tasks::kModulePathColumn)};
+  return {ListView20.TextOf(key, kPathColumn)};
+}
+
+void ConnectionPage::WireListMenu(tasks::TaskManagerMenu& menu) {
+  menu.end_owner_menu.OnClick = [this] { Command3_Click(); };
+  menu.owner_modules_menu.OnClick = [this] { Command4_Click(); };
 }
 
 void ConnectionPage::OpenContextMenu(tasks::ListSection list) {

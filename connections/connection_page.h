@@ -14,10 +14,11 @@
 #include "controls/list_tool_buttons.h"
 #include "connections/connection_list.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_page.h"
 #include "platform/platform.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/process_objects_view.h"
-#include "tasks/task_menu.h"
+#include "listutil/task_menu.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 #include "ui/timer.h"
@@ -27,7 +28,7 @@ namespace connections {
 // The tabs of the page's strip.
 enum class ConnectionTab { Connections = 1, Modules = 2, RegistryKeys = 3 };
 
-class ConnectionPage final : public app::TabbedPage {
+class ConnectionPage final : public app::TabbedPage, public listutil::ListPage {
  public:
   // `Timer1` gives the refresh period, the sampling one.
   ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
@@ -38,6 +39,12 @@ class ConnectionPage final : public app::TabbedPage {
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const app::PageLayout& layout) override;
+  // The list of the tab shown: connections, modules or keys.
+  listutil::CurrentList ListNow() override;
+  listutil::RowFile SelectedFile() override;
+  std::vector<ui::ListView*> SortedLists() override { return {&ListView20, &ListView6, &ListView8}; }
+  listutil::ToolButtonSet ToolButtons() override { return {&Tools.Properties(), &Tools.Export(), &Tools.Search}; }
+  void WireListMenu(tasks::TaskManagerMenu& menu) override;
 
   // The refresh tick: the list is brought up to date in place while it is
   // on screen; a hidden window, page or list reads nothing. Never overlaps
@@ -60,8 +67,6 @@ class ConnectionPage final : public app::TabbedPage {
   std::optional<platform::ProcessId> RowProcessId(std::string_view key) const { return connections_.RowProcessId(key); }
   // The selected row's owner is a process that can be acted on.
   bool SelectedRowHasOwner() const { return connections_.HasRealOwner(ListView20.SelectedKey()); }
-  // F5 on the list builds the section again, and so does ending a process.
-  std::function<void()> OnRebuildSection;
 
   ui::ListView ListView20;
   ui::TextBox Text7;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "listutil/list_page.h"
 #include "listutil/web_search.h"
 #include "platform/local_clock.h"
 #include "platform/os.h"
@@ -13,19 +14,6 @@
 #include "ui/list_view.h"
 
 namespace listutil {
-
-// The first line of an exported file and the title of its save dialog.
-namespace export_title {
-inline constexpr std::string_view ActiveProcesses = "Export List of Active Processes";
-inline constexpr std::string_view Applications = "Export List of Applications";
-inline constexpr std::string_view Modules = "Export List of Modules";
-inline constexpr std::string_view RegistryKeys = "Export List of Registry Keys";
-inline constexpr std::string_view ActiveConnections = "Export List of Active Connections";
-inline constexpr std::string_view StartupPrograms = "Export List of StartUp Programs";
-inline constexpr std::string_view AddOns = "Export List of IE AddOns";
-inline constexpr std::string_view Drivers = "Export List of Drivers";
-inline constexpr std::string_view Services = "Export List of Services";
-}  // namespace export_title
 
 class ListTools {
  public:

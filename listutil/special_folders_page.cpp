@@ -38,6 +38,9 @@ SpecialFoldersPage::SpecialFoldersPage(ui::Frame& page, const i18n::LanguageText
     ListView2_ItemClick(ListView2.SelectedRow());
     OpenFolder();
   };
+  ListView2.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right && OnListMenu) OnListMenu();
+  };
   for (int index : {0, 1}) Label19[index].SetTransparent(true);
   // The path reads as a link: it opens the folder.
   Label19[1].SetMousePointer(ui::MousePointer::Hand);
@@ -59,6 +62,10 @@ void SpecialFoldersPage::Shown() {
 }
 
 void SpecialFoldersPage::Hidden() { ListView2.Clear(); }
+
+void SpecialFoldersPage::WireListMenu(tasks::TaskManagerMenu& menu) {
+  menu.open_folder_menu.OnClick = [this] { OpenFolder(); };
+}
 
 void SpecialFoldersPage::BuildFolderList() {
   ListView2.Clear();

@@ -5,6 +5,7 @@
 // double click, Enter or a click on its path.
 #include "app/page.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_page.h"
 #include "platform/os.h"
 #include "platform/shell.h"
 #include "ui/controls.h"
@@ -13,7 +14,7 @@
 
 namespace listutil {
 
-class SpecialFoldersPage final : public app::Page {
+class SpecialFoldersPage final : public app::Page, public ListPage {
  public:
   // The image every row shows in the shared small icons.
   static constexpr int kFolderImage = 3;
@@ -24,6 +25,10 @@ class SpecialFoldersPage final : public app::Page {
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const app::PageLayout& layout) override;
+  // Folders are copied and opened, never searched for or exported; the list
+  // sorts itself.
+  CurrentList ListNow() override { return {&ListView2, std::nullopt, {}, tasks::ListSection::SpecialFolders}; }
+  void WireListMenu(tasks::TaskManagerMenu& menu) override;
 
   // Fills the list: one row per folder, keyed "@" + its CSIDL.
   void BuildFolderList();

@@ -116,6 +116,9 @@ ServicesPage::ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, pl
   ListView4.OnKeyDown = [this](int keyCode, int) {
     if (keyCode == kF5) Shown();
   };
+  ListView4.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right && OnListMenu) OnListMenu();
+  };
   Text8.SetLocked(true);
   constexpr std::pair<int, std::string_view> kCaptions[] = {
       {0, "Start"}, {1, "Stop"}, {2, kPauseCaption}, {3, "Delete"}, {4, "Auto"}, {5, "Manual"}, {6, "Disabled"}};
@@ -147,6 +150,42 @@ void ServicesPage::Shown() {
     ListView4_ItemClick(0);
   }
   FocusList();
+}
+
+listutil::CurrentList ServicesPage::ListNow() {
+  return {&ListView4, listutil::SearchCategory::Services, listutil::export_title::Services,
+          tasks::ListSection::Services};
+}
+
+listutil::RowFile ServicesPage::SelectedFile() {
+  const std::string& key = ListView4.SelectedKey();
+  if (key.empty()) return {};
+  return {ListView4.TextOf(key, service_column::Path), true};
+}
+
+void ServicesPage::WireListMenu(tasks::TaskManagerMenu& menu) {
+  const std::pair<ui::MenuItem*, ServiceButton> entries[] = {
+      {&menu.start_service_menu, ServiceButton::Start},   {&menu.stop_service_menu, ServiceButton::Stop},
+      {&menu.pause_service_menu, ServiceButton::PauseOrResume},
+      {&menu.remove_service_menu, ServiceButton::Delete}, {&menu.automatic_menu, ServiceButton::Automatic},
+      {&menu.manual_menu, ServiceButton::Manual},         {&menu.disabled_menu, ServiceButton::Disabled}};
+  for (auto [entry, button] : entries)
+    entry->OnClick = [this, button] { ServicesBtn_Click(static_cast<int>(button)); };
+  menu.restart_service_menu.OnClick = [this] { ServiceRestartBtn_Click(); };
+}
+
+void ServicesPage::PrepareListMenu(tasks::TaskManagerMenu& menu) {
+  const ServiceButtonState state = MenuState();
+  const bool selected = !ListView4.SelectedKey().empty() && !Acting();
+  const std::pair<ui::MenuItem*, bool> enabled[] = {
+      {&menu.start_service_menu, state.start}, {&menu.stop_service_menu, state.stop},
+      {&menu.pause_service_menu, state.pause}, {&menu.restart_service_menu, state.restart},
+      {&menu.remove_service_menu, selected},   {&menu.startup_mode_menu, selected}};
+  for (auto [entry, on] : enabled) entry->SetEnabled(on);
+  const std::pair<ui::MenuItem*, ServiceButton> modes[] = {{&menu.automatic_menu, ServiceButton::Automatic},
+                                                           {&menu.manual_menu, ServiceButton::Manual},
+                                                           {&menu.disabled_menu, ServiceButton::Disabled}};
+  for (auto [entry, mode] : modes) entry->SetChecked(TickedStartMode() == static_cast<int>(mode));
 }
 
 void ServicesPage::Hidden() {

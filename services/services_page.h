@@ -13,6 +13,7 @@
 #include "app/page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_page.h"
 #include "platform/os.h"
 #include "platform/services.h"
 #include "platform/system_figures.h"
@@ -31,7 +32,7 @@ namespace service_column {
 constexpr int Caption = 1, State = 2, StartMode = 3, Name = 4, Path = 5, Account = 6, Description = 7;
 }
 
-class ServicesPage final : public app::Page {
+class ServicesPage final : public app::Page, public listutil::ListPage {
  public:
   // The pending wait reads the state this often, and gives up after kPendingLimit.
   static constexpr std::chrono::milliseconds kPollPause{250};
@@ -45,6 +46,15 @@ class ServicesPage final : public app::Page {
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const app::PageLayout& layout) override;
+  listutil::CurrentList ListNow() override;
+  // A service's path is a command line.
+  listutil::RowFile SelectedFile() override;
+  std::vector<ui::ListView*> SortedLists() override { return {&ListView4}; }
+  listutil::ToolButtonSet ToolButtons() override { return {&Tools.Properties(), &Tools.Export(), &Tools.Search}; }
+  // The service entries do what the page's buttons do, for the service
+  // selected when the menu opens; its start mode is ticked.
+  void WireListMenu(tasks::TaskManagerMenu& menu) override;
+  void PrepareListMenu(tasks::TaskManagerMenu& menu) override;
 
   // Fills the list; the row of a service is keyed by its service name.
   void BuildServiceList();

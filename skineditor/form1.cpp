@@ -178,7 +178,7 @@ Form1::Form1(EditorHost host) : ui::Form("Form1"), host_(std::move(host)) {
   };
   OnUnload = [this] {
     if (form2_) {
-      form2_->Result = "2";
+      form2_->Result = Form2::Choice::Cancelled;
       form2_->Unload();
     }
     for (ui::Form* tool : {static_cast<ui::Form*>(form4_.get()), static_cast<ui::Form*>(colourSpy_.get()),

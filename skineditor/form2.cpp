@@ -21,15 +21,15 @@ Form2::Form2(std::string appFolder) : ui::Form("Form2"), appFolder_(std::move(ap
   TarvelButton3.SetCaption("Other Folder...");
   TarvelButton3.Move(120, 3250, 1380, 375);
   TarvelButton3.OnClick = [this] {
-    Result = kOtherFolder;
+    Result = Choice::OtherFolder;
     Hide();
   };
   TarvelButton1.OnClick = [this] {
-    Result = "1";
+    Result = Choice::Open;
     Hide();
   };
   TarvelButton2.OnClick = [this] {
-    Result = "0";
+    Result = Choice::Cancelled;
     Hide();
   };
   Dir1.OnDblClick = TarvelButton1.OnClick;
@@ -37,7 +37,7 @@ Form2::Form2(std::string appFolder) : ui::Form("Form2"), appFolder_(std::move(ap
   OnQueryUnload = [this](bool& cancel, ui::UnloadMode mode) {
     if (mode != ui::UnloadMode::CloseBox) return;
     cancel = true;
-    Result = "0";
+    Result = Choice::Cancelled;
     Hide();
   };
 }
@@ -50,11 +50,11 @@ void Form2::Refill() {
 
 std::string Form2::ChooseSkin(ui::Form& owner) {
   Refill();
-  Result = "0";
+  Result = Choice::Cancelled;
   CenterOnScreen();
   ShowModal();
-  if (Result == kOtherFolder) return ChooseSkinFolder(owner, appFolder_);
-  if (Result != "1" || Dir1.ListIndex() < 0) return {};
+  if (Result == Choice::OtherFolder) return ChooseSkinFolder(owner, appFolder_);
+  if (Result != Choice::Open || Dir1.ListIndex() < 0) return {};
   return skins::SkinFolder(appFolder_, Dir1.Text());
 }
 

@@ -24,10 +24,10 @@ class Form2 final : public ui::Form {
   controls::TarvelButton TarvelButton1{*this, "TarvelButton1"};
   controls::TarvelButton TarvelButton2{*this, "TarvelButton2"};
   controls::TarvelButton TarvelButton3{*this, "TarvelButton3"};
-  // "1" after Open, "0" after Cancel or the close box, kOtherFolder after
-  // "Other Folder...".
-  std::string Result = "0";
-  static constexpr const char* kOtherFolder = "folder";
+  // How the dialog was left: Open, "Other Folder...", or Cancel, the close
+  // box and the editor's exit.
+  enum class Choice { Cancelled, Open, OtherFolder };
+  Choice Result = Choice::Cancelled;
 
  private:
   void Refill();

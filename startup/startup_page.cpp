@@ -69,6 +69,9 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
     else
       ShowView(StartupView::Programs);
   };
+  ListView5.OnMouseUp = [this](ui::MouseButton button, int, int, int) {
+    if (button == ui::MouseButton::Right && OnListMenu) OnListMenu();
+  };
   Command6[0].OnClick = [this] { EditStartupEntry(); };
   Command6[1].OnClick = [this] { RemoveTickedEntries(); };
   Command6[1].SetCaption("Remove");
@@ -135,6 +138,36 @@ void StartupPage::SelectFirst(bool select) {
   if (ListView5.Visible()) ListView5.SetFocus();
 }
 
+listutil::CurrentList StartupPage::ListNow() {
+  namespace title = listutil::export_title;
+  using listutil::SearchCategory;
+  using tasks::ListSection;
+  switch (view_) {
+    case StartupView::AddOns:
+      return {&ListView5, SearchCategory::AddOns, title::AddOns, ListSection::AddOns};
+    case StartupView::Drivers:
+      return {&ListView5, SearchCategory::Drivers, title::Drivers, ListSection::Drivers};
+    case StartupView::Programs:
+      break;
+  }
+  return {&ListView5, SearchCategory::Startup, title::StartupPrograms, ListSection::Startup};
+}
+
+listutil::RowFile StartupPage::SelectedFile() {
+  const std::string& key = ListView5.SelectedKey();
+  if (key.empty()) return {};
+  return {ListView5.TextOf(key, kCommandColumn), view_ == StartupView::Programs};
+}
+
+void StartupPage::WireListMenu(tasks::TaskManagerMenu& menu) {
+  menu.edit_item_menu.OnClick = [this] { EditStartupEntry(); };
+  menu.remove_item_menu.OnClick = [this] { RemoveTickedEntries(); };
+  menu.hide_windows_menu.OnClick = [this, &menu] {
+    SetHideWindowsEntries(!HidingWindowsEntries());
+    menu.hide_windows_menu.SetChecked(HidingWindowsEntries());
+  };
+}
+
 void StartupPage::Hidden() {
   publishers_.DropWaiting();
   ListView5.Clear();
@@ -144,12 +177,13 @@ void StartupPage::Hidden() {
 
 void StartupPage::BuildStartupList() {
   ListView5.Clear();
-  entries_ = ReadStartupEntries(platform_.registry, platform_.shellFolders);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const StartupEntry& entry = entries_[i];
-    const std::string key = std::to_string(i);
+  entries_.clear();
+  std::size_t next = 0;
+  for (StartupEntry& entry : ReadStartupEntries(platform_.registry, platform_.shellFolders)) {
+    const std::string key = std::to_string(next++);
     ListView5.AddRow(key, {entry.name, entry.command, entry.location});
     AddDetails(key, entry.command, "");
+    entries_.emplace(key, std::move(entry));
   }
   LoadListIcons(kProgramImage);
   tasks_.clear();
@@ -197,8 +231,8 @@ void StartupPage::AddDetails(const std::string& key, const std::string& command,
 
 const StartupEntry* StartupPage::EntryOf(std::string_view key) const {
   if (view_ != StartupView::Programs || !ListView5.HasKey(key)) return nullptr;
-  const std::optional<std::uint64_t> index = common::ParseDigits(key);
-  return index && *index < entries_.size() ? &entries_[*index] : nullptr;
+  const auto entry = entries_.find(key);
+  return entry == entries_.end() ? nullptr : &entry->second;
 }
 
 void StartupPage::AskPublisher(const std::string& key, const std::string& file) {

@@ -4,6 +4,7 @@
 // entry is renamed, given another command or removed; add-ons and drivers
 // open in the registry editor.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +12,12 @@
 #include "app/tabbed_page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_page.h"
 #include "platform/platform.h"
 #include "startup/description_form2.h"
 #include "startup/scheduled_entries.h"
 #include "startup/startup_entries.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/publisher_lookup.h"
 #include "ui/background_task.h"
 #include "ui/controls.h"
@@ -30,7 +32,7 @@ enum class StartupView { Programs = 1, AddOns = 2, Drivers = 3 };
 inline constexpr int kProgramImage = 1;
 inline constexpr int kDriverImage = 4;
 
-class StartupPage final : public app::TabbedPage {
+class StartupPage final : public app::TabbedPage, public listutil::ListPage {
  public:
   StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
               tasks::IconCache& icons);
@@ -41,6 +43,15 @@ class StartupPage final : public app::TabbedPage {
   StartupView View() const { return view_; }
   void Hidden() override;
   void ApplyLayout(const app::PageLayout& layout) override;
+  // One list, three views: startup programs, add-ons and drivers.
+  listutil::CurrentList ListNow() override;
+  // A startup program's command line names its file; add-ons and drivers
+  // name theirs.
+  listutil::RowFile SelectedFile() override;
+  std::vector<ui::ListView*> SortedLists() override { return {&ListView5}; }
+  listutil::ToolButtonSet ToolButtons() override { return {&Tools.Properties(), &Tools.Export(), &Tools.Search}; }
+  void WireListMenu(tasks::TaskManagerMenu& menu) override;
+  void ShowSelectedInRegistry() override { ShowInRegistry(); }
 
   void BuildStartupList();
   void BuildAddOnList();
@@ -101,7 +112,8 @@ class StartupPage final : public app::TabbedPage {
   platform::Platform& platform_;
   tasks::IconCache& icons_;
   StartupView view_ = StartupView::Programs;
-  std::vector<StartupEntry> entries_;  // the startup tab's rows, by their key
+  // The startup tab's entries by the keys of their rows.
+  std::map<std::string, StartupEntry, std::less<>> entries_;
   std::vector<TaskEntry> tasks_;       // its scheduled-task rows, keyed by their path
   struct TaskChange {
     std::string path;

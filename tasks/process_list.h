@@ -15,7 +15,7 @@
 #include "common/numbers.h"
 #include "platform/file_versions.h"
 #include "platform/processes.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/main_windows.h"
 #include "tasks/owner_names.h"
 #include "tasks/process_row.h"

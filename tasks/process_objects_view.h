@@ -17,7 +17,7 @@
 #include "platform/file_versions.h"
 #include "platform/process_objects.h"
 #include "platform/processes.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/opened_handles.h"
 #include "ui/background_task.h"
 #include "ui/controls.h"
@@ -26,6 +26,9 @@
 namespace tasks {
 
 enum class ObjectsMode { Modules = 1, RegistryKeys = 2 };
+
+// A module row starts with the module's full path.
+inline constexpr int kModulePathColumn = 1;
 
 // What the view needs from the machine.
 struct ProcessObjectsSources {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tasks/process_actions.h"
+#include "tasks/process_row.h"
 #include "ui/app.h"
 #include "ui/form.h"
 
@@ -72,7 +73,7 @@ ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n
 
 void ProcessPage::Shown() {
   lastMainList_ = MainList::Processes;
-  Strip.Tag.clear();
+  view_ = ProcessView::Processes;
   Strip.SetActiveTab(1);
   ShowOnly(ListView1, false);
   const bool sorted = ListView1.Sorted();
@@ -84,6 +85,8 @@ void ProcessPage::Shown() {
   }
   ListView1.SetSorted(sorted);
   Command4[0].SetEnabled(ListView1.RowCount() > 0);
+  // The refresh timer is the connections page's too: it ticks for the page shown.
+  timer4_.OnTimer = [this] { Timer4_Timer(); };
   timer4_.SetInterval(timer1_.Interval());
   busy_ = false;
   timer4_.SetEnabled(true);
@@ -134,7 +137,7 @@ void ProcessPage::Timer4_Timer() {
   if (page_.OwnerForm().Visible()) {
     const RefreshOutcome outcome = processes_.RefreshProcessList();
     if (outcome.applicationsChanged && Strip.ActiveTab() == 2) applications_.Rebuild();
-    if (Strip.Tag == kApplicationsTag) applications_.KeepLive();
+    if (view_ == ProcessView::Applications) applications_.KeepLive();
   }
   busy_ = false;
   if (state_.ExitRequested) {
@@ -189,6 +192,33 @@ void ProcessPage::SetPriority(int index) {
       SetProcessPriority(platform_.processes, *id, PriorityClassOfEntry(index), processes_.CreationTime(key));
   // The applications view's rows carry the process list's keys.
   for (ui::ListView* shown : {&ListView7, &ListView1}) shown->SetText(key, kPriorityColumn, name);
+}
+
+listutil::CurrentList ProcessPage::ListNow() {
+  namespace title = listutil::export_title;
+  using listutil::SearchCategory;
+  if (ListView6.Visible()) return {&ListView6, SearchCategory::Modules, title::Modules, ListSection::Modules};
+  if (ListView8.Visible())
+    return {&ListView8, SearchCategory::Registry, title::RegistryKeys, ListSection::RegistryKeys};
+  if (ListView7.Visible())
+    return {&ListView7, SearchCategory::Processes, title::Applications, ListSection::Processes};
+  return {&ListView1, SearchCategory::Processes, title::ActiveProcesses, ListSection::Processes};
+}
+
+listutil::RowFile ProcessPage::SelectedFile() {
+  const listutil::CurrentList current = ListNow();
+  const std::string& key = current.list->SelectedKey();
+  if (key.empty()) return {};
+  // A module row starts with the module's path; a key has no file.
+  if (current.list == &ListView6) return {ListView6.TextOf(key, kModulePathColumn)};
+  if (current.list == &ListView8) return {};
+  return {current.list->TextOf(key, kPathColumn)};
+}
+
+void ProcessPage::WireListMenu(TaskManagerMenu& menu) {
+  menu.end_process_menu.OnClick = [this] { Command1_Click(); };
+  menu.show_modules_menu.OnClick = [this] { ShowModules(); };
+  for (int index = 0; index < 4; ++index) menu.PriorityEntry(index)->OnClick = [this, index] { SetPriority(index); };
 }
 
 void ProcessPage::OpenContextMenu(ListSection list) {

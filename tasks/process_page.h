@@ -7,24 +7,29 @@
 // in Combo6. Timer4 refreshes the process list under every view.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/run_state.h"
 #include "app/tabbed_page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_page.h"
 #include "platform/platform.h"
 #include "tasks/applications_view.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/process_objects_view.h"
 #include "tasks/process_list.h"
-#include "tasks/task_menu.h"
+#include "listutil/task_menu.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 #include "ui/timer.h"
 
 namespace tasks {
 
-class ProcessPage final : public app::TabbedPage {
+// The views of the page, by their tabs of TarvelTab1.
+enum class ProcessView { Processes = 1, Applications = 2, Modules = 3, RegistryKeys = 4 };
+
+class ProcessPage final : public app::TabbedPage, public listutil::ListPage {
  public:
   ProcessPage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
               platform::Platform& platform, IconCache& icons, TaskManagerMenu& menu, ui::Timer& Timer4,
@@ -33,6 +38,12 @@ class ProcessPage final : public app::TabbedPage {
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const app::PageLayout& layout) override;
+  // The list of the tab shown: processes, applications, modules or keys.
+  listutil::CurrentList ListNow() override;
+  listutil::RowFile SelectedFile() override;
+  std::vector<ui::ListView*> SortedLists() override { return {&ListView1, &ListView7, &ListView6, &ListView8}; }
+  listutil::ToolButtonSet ToolButtons() override { return {&Tools.Properties(), &Tools.Export(), &Tools.Search}; }
+  void WireListMenu(TaskManagerMenu& menu) override;
 
   // The refresh tick; never overlaps itself.
   void Timer4_Timer();
@@ -54,11 +65,11 @@ class ProcessPage final : public app::TabbedPage {
   void Combo6_Click();
   // The modules or keys of the chosen process are still being read.
   bool ListingObjects() const { return objects_.Listing(); }
+  // The view shown; the refresh keeps the applications view live.
+  ProcessView View() const { return view_; }
 
   ProcessList& Processes() { return processes_; }
 
-  // F5 on the list builds the section again.
-  std::function<void()> OnRebuildSection;
 
   ui::ListView ListView1;
   ui::TextBox Text1;
@@ -77,8 +88,6 @@ class ProcessPage final : public app::TabbedPage {
  private:
   // The list a view shows, for the tab handlers.
   enum class MainList { Processes, Applications };
-  // TarvelTab1's tag names the view; the timer looks for the applications.
-  static constexpr std::string_view kApplicationsTag = "tasks";
 
   // The list menu with the entries that act on the rows of `list`.
   void OpenContextMenu(ListSection list);
@@ -107,6 +116,7 @@ class ProcessPage final : public app::TabbedPage {
   ApplicationsView applications_;
   ProcessObjectsView objects_;
   MainList lastMainList_ = MainList::Processes;
+  ProcessView view_ = ProcessView::Processes;
   // The row the name box and the details describe; they go with its process.
   std::string detailsKey_;
   bool busy_ = false;

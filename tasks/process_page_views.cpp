@@ -14,12 +14,12 @@ constexpr int kKeyEnter = 0x0D;
 
 struct ObjectsLook {
   ObjectsMode mode;
-  std::string_view tag;
+  ProcessView view;
   int tab;
 };
 constexpr ObjectsLook kObjectViews[] = {
-    {ObjectsMode::Modules, "modules", 3},
-    {ObjectsMode::RegistryKeys, "registry", 4},
+    {ObjectsMode::Modules, ProcessView::Modules, 3},
+    {ObjectsMode::RegistryKeys, ProcessView::RegistryKeys, 4},
 };
 
 const ObjectsLook& LookOf(ObjectsMode mode) {
@@ -110,7 +110,7 @@ void ProcessPage::EnableListTools(bool properties) {
 void ProcessPage::ShowProcessesView() {
   SwitchMainList(MainList::Processes);
   ShowOnly(ListView1, false);
-  Strip.Tag.clear();
+  view_ = ProcessView::Processes;
   Timer4_Timer();
   EnableProcessActions(true);
   EnableListTools(true);
@@ -118,7 +118,7 @@ void ProcessPage::ShowProcessesView() {
 
 void ProcessPage::ShowApplicationsView() {
   SwitchMainList(MainList::Applications);
-  Strip.Tag = std::string(kApplicationsTag);
+  view_ = ProcessView::Applications;
   ShowOnly(ListView7, false);
   applications_.Rebuild();
   if (ListView7.RowCount() > 0) {
@@ -131,7 +131,7 @@ void ProcessPage::ShowApplicationsView() {
 
 void ProcessPage::ShowObjectsView(ObjectsMode mode) {
   const ObjectsLook& look = LookOf(mode);
-  Strip.Tag = std::string(look.tag);
+  view_ = look.view;
   ShowOnly(mode == ObjectsMode::Modules ? ListView6 : ListView8, true);
   objects_.FillProcessCombo(ListView1, kIdColumn);
   // Choosing the entry lists what its process holds.

@@ -58,11 +58,6 @@ std::string TranslateImagePath(std::string path, std::string_view windowsFolder)
   return path;
 }
 
-std::string_view FileNamePart(std::string_view path) {
-  const std::size_t slash = path.rfind('\\');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 std::string_view NextGenerationMark(std::string_view mark) { return mark == "$" ? "%" : "$"; }
 
 std::optional<int> CpuPercent(std::uint64_t cpuUnitsBefore, std::uint64_t cpuUnitsNow, std::uint64_t elapsedUnits,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text_edit.h"
 #include "platform/processes.h"
 
 namespace tasks {
@@ -50,8 +51,8 @@ std::string FormatCpuTime(std::uint64_t units);
 // a plain one; `windowsFolder` ends in "\". Both forms are case-sensitive.
 std::string TranslateImagePath(std::string path, std::string_view windowsFolder);
 
-// The part after the last "\", extension kept.
-std::string_view FileNamePart(std::string_view path);
+// The part after the last "\", extension kept; the list tools' icons use it too.
+using common::FileNamePart;
 
 // The generation mark after a flip: "$" becomes "%", anything else "$".
 std::string_view NextGenerationMark(std::string_view mark);

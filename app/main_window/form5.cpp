@@ -30,6 +30,7 @@ Form5::Form5(platform::Platform& platform)
       sampler_(platform),
       skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
       skinList_(Options.Combo2, skin_, platform.os) {
+  DescribePages();
   PlaceSectionColumn();
   OnLoad = [this] { Form_Load(); };
   OnResize = [this] { Form_Resize(); };
@@ -44,10 +45,6 @@ Form5::Form5(platform::Platform& platform)
     Drives.Timer2_Timer();
     if (state_.ExitRequested) Unload();
   };
-  ButtonsLbl.ForEach([this](controls::TarvelButton& button) {
-    const int section = button.Index();
-    button.OnClick = [this, section] { ShowSection(section); };
-  });
   for (int index : {0, 1, 2}) Options.Check1[index].OnClick = [this, index] { Check1_Click(index); };
   for (int index : {0, 1, 2, 3}) Options.Label28[index].OnClick = [this, index] { Label28_Click(index); };
   Options.Combo1.OnClick = [this] { Combo1_Click(); };
@@ -60,11 +57,6 @@ Form5::Form5(platform::Platform& platform)
   for (ui::TextBox* letter : {&Options.Text5, &Options.Text9}) {
     letter->OnKeyPress = [this, letter](int& keyAscii) { ActionLetterTyped(*letter, keyAscii); };
   }
-  // The startup page's add-ons and drivers views are sections of their own.
-  Startup.Strip.OnTabClick = [this](int tab) {
-    constexpr Section kViews[] = {Section::Startup, Section::AddOns, Section::Drivers};
-    if (tab >= 1 && tab <= 3) ShowSection(static_cast<int>(kViews[tab - 1]));
-  };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
   about_menu.OnClick = [this] { about_menu_Click(); };
@@ -72,7 +64,6 @@ Form5::Form5(platform::Platform& platform)
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
   Options.Command7.OnClick = [this] { ChangeLockPassword(); };
   WireOptimizerControls();
-  WireTaskManager();
   WireListTools();
   WireSkins();
   WireHelpMenu();
@@ -93,11 +84,7 @@ void Form5::PlaceSectionColumn() {
   Image3.SetCaption(">>");
   Image3.SetTransparent(true);
   Picture1.SetBorder(false);
-  Frame1.ForEach([](ui::Frame& page) {
-    page.SetBorder(false);
-    page.SetVisible(false);
-  });
-  Frame1[0].SetVisible(true);
+  Frame1.ForEach([](ui::Frame& page) { page.SetBorder(false); });
   Picture5.SetBorder(false);
   // The strip is one solid colour, so its labels paint their own background:
   // the uptime changes every tick, and under a transparent label the strip
@@ -183,9 +170,9 @@ void Form5::Form_Load() {
   RefreshOptimizerCaptions();
   // Sampling may start.
   samplingBlocked_ = false;
-  Timer1_Timer();
+  SampleNow();
   // Windows 2000 has no owner information in its TCP table.
-  if (platform::IsWindows2000(platform_.os.Version())) ButtonsLbl[10].SetEnabled(false);
+  if (platform::IsWindows2000(platform_.os.Version())) ButtonsLbl[static_cast<int>(Section::Connections)].SetEnabled(false);
   if (!settings_.startMinimized) Show();
   BeginStoringOptions();
   state_.LoadComplete = true;
@@ -206,7 +193,7 @@ void Form5::Combo3_Click() {
   const int interval = static_cast<int>(SecondsForUpdate * 1000);
   for (ui::Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->SetInterval(interval);
   Timer1.SetEnabled(true);
-  Timer1_Timer();
+  SampleNow();
 }
 
 void Form5::Combo4_Click() {

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/logon_task.h"
 #include "app/main_window/form1.h"
+#include "app/main_window/page_table.h"
 #include "common/product.h"
 #include "app/options/options_page.h"
 #include "app/page.h"
@@ -25,6 +27,7 @@
 #include "i18n/language_texts.h"
 #include "listutil/list_tools.h"
 #include "listutil/special_folders_page.h"
+#include "listutil/tool_pictures.h"
 #include "lock/form3.h"
 #include "lock/screen_lock.h"
 #include "monitor/drives/drive_page.h"
@@ -45,9 +48,9 @@
 #include "skins/skin_applier.h"
 #include "skins/skin_chooser.h"
 #include "startup/startup_page.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/process_page.h"
-#include "tasks/task_menu.h"
+#include "listutil/task_menu.h"
 #include "tray/form6.h"
 #include "tray/shortcuts/shortcuts_page.h"
 #include "ui/controls.h"
@@ -76,9 +79,6 @@ enum class Section {
   Drivers = 701,
 };
 
-// The page shown: a page of Frame1 by its index, or this for the options page.
-inline constexpr int kOptionsPage = -870;
-
 // The two layouts of the window.
 enum class Layout { None, Normal, Maximized };
 
@@ -98,6 +98,8 @@ class Form5 : public ui::Form {
 
   // The sampling tick; also run directly by the handlers that need fresh figures.
   void Timer1_Timer();
+  // One sample now, outside the timer's rhythm.
+  void SampleNow() { Timer1_Timer(); }
   // The exit commands of the File menu and the tray menu.
   void ExitProgram();
 
@@ -127,8 +129,14 @@ class Form5 : public ui::Form {
 
   // Shows the page of a section button (its index); see Section.
   void ShowSection(int index);
-  // The layout that belongs to the window's state now.
+  // A page joins the window: its button shows it, the layout places it and
+  // the list tools and the list menu serve its lists. The window's own pages
+  // are the rows of pages.cpp, in the order their buttons stand.
+  void AddPage(PageRow row);
+  // The layout that belongs to the window's state now: the handler of the
+  // layout button, and what the callers mean by it.
   void ImgMAX_Click();
+  void ApplyLayout() { ImgMAX_Click(); }
   Layout AppliedLayout() const { return layout_; }
   // The page area's size in the layout applied now.
   PageLayout PageArea() const { return pageArea_; }
@@ -223,49 +231,38 @@ class Form5 : public ui::Form {
   // then the controls inside every page.
   void SetControls(int pageWidth, int pageHeight);
   void PlacePages();
-  void ShowOnlyPage(int page);
-  // The two halves of ShowOnlyPage, for a page that fills itself between them.
+  // The table of pages (pages.cpp) and its rows.
+  void DescribePages();
+  const PageRow* RowOf(int section) const;
+  // Shows the frame of a section's page and hides the others; the page shown
+  // before hears that it is hidden.
+  void ShowOnlyPageOf(int section);
+  // The two halves of ShowOnlyPageOf, for a page that fills itself between them.
   void HidePages(int next);
   void RevealPage();
-  Page* PageOf(int page);
-  // The task manager page's timer, keys and list menu.
-  void WireTaskManager();
-  // The list menu's entries that fit a section.
-  void ShowMenuEntriesFor(int section);
-  // The list menu over a list of the shell's, with the entries that act on
-  // the rows of `list`.
-  void OpenListMenu(tasks::ListSection list);
-  // The refresh tick of the page shown: the connections' or the processes'.
-  void Timer4_Timer();
-  // Column sorting on every list, and the list menu's export, file
-  // properties and web search for the list page shown.
+  // The list page shown; none on the other pages.
+  listutil::ListPage* ShownListPage() const;
+  // The list menu's entries that every list has: export, file properties,
+  // copy, web search, a module's folder, a registry key in the editor.
   void WireListTools();
-  struct ShownList {
-    ui::ListView* list = nullptr;
-    listutil::SearchCategory category{};
-    std::string_view exportTitle;
-  };
-  // The list a list page (a page of Frame1) shows in its active view; none
-  // for the other pages.
-  ShownList ListOfPage(int page);
-  // The list of the page shown: the startup page, else the services page,
-  // else the connections page, else the task manager; none on the others.
-  ShownList ListOfShownPage();
-  // The file behind the list's selected row; "" when none.
-  std::string SelectedFileOf(const ShownList& shown);
-  // The list the list menu acts on: that of a list page, or the special folders.
-  ui::ListView* ListUnderMenu();
-  // The list menu's entries for every list: the row on the clipboard, the
-  // folder of a module, a registry key row in the registry editor.
+  // Column sorting, the list menu and the tool buttons of a list page.
+  void WireListPage(listutil::ListPage& page);
+  // The list menu over a page's list, with the entries that act on its rows.
+  void OpenListMenu(listutil::ListPage& page);
+  void ExportListOf(listutil::ListPage& page);
+  // The file behind a row: a path as it is, the program of a command line.
+  std::string FileOf(const listutil::RowFile& file);
   void CopySelectedRow();
   void OpenModuleFolder();
   void ShowInRegistry();
-  // The tool buttons of the list pages and the search popup they open.
-  void WireListToolButtons();
-  void OpenSearchMenu(int page);
+  // The search popup of a page's search button.
+  void OpenSearchMenu(listutil::ListPage& page);
   void SearchFromMenu(listutil::SearchEngine engine);
-  // The page whose search button opened the search popup last.
-  int searchPage_ = -1;
+  // The page whose search button opened the search popup last, and what its
+  // list showed then.
+  listutil::ListPage* searchPage_ = nullptr;
+  std::optional<listutil::SearchCategory> searchCategory_;
+  listutil::ToolPictures toolPictures_ = listutil::DrawToolPictures();
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
   void Check1_Click(int index);
@@ -399,7 +396,7 @@ class Form5 : public ui::Form {
     monitor_window::MonitorLook Look() override;
     std::string AppTitle() override;
     void MonitorSwitched(bool open) override;
-    void Tick() override { form_.Timer1_Timer(); }
+    void Tick() override { form_.SampleNow(); }
 
    private:
     Form5& form_;
@@ -409,8 +406,9 @@ class Form5 : public ui::Form {
   // Shows the tick's figures, scales and graphs on the monitor while it is open.
   void ShowOnMonitor(const monitor::Sample& sample);
 
-  // The page shown now and the layout applied.
-  int shownPage_ = 0;
+  // The table of pages, the section shown now and the layout applied.
+  std::vector<PageRow> pages_;
+  int shownSection_ = static_cast<int>(Section::Performance);
   Layout layout_ = Layout::None;
   PageLayout pageArea_;
 

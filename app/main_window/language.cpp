@@ -94,7 +94,7 @@ void Form5::ApplyLanguageTexts() {
   RefreshOptimizerCaptions();
   if (monitor_) monitor_->RefreshCaption();
   // Every per-tick text shows the new language at once.
-  Timer1_Timer();
+  SampleNow();
 }
 
 }  // namespace app

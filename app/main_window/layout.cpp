@@ -4,7 +4,6 @@
 // own controls.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "app/main_window/form5.h"
 
@@ -18,10 +17,6 @@ constexpr int kPageAreaGap = 220;        // between the button column and the pa
 constexpr int kMaximizedSideSpace = 3100;  // window width beyond the page
 constexpr int kStatusHeight = 300;
 
-// Top to bottom the buttons stand in this order; the lock button comes last,
-// a little apart.
-constexpr int kButtonOrder[] = {0, 11, 1, 2, 10, 9, 7, 8, 3, 6};
-
 }  // namespace
 
 void Form5::Form_Resize() {
@@ -29,7 +24,7 @@ void Form5::Form_Resize() {
   const ui::WindowState windowState = WindowState();
   if (windowState == ui::WindowState::Minimized) return;
   const Layout wanted = windowState == ui::WindowState::Maximized ? Layout::Maximized : Layout::Normal;
-  if (wanted != layout_) ImgMAX_Click();
+  if (wanted != layout_) ApplyLayout();
 }
 
 // The twips stay and the pixels change: the pages are laid out again (some
@@ -40,7 +35,7 @@ void Form5::Form_DpiChanged() {
   SetControls(pageArea_.width, pageArea_.height);
   PlacePages();
   skin_.TileBackground();
-  Timer1_Timer();
+  SampleNow();
   state_.LoadComplete = true;
 }
 
@@ -58,7 +53,7 @@ void Form5::ImgMAX_Click() {
     layout_ = wanted;
     PlacePages();
     skin_.TileBackground();
-    Timer1_Timer();
+    SampleNow();
     // The buffers follow the graphs' new widths and keep their samples.
     Histories.Dimension(Performance.Picture2[0].Width(), Network.Picture_Net.Width());
   }
@@ -68,18 +63,24 @@ void Form5::ImgMAX_Click() {
 void Form5::SetControls(int pageWidth, int pageHeight) {
   pageArea_ = PageLayout{pageWidth, pageHeight, WindowState() == ui::WindowState::Maximized};
   // Every page takes the same rectangle; only the shown one is visible.
-  Frame1.ForEach([&](ui::Frame& page) { page.Move(0, -120, pageWidth, pageHeight); });
-  ShowOnlyPage(shownPage_);
+  for (const PageRow& row : pages_)
+    if (row.frame) row.frame->Move(0, -120, pageWidth, pageHeight);
+  ShowOnlyPageOf(shownSection_);
 
-  // The button column.
+  // The button column in the order of the table; the lock button comes
+  // last, a little apart, and the unused button hides where it stands.
+  const auto apart = [](const PageRow& row) {
+    return row.section == static_cast<int>(Section::Lock) || row.section == static_cast<int>(Section::Hidden);
+  };
   int top = kButtonTop;
-  for (int index : kButtonOrder) {
-    ButtonsLbl[index].Move(kButtonLeft, top, kButtonWidth, kButtonHeight);
+  for (const PageRow& row : pages_) {
+    if (!row.button || apart(row)) continue;
+    row.button->Move(kButtonLeft, top, kButtonWidth, kButtonHeight);
     top += kButtonHeight + kButtonGap;
   }
-  const controls::TarvelButton& options = ButtonsLbl[static_cast<int>(Section::Options)];
-  ButtonsLbl[4].Move(kButtonLeft, options.Top() + options.Height() + kLockButtonGap, kButtonWidth, kButtonHeight);
-  ButtonsLbl[5].Move(kButtonLeft, ButtonsLbl[4].Top(), kButtonWidth, kButtonHeight);
+  const int lockTop = top - kButtonGap + kLockButtonGap;
+  for (const PageRow& row : pages_)
+    if (row.button && apart(row)) row.button->Move(kButtonLeft, lockTop, kButtonWidth, kButtonHeight);
   // The page area beside the column; the window fits it in the normal state.
   const int pageLeft = kButtonLeft + kButtonWidth + kPageAreaGap;
   const int pageTop = kButtonTop - 40;
@@ -95,9 +96,9 @@ void Form5::SetControls(int pageWidth, int pageHeight) {
 }
 
 void Form5::PlacePages() {
-  for (Page* page : std::initializer_list<Page*>{&Performance, &Drives, &Network, &Options, &TaskManager,
-                                                              &Startup, &Shortcuts, &Connections, &Services, &SpecialFolders})
-    page->ApplyLayout(pageArea_);
+  // A page with views has one row with a button and one per view.
+  for (const PageRow& row : pages_)
+    if (row.page && row.button) row.page->ApplyLayout(pageArea_);
 }
 
 }  // namespace app

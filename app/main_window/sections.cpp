@@ -1,117 +1,83 @@
-// The section column: each button shows its page in the page area.
+// The section column: each button shows its page in the page area. The
+// shell walks the table of pages (pages.cpp); what a page does when it is
+// shown or hidden, its timers among it, is the page's own.
+#include <utility>
+
 #include "app/main_window/form5.h"
 #include "ui/app.h"
 
 namespace app {
-namespace {
 
-// The page of each section button: a page of Frame1 by index, the options
-// page, or none (the lock button starts the screen lock, button 5 is unused).
-constexpr int kNoPage = -1;
-int PageOfSection(int section) {
-  switch (static_cast<Section>(section)) {
-    case Section::Performance:
-      return 0;
-    case Section::Drives:
-      return 1;
-    case Section::TaskManager:
-      return 2;
-    case Section::SpecialFolders:
-      return 3;
-    case Section::Shortcuts:
-      return 4;
-    case Section::Startup:
-    case Section::AddOns:
-    case Section::Drivers:
-      return 5;
-    case Section::Network:
-      return 6;
-    case Section::Services:
-      return 7;
-    case Section::Connections:
-      return 8;
-    case Section::Options:
-      return kOptionsPage;
-    case Section::Lock:
-    case Section::Hidden:
-      break;
-  }
-  return kNoPage;
+void Form5::AddPage(PageRow row) {
+  pages_.push_back(std::move(row));
+  const PageRow& added = pages_.back();
+  const int section = added.section;
+  if (added.frame) added.frame->SetVisible(section == shownSection_);
+  // A row without a button is a view of a page that has its own row.
+  if (!added.button) return;
+  added.button->OnClick = [this, section] { ShowSection(section); };
+  if (added.page) added.page->OnRebuildSection = [this, section] { ShowSection(section); };
+  if (added.list) WireListPage(*added.list);
 }
 
-}  // namespace
+const PageRow* Form5::RowOf(int section) const {
+  for (const PageRow& row : pages_)
+    if (row.section == section) return &row;
+  return nullptr;
+}
 
-Page* Form5::PageOf(int page) {
-  switch (page) {
-    case kOptionsPage:
-      return &Options;
-    case 0:
-      return &Performance;
-    case 1:
-      return &Drives;
-    case 2:
-      return &TaskManager;
-    case 3:
-      return &SpecialFolders;
-    case 4:
-      return &Shortcuts;
-    case 5:
-      return &Startup;
-    case 6:
-      return &Network;
-    case 7:
-      return &Services;
-    case 8:
-      return &Connections;
-    default:
-      return nullptr;
-  }
+listutil::ListPage* Form5::ShownListPage() const {
+  const PageRow* shown = RowOf(shownSection_);
+  return shown ? shown->list : nullptr;
 }
 
 void Form5::HidePages(int next) {
   // The page that goes leaves the screen before it empties its lists, and
   // the next one fills its lists out of sight: no page draws over another,
   // and a list is drawn once, filled.
-  Options.Frame2.SetVisible(false);
-  Frame1.ForEach([](ui::Frame& frame) { frame.SetVisible(false); });
-  if (Page* previous = PageOf(shownPage_); previous && previous != PageOf(next)) previous->Hidden();
-  shownPage_ = next;
+  for (const PageRow& row : pages_)
+    if (row.frame) row.frame->SetVisible(false);
+  const PageRow* coming = RowOf(next);
+  const PageRow* previous = RowOf(shownSection_);
+  const Page* comingPage = coming ? coming->page : nullptr;
+  if (previous && previous->page && previous->page != comingPage) previous->page->Hidden();
+  shownSection_ = next;
 }
 
 void Form5::RevealPage() {
-  Options.Frame2.SetVisible(shownPage_ == kOptionsPage);
-  Frame1.ForEach([this](ui::Frame& frame) { frame.SetVisible(frame.Index() == shownPage_); });
+  // The views of one page share its frame.
+  const PageRow* shown = RowOf(shownSection_);
+  const ui::Frame* shownFrame = shown ? shown->frame : nullptr;
+  for (const PageRow& row : pages_)
+    if (row.frame) row.frame->SetVisible(row.frame == shownFrame);
 }
 
-void Form5::ShowOnlyPage(int page) {
-  HidePages(page);
+void Form5::ShowOnlyPageOf(int section) {
+  HidePages(section);
   RevealPage();
 }
 
 void Form5::ShowSection(int index) {
-  // The screen lock starts from its button; no page changes.
-  if (static_cast<Section>(index) == Section::Lock) LockComputer();
-  const int page = PageOfSection(index);
-  if (page == kNoPage) return;
-  // Only the pages that are shown keep refreshing.
-  Timer2.SetEnabled(false);
-  Timer4.SetEnabled(false);
-  // The startup page's extra views keep the marker beside its button.
-  const auto section = static_cast<Section>(index);
-  if (section != Section::AddOns && section != Section::Drivers) {
-    const controls::TarvelButton& pressed = ButtonsLbl[index];
+  const PageRow* row = RowOf(index);
+  if (!row) return;
+  // A button without a page (the screen lock) acts and changes nothing else.
+  if (!row->page) {
+    if (row->opened) row->opened();
+    return;
+  }
+  if (row->button) {
+    const controls::TarvelButton& pressed = *row->button;
     Image3.Move(pressed.Left() + pressed.Width(), pressed.Top() + 50, Image3.Width(), Image3.Height());
   }
-  if (page >= 0) skin_.MoveBackground(page);
-  HidePages(page);
-  ShowMenuEntriesFor(index);
-  if (Page* shown = PageOf(page)) shown->Shown();
-  if (page == PageOfSection(static_cast<int>(Section::Startup)))
-    Startup.ShowView(section == Section::AddOns    ? startup::StartupView::AddOns
-                     : section == Section::Drivers ? startup::StartupView::Drivers
-                                                   : startup::StartupView::Programs);
+  // The skin's background passes to the pages of Frame1; the options page
+  // takes no part.
+  if (row->frame && Frame1.Find(row->frame->Index()) == row->frame) skin_.MoveBackground(row->frame->Index());
+  HidePages(index);
+  row->page->Shown();
+  if (row->opened) row->opened();
+  // The list menu's entries follow the list the page shows now.
+  TaskMenu.ShowEntriesFor(row->list ? row->list->ListNow().menuEntries : tasks::ListSection::Other);
   RevealPage();
-  if (section == Section::Performance) Timer1_Timer();
   ui::DoEvents();
 }
 

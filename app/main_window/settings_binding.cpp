@@ -102,7 +102,7 @@ void Form5::LoadSettings() {
     if (settings_.startMinimized) Hide();
     state_.WindowShownOnce = true;
   }
-  ImgMAX_Click();
+  ApplyLayout();
 }
 
 void Form5::LoadOptimizerSettings() {

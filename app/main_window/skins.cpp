@@ -21,7 +21,7 @@ void Form5::WireSkins() {
       monitor_->SetSkinPicture(skin_.PagePicture());
       monitor_->RefreshLook();
     }
-    Timer1_Timer();
+    SampleNow();
   };
 }
 

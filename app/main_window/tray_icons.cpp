@@ -39,7 +39,7 @@ void Form5::Check1_Click(int index) {
     case 2:
       settings_.showGraphicalIcons = on;
       TrayIcons.SetGraphical(on);
-      Timer1_Timer();
+      SampleNow();
       break;
     default:
       break;

@@ -64,7 +64,7 @@ void Form5::ExtrasHost::ScreenModeChanged() {
   // The maximized layout is built again for the new screen size.
   if (form_.layout_ != Layout::Maximized) return;
   form_.layout_ = Layout::None;
-  form_.ImgMAX_Click();
+  form_.ApplyLayout();
 }
 
 void Form5::OpenTrayMenu() {
@@ -110,15 +110,15 @@ void Form5::RestoreWindow() {
     state_.LoadComplete = false;
     Show();
     SetWindowState(ui::WindowState::Maximized);
-    shownPage_ = 0;
-    ImgMAX_Click();
-    ShowOnlyPage(0);
+    shownSection_ = static_cast<int>(Section::Performance);
+    ApplyLayout();
+    ShowOnlyPageOf(shownSection_);
     ui::DoEvents();
     state_.LoadComplete = true;
     state_.WindowShownOnce = true;
   }
   state_.UiUpdatesEnabled = true;
-  Timer1_Timer();
+  SampleNow();
   Network.UpdateNetworkBandwidth_Labels();
   Show();
   SetWindowState(layout_ == Layout::Maximized ? ui::WindowState::Maximized : ui::WindowState::Normal);

@@ -66,9 +66,7 @@ void DrivePage::FillDriveList() {
 
 void DrivePage::Shown() {
   timer2_.SetEnabled(true);
-  timer2_.Tag = "1";
   Timer2_Timer();
-  timer2_.Tag = "0";
 }
 
 void DrivePage::Timer2_Timer() { ShowOrFallBack(); }

@@ -10,7 +10,6 @@ namespace monitor {
 namespace {
 
 constexpr std::string_view kRateFormat = "###,###,###,###,#0";
-constexpr std::string_view kChangeTag = "change";
 
 // Twips. The figures stand in rows under the combo, the graph under them.
 constexpr int kMargin = 240;
@@ -135,7 +134,7 @@ void NetworkPage::Combo5_Click() {
   meter_.Reset(histories_);
   const CInterface* item = interfaces_.Item(entry + 1);
   chosen_ = ChosenAdapter{entry + 1, item ? item->Identity() : std::string()};
-  timer3_.Tag = kChangeTag;
+  staticFiguresDue_ = true;
   Timer3_Timer();
 }
 
@@ -157,9 +156,9 @@ void NetworkPage::Timer3_Timer() {
   ticked_ = true;
 
   if (item != nullptr) {
-    if (!timer3_.Tag.empty()) {
+    if (staticFiguresDue_) {
       ShowStaticFigures(*item);
-      timer3_.Tag.clear();
+      staticFiguresDue_ = false;
     }
     Label46.SetCaption(std::to_string(item->Row.unicastPacketsReceived + item->Row.nonunicastPacketsReceived));
     Label44.SetCaption(std::to_string(item->Row.unicastPacketsSent + item->Row.nonunicastPacketsSent));

@@ -91,6 +91,9 @@ class NetworkPage final : public app::Page {
   CInterfaces interfaces_;  // as the last read found them
   bool refilling_ = false;  // the combo's entries change without a choice
   ChosenAdapter chosen_;
+  // A new adapter was chosen: the next tick shows its fixed figures (name,
+  // speed, addresses) once.
+  bool staticFiguresDue_ = false;
   NetworkMeter meter_;
   bool ticked_ = false;  // the scale reads 10 until the first tick
   bool graphStyleBars_ = true;

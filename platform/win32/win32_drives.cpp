@@ -84,10 +84,8 @@ VolumeFigures ReadVolumeNow(const std::wstring& root) {
 
 bool CanListNow(const std::wstring& root) {
   WIN32_FIND_DATAW found{};
-  const HANDLE search = ::FindFirstFileW((root + L"*.*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return false;
-  ::FindClose(search);
-  return true;
+  const UniqueFindHandle search(::FindFirstFileW((root + L"*.*").c_str(), &found));
+  return static_cast<bool>(search);
 }
 
 // A network drive may keep a call waiting for a long time; local drives

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/utf.h"
+#include "platform/win32/handles.h"
 
 namespace platform::win32 {
 namespace {
@@ -26,9 +27,7 @@ FileInfo Win32FileVersions::GetFileInfo(const std::string& path) {
   info.path = path;
   const std::wstring widePath = common::Widen(path);
   WIN32_FIND_DATAW entry{};
-  const HANDLE find = FindFirstFileW(widePath.c_str(), &entry);
-  if (find == INVALID_HANDLE_VALUE) return info;
-  FindClose(find);
+  if (!UniqueFindHandle(FindFirstFileW(widePath.c_str(), &entry))) return info;
   info.size = (static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow;
 
   DWORD ignored = 0;

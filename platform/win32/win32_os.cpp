@@ -13,6 +13,7 @@
 #include "platform/win32/code_page.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/library_function.h"
+#include "platform/win32/process_launch.h"
 #include "platform/win32/system_errors.h"
 #include "platform/win32/wide_buffer.h"
 
@@ -191,22 +192,9 @@ std::string Win32Os::Utf8ToAnsi(std::string_view text) { return win32::Utf8ToAns
 bool Win32Os::RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
                                std::chrono::milliseconds limit) {
   if (exePath.empty()) return false;
-  const std::wstring application = common::Widen(exePath);
-  // The command line repeats the program, quoted, as its first word; Windows
-  // may write into this buffer.
-  std::wstring commandLine = L"\"" + application + L"\"";
-  if (!arguments.empty()) commandLine += L" " + common::Widen(arguments);
-
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = SW_HIDE;
-  PROCESS_INFORMATION started{};
-  if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                        HIGH_PRIORITY_CLASS, nullptr, nullptr, &startup, &started))
-    return false;
-  const UniqueHandle process(started.hProcess);
-  const UniqueHandle thread(started.hThread);
+  const UniqueHandle process = LaunchProcess(common::Widen(exePath), common::Widen(arguments),
+                                             Launch{.showCommand = SW_HIDE, .creationFlags = HIGH_PRIORITY_CLASS});
+  if (!process) return false;
   ::WaitForSingleObject(process.get(), static_cast<DWORD>(std::clamp<std::chrono::milliseconds::rep>(
                                              limit.count(), 0, INFINITE - 1)));
   return true;

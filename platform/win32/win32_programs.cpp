@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/process_launch.h"
 
 namespace platform::win32 {
 namespace {
@@ -22,22 +24,10 @@ class Win32StartedProgram final : public StartedProgram {
 }  // namespace
 
 std::unique_ptr<StartedProgram> Win32Programs::Start(std::string_view exePath, std::string_view arguments) {
-  const std::wstring application = common::Widen(exePath);
-  std::wstring commandLine = L"\"" + application + L"\"";
-  if (!arguments.empty()) commandLine += L" " + common::Widen(arguments);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = SW_SHOWMAXIMIZED;
-  PROCESS_INFORMATION started{};
-  // The application name is given too, so the command line's first word is
-  // never searched for along the path.
-  if (!::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-    return nullptr;
-  }
-  ::CloseHandle(started.hThread);
-  return std::make_unique<Win32StartedProgram>(UniqueHandle(started.hProcess));
+  UniqueHandle process =
+      LaunchProcess(common::Widen(exePath), common::Widen(arguments), Launch{.showCommand = SW_SHOWMAXIMIZED});
+  if (!process) return nullptr;
+  return std::make_unique<Win32StartedProgram>(std::move(process));
 }
 
 }  // namespace platform::win32

@@ -16,13 +16,6 @@ struct CoTaskMemDeleter {
   void operator()(wchar_t* text) const noexcept { ::CoTaskMemFree(text); }
 };
 
-struct FindTraits {
-  using Value = HANDLE;
-  static Value Empty() noexcept { return INVALID_HANDLE_VALUE; }
-  static void Close(Value value) noexcept { ::FindClose(value); }
-};
-using UniqueFind = UniqueResource<FindTraits>;
-
 DWORD Attributes(std::string_view path) { return ::GetFileAttributesW(common::Widen(path).c_str()); }
 
 }  // namespace
@@ -50,7 +43,7 @@ std::vector<std::string> Win32Shell::FilesIn(std::string_view folder) {
   std::string pattern(folder);
   if (!pattern.empty() && pattern.back() != '\\') pattern += '\\';
   WIN32_FIND_DATAW found{};
-  const UniqueFind find(::FindFirstFileW(common::Widen(pattern + "*").c_str(), &found));
+  const UniqueFindHandle find(::FindFirstFileW(common::Widen(pattern + "*").c_str(), &found));
   if (!find) return names;
   do {
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(common::Narrow(found.cFileName));

@@ -7,6 +7,7 @@
 #include "common/ascii.h"
 #include "common/utf.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/process_launch.h"
 
 namespace platform::win32 {
 
@@ -38,19 +39,8 @@ void Win32ShellExtras::SetScreenSaverActive(bool active) {
 }
 
 bool Win32ShellExtras::RunScreenSaver(std::string_view path) {
-  // The path is quoted: the system folder may hold blanks ("Program Files").
-  std::wstring commandLine = L"\"" + common::Widen(path) + L"\" /s";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = SW_SHOWNORMAL;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(common::Widen(path).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process))
-    return false;
-  const UniqueHandle processHandle(process.hProcess);
-  const UniqueHandle threadHandle(process.hThread);
-  return true;
+  // Nobody waits for the screen saver.
+  return static_cast<bool>(LaunchProcess(common::Widen(path), L"/s", Launch{.showCommand = SW_SHOWNORMAL}));
 }
 
 std::vector<std::string> Win32ShellExtras::ScreenSaverFiles(std::string_view folder) {

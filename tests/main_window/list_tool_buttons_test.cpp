@@ -22,7 +22,6 @@ struct PageCase {
   std::string rowText;
   std::string exportTitle;
   std::string file;
-  std::string categoryWord;
   std::string googleAddress;
 };
 
@@ -31,21 +30,21 @@ void NoRowToAdd(ui::ListView&) {}
 const PageCase kPages[] = {
     {"processes", app::Section::TaskManager, [](app::Form5& f) -> auto& { return f.TaskManager.Tools; },
      [](app::Form5& f) -> auto& { return f.TaskManager.ListView1; }, NoRowToAdd, "alpha.exe",
-     "Export List of Active Processes", "C:\\apps\\alpha.exe", "processes",
+     "Export List of Active Processes", "C:\\apps\\alpha.exe",
      "https://www.google.com/search?q=%22alpha.exe%22"},
     {"connections", app::Section::Connections, [](app::Form5& f) -> auto& { return f.Connections.Tools; },
      [](app::Form5& f) -> auto& { return f.Connections.ListView20; }, NoRowToAdd, "alpha.exe",
-     "Export List of Active Connections", "C:\\apps\\alpha.exe", "connections",
+     "Export List of Active Connections", "C:\\apps\\alpha.exe",
      "https://www.google.com/search?q=%22alpha.exe%22"},
     {"services", app::Section::Services, [](app::Form5& f) -> auto& { return f.Services.Tools; },
      [](app::Form5& f) -> auto& { return f.Services.ListView4; },
      [](ui::ListView& list) { list.SetText(list.Key(0), services::service_column::Path, "C:\\apps\\spoolsv.exe"); },
-     "Print Spooler", "Export List of Services", "C:\\apps\\spoolsv.exe", "services",
+     "Print Spooler", "Export List of Services", "C:\\apps\\spoolsv.exe",
      "https://www.google.com/search?q=%22Print%20Spooler%22+%22spoolsv.exe%22"},
     {"startup", app::Section::Startup, [](app::Form5& f) -> auto& { return f.Startup.Tools; },
      [](app::Form5& f) -> auto& { return f.Startup.ListView5; },
      [](ui::ListView& list) { list.AddRow("tool", {"Tool Tray", "C:\\apps\\tool.exe"}); },
-     "Tool Tray", "Export List of StartUp Programs", "C:\\apps\\tool.exe", "startup",
+     "Tool Tray", "Export List of StartUp Programs", "C:\\apps\\tool.exe",
      "https://www.google.com/search?q=%22Tool%20Tray%22+%22tool.exe%22"},
 };
 
@@ -97,7 +96,6 @@ TEST_P(ListToolButtonsTest, EachButtonActsOnItsPagesSelectedRow) {
   tray::Form6& tray = *f.TrayForm();
   ASSERT_FALSE(backend.PopupMenus().empty());
   EXPECT_EQ(backend.PopupMenus().back().menu, &tray.search_engines);
-  EXPECT_EQ(tray.search_engines.Tag, page.categoryWord);
   backend.Choose(tray.search_engine_entries[0]);
   EXPECT_EQ(machine.os.opened, std::vector<std::string>{page.googleAddress});
 }
@@ -197,7 +195,6 @@ TEST_F(ListToolTabsTest, TheModulesSearchReadsTheListOfThePageThatAsked) {
   connectionModules.SetSelectedKey("c");
 
   backend.Click(f.Connections.Command10);
-  EXPECT_EQ(f.TrayForm()->search_engines.Tag, "modules");
   backend.Choose(f.TrayForm()->search_engine_entries[0]);
   EXPECT_EQ(machine.os.opened, std::vector<std::string>{"https://www.google.com/search?q=%22net.dll%22"});
 }

@@ -46,7 +46,6 @@ TEST_F(Form5NetworkTest, StartListsTheInterfacesAndShowsTheStoredOne) {
   EXPECT_EQ(f.Network.Label45.Caption(), "00-1A-2B-3C-4D-02");
   EXPECT_EQ(f.Network.Label43.Caption(), "192.168.1.20");
   EXPECT_EQ(f.Network.Label42.Caption(), "192.168.1.1");
-  EXPECT_TRUE(f.Timer3.Tag.empty());
   EXPECT_EQ(f.Timer3.Interval(), 2000);
 }
 

@@ -60,7 +60,7 @@ TEST_F(ProcessViewsTest, ApplicationsFollowTheProcessList) {
   ClickTab(f, 2);
   EXPECT_TRUE(page.ListView7.Visible());
   EXPECT_FALSE(page.ListView1.Visible());
-  EXPECT_EQ(page.Strip.Tag, "tasks");
+  EXPECT_EQ(page.View(), tasks::ProcessView::Applications);
   EXPECT_EQ(Keys(page.ListView7), (std::vector<std::string>{"@300", "@100"}));
   EXPECT_EQ(page.ListView7.Column(4).width, 2222) << "the widths come along";
   EXPECT_EQ(page.ListView7.SelectedRow(), 0);
@@ -80,7 +80,7 @@ TEST_F(ProcessViewsTest, ApplicationsFollowTheProcessList) {
   ClickTab(f, 1);
   EXPECT_TRUE(page.ListView1.Visible());
   EXPECT_FALSE(page.ListView7.Visible());
-  EXPECT_EQ(page.Strip.Tag, "");
+  EXPECT_EQ(page.View(), tasks::ProcessView::Processes);
   EXPECT_EQ(page.ListView1.Column(4).width, 3333);
 }
 

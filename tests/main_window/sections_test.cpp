@@ -47,12 +47,16 @@ TEST_F(Form5SectionsTest, TheOptionsButtonShowsTheFirstTabAndTheStripSwitchesGro
   EXPECT_FALSE(f.Options.OptimizerTab.Frame4.Visible());
 }
 
+// The pages own their refresh timers: leaving a page stops its timer.
 TEST_F(Form5SectionsTest, ASectionSwitchStopsTheDriveAndProcessTimers) {
   app::Form5& f = Start();
-  f.Timer2.SetEnabled(true);
-  f.Timer4.SetEnabled(true);
+  backend.Click(f.ButtonsLbl[1]);
+  ASSERT_TRUE(f.Timer2.Enabled());
   backend.Click(f.ButtonsLbl[6]);
   EXPECT_FALSE(f.Timer2.Enabled());
+  backend.Click(f.ButtonsLbl[2]);
+  ASSERT_TRUE(f.Timer4.Enabled());
+  backend.Click(f.ButtonsLbl[6]);
   EXPECT_FALSE(f.Timer4.Enabled());
   const int ticks = backend.DoEventsCalls();
   backend.Click(f.ButtonsLbl[0]);
@@ -64,24 +68,27 @@ TEST_F(Form5SectionsTest, ASectionSwitchStopsTheDriveAndProcessTimers) {
 namespace {
 
 // Each button shows its own page and no other; the marker moves beside it.
+constexpr int kOptionsPage = -1;
 struct SectionCase {
   int button;
-  int page;  // the Frame1 index, or app::kOptionsPage
+  int page;  // the Frame1 index, or kOptionsPage
 };
 
 class Form5SectionTableTest : public Form5Fixture, public testing::WithParamInterface<SectionCase> {};
 
 TEST_P(Form5SectionTableTest, TheButtonShowsItsPageAloneWithTheMarkerBesideIt) {
   app::Form5& f = Start();
-  f.Timer2.SetEnabled(true);
-  f.Timer4.SetEnabled(true);
   const SectionCase c = GetParam();
+  // From the drive page and from the task manager, whose timers run.
+  backend.Click(f.ButtonsLbl[1]);
+  backend.Click(f.ButtonsLbl[c.button]);
+  EXPECT_EQ(f.Timer2.Enabled(), c.button == 1) << "only the drive section keeps its refresh";
+  backend.Click(f.ButtonsLbl[2]);
   backend.Click(f.ButtonsLbl[c.button]);
   f.Frame1.ForEach([&](ui::Frame& page) { EXPECT_EQ(page.Visible(), page.Index() == c.page) << page.Index(); });
-  EXPECT_EQ(f.Options.Frame2.Visible(), c.page == app::kOptionsPage);
+  EXPECT_EQ(f.Options.Frame2.Visible(), c.page == kOptionsPage);
   EXPECT_EQ(f.Image3.Left(), f.ButtonsLbl[c.button].Left() + f.ButtonsLbl[c.button].Width());
   EXPECT_EQ(f.Image3.Top(), f.ButtonsLbl[c.button].Top() + 50);
-  EXPECT_EQ(f.Timer2.Enabled(), c.button == 1) << "only the drive section starts its refresh again";
   EXPECT_EQ(f.Timer4.Enabled(), c.button == 2 || c.button == 10)
       << "only the task manager and the connections start their list's refresh";
 }
@@ -89,7 +96,7 @@ TEST_P(Form5SectionTableTest, TheButtonShowsItsPageAloneWithTheMarkerBesideIt) {
 INSTANTIATE_TEST_SUITE_P(EveryButton, Form5SectionTableTest,
                          testing::Values(SectionCase{0, 0}, SectionCase{11, 6}, SectionCase{1, 1}, SectionCase{2, 2},
                                          SectionCase{10, 8}, SectionCase{9, 7}, SectionCase{7, 5}, SectionCase{8, 4},
-                                         SectionCase{3, 3}, SectionCase{6, app::kOptionsPage}));
+                                         SectionCase{3, 3}, SectionCase{6, kOptionsPage}));
 
 TEST_F(Form5SectionsTest, APageEmptiesAndFillsItsListsOffTheScreen) {
   machine.services.Add("Alpha", "Alpha Service");

@@ -11,7 +11,7 @@
 #include "common/ascii.h"
 #include "platform/win32/win32_platform.h"
 #include "support/child_process.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tasks/process_objects_view.h"
 #include "ui/app.h"
 #include "ui/form.h"

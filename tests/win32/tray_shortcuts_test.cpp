@@ -15,7 +15,7 @@
 #include "i18n/language_texts.h"
 #include "platform/win32/win32_platform.h"
 #include "support/running_program.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tray/form6.h"
 #include "tray/shortcuts/shortcuts_page.h"
 #include "ui/app.h"

@@ -135,6 +135,12 @@ bool ShortcutsPage::NothingToActOn() const {
          (ListView3.RowCount() == 1 && ListView3.Text(0).find_first_not_of(' ') == std::string::npos);
 }
 
+listutil::RowFile ShortcutsPage::SelectedFile() {
+  const std::string& key = ListView3.SelectedKey();
+  if (key.empty()) return {};
+  return {ListView3.TextOf(key, kTargetColumn)};
+}
+
 void ShortcutsPage::Shown() {
   LoadListIcons();
   if (ListView3.RowCount() > 0) ListView3.SetSelectedRow(0);

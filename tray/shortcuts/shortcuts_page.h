@@ -13,8 +13,9 @@
 #include "controls/picture_button.h"
 #include "app/page.h"
 #include "i18n/language_texts.h"
+#include "listutil/list_page.h"
 #include "platform/platform.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "tray/form6.h"
 #include "tray/shortcuts/description_form.h"
 #include "tray/shortcuts/shortcut_file.h"
@@ -23,7 +24,7 @@
 
 namespace tray {
 
-class ShortcutsPage final : public app::Page {
+class ShortcutsPage final : public app::Page, public listutil::ListPage {
  public:
   ShortcutsPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
                 tasks::IconCache& icons);
@@ -37,6 +38,12 @@ class ShortcutsPage final : public app::Page {
 
   void Shown() override;
   void ApplyLayout(const app::PageLayout& layout) override;
+  // Shortcuts are neither searched for nor exported; the file behind one is
+  // its target.
+  listutil::CurrentList ListNow() override { return {&ListView3, std::nullopt, {}, tasks::ListSection::Other}; }
+  listutil::RowFile SelectedFile() override;
+  std::vector<ui::ListView*> SortedLists() override { return {&ListView3}; }
+  listutil::ToolButtonSet ToolButtons() override { return {&FilePropertiesBtn[3], nullptr, nullptr}; }
 
   // The list's shortcuts in its current order.
   std::vector<Shortcut> Shortcuts() const;

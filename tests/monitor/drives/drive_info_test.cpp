@@ -76,7 +76,6 @@ TEST_F(DrivePageTest, ListsDrivesChoosesCAndShowsItsFigures) {
   page.Shown();
   Settle();
   EXPECT_TRUE(timer.Enabled());
-  EXPECT_EQ(timer.Tag, "0");
   EXPECT_NE(page.Label10[0].Caption().find("100.00 GB."), std::string::npos);
   EXPECT_NE(page.Label10[1].Caption().find("40.00 GB."), std::string::npos);
   EXPECT_EQ(page.Label10[4].Caption(), "Serial: 1A2B-3C4D");

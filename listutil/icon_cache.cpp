@@ -1,8 +1,9 @@
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 
 #include <algorithm>
 
-#include "tasks/process_row.h"
+#include "common/ascii.h"
+#include "common/text_edit.h"
 
 namespace tasks {
 namespace {
@@ -85,7 +86,7 @@ void IconCache::AddDefaults() {
 
 int IconCache::ImageFor(const std::string& path, int defaultImage) {
   if (path.empty()) return defaultImage;
-  const std::string key = LowerCase(FileNamePart(path));
+  const std::string key = LowerCase(common::FileNamePart(path));
   if (key.empty() || withoutIcon_.contains(key)) return defaultImage;
   if (const int known = images_.IndexOf(key); known != 0) return known;
   const auto pixels = icons_.SmallIcon(path, ui::Canvas::ToPixel(background_));

@@ -1,4 +1,4 @@
-#include "tasks/task_menu.h"
+#include "listutil/task_menu.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,5 +1,5 @@
 // The list menu shows the entries that act on each list's rows, once their actions exist.
-#include "tasks/task_menu.h"
+#include "listutil/task_menu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,87 @@
+#pragma once
+// What a list page tells the main window about its lists, so that the list
+// tools (export, web search, file properties, copy) and the list menu serve
+// every list page alike: the shell asks for the list of the view shown now
+// and never knows a page's lists, columns or views.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/picture_button.h"
+#include "listutil/web_search.h"
+#include "listutil/task_menu.h"
+#include "ui/list_view.h"
+
+namespace listutil {
+
+// The first line of an exported file and the title of its save dialog.
+namespace export_title {
+inline constexpr std::string_view ActiveProcesses = "Export List of Active Processes";
+inline constexpr std::string_view Applications = "Export List of Applications";
+inline constexpr std::string_view Modules = "Export List of Modules";
+inline constexpr std::string_view RegistryKeys = "Export List of Registry Keys";
+inline constexpr std::string_view ActiveConnections = "Export List of Active Connections";
+inline constexpr std::string_view StartupPrograms = "Export List of StartUp Programs";
+inline constexpr std::string_view AddOns = "Export List of IE AddOns";
+inline constexpr std::string_view Drivers = "Export List of Drivers";
+inline constexpr std::string_view Services = "Export List of Services";
+}  // namespace export_title
+
+// The list a page shows in its view now.
+struct CurrentList {
+  ui::ListView* list = nullptr;
+  // What a web search for its rows looks for; none where rows are not searched.
+  std::optional<SearchCategory> category;
+  // The title its export gets; empty where the list is not exported.
+  std::string_view exportTitle;
+  // The list menu's entries that act on its rows.
+  tasks::ListSection menuEntries = tasks::ListSection::Other;
+};
+
+// The file behind a row: a path, or a command line whose program is the file.
+struct RowFile {
+  std::string text;
+  bool commandLine = false;
+};
+
+// The picture buttons under a page's lists; a page without one leaves it out.
+struct ToolButtonSet {
+  controls::PictureButton* properties = nullptr;
+  controls::PictureButton* exportList = nullptr;
+  controls::PictureButton* search = nullptr;
+};
+
+class ListPage {
+ public:
+  virtual ~ListPage() = default;
+
+  // The list of the view shown now.
+  virtual CurrentList ListNow() = 0;
+  // The key of its selected row; empty when none is selected.
+  std::string SelectedKey() {
+    const CurrentList current = ListNow();
+    return current.list ? current.list->SelectedKey() : std::string();
+  }
+  // The file behind the selected row; empty when none is selected or the
+  // rows name no file.
+  virtual RowFile SelectedFile() { return {}; }
+  // The lists of the page that the window makes sort by a clicked column.
+  virtual std::vector<ui::ListView*> SortedLists() { return {}; }
+  virtual ToolButtonSet ToolButtons() { return {}; }
+
+  // The page connects the list menu's entries that only its rows have (a
+  // process's priority, a service's start mode).
+  virtual void WireListMenu(tasks::TaskManagerMenu&) {}
+  // Just before the menu opens over the page's list: the page enables and
+  // ticks the entries after the selected row's state.
+  virtual void PrepareListMenu(tasks::TaskManagerMenu&) {}
+  // The registry entry behind the selected row in the registry editor, for
+  // lists whose rows are not registry keys themselves (add-ons, drivers).
+  virtual void ShowSelectedInRegistry() {}
+  // Raised by a right click on a list whose menu the window opens.
+  std::function<void()> OnListMenu;
+};
+
+}  // namespace listutil
