@@ -17,7 +17,7 @@
 #include "support/box_answerer.h"
 #include "support/logon_task.h"
 #include "support/wine.h"
-#include "tasks/icon_cache.h"
+#include "listutil/icon_cache.h"
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/win32/win32_backend.h"
