@@ -1,20 +1,15 @@
 // The startup page on a scripted machine: the edit through the name dialog,
 // the removal questions, folder entries and the drivers tab's extra column.
-#include "startup/startup_page.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/fake/fake_platform.h"
-#include "ui/form.h"
-#include "ui/headless/headless_backend.h"
+#include "tests/startup/startup_page_fixture.h"
 
 namespace startup {
 namespace {
 
 namespace root = platform::registry_root;
-constexpr const char* kRunPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-class StartupPageTest : public ::testing::Test {
+class StartupPageTest : public StartupPageFixture {
  protected:
   StartupPageTest() {
     for (const char* name : {"First", "Second", "Third"})
@@ -33,23 +28,10 @@ class StartupPageTest : public ::testing::Test {
     page.AddTabs();
     page.ApplyLayout(app::PageLayout{7440, 6180, false});
   }
-  int RowOf(std::string_view name) const {
-    for (int row = 0; row < page.ListView5.RowCount(); ++row)
-      if (page.ListView5.Text(row) == name) return row;
-    return -1;
-  }
   bool HasValue(std::string_view name) {
     return machine.registry.Read(root::CurrentUser, kRunPath, name, platform::RegistryView::Native).has_value();
   }
 
-  ui::headless::HeadlessBackend backend;
-  platform::fake::FakeMachine machine;
-  platform::Platform platform = machine.AsPlatform();
-  i18n::LanguageTexts texts;
-  ui::Form form{"Form5"};
-  ui::Frame frame{form, "Frame1", 5};
-  tasks::IconCache icons{machine.icons};
-  StartupPage page{frame, texts, platform, icons};
 };
 
 TEST_F(StartupPageTest, FirstRowShowsItsFileDetails) {

@@ -3,18 +3,14 @@
 // the scheduler.
 #include <gtest/gtest.h>
 
-#include "platform/fake/fake_platform.h"
 #include "startup/scheduled_entries.h"
-#include "startup/startup_page.h"
-#include "ui/form.h"
-#include "ui/headless/headless_backend.h"
+#include "tests/startup/startup_page_fixture.h"
 
 namespace startup {
 namespace {
 
 using platform::TaskTriggerKind;
 namespace root = platform::registry_root;
-constexpr const char* kRunPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 struct ListedCase {
   std::vector<TaskTriggerKind> triggers;
@@ -57,7 +53,7 @@ TEST(StartupTasksText, TheLanguageNamesTheTriggers) {
   EXPECT_EQ(entries[0].location, "Task Scheduler\\A (Bei Anmeldung; aus)");
 }
 
-class StartupTasksPageTest : public ::testing::Test {
+class StartupTasksPageTest : public StartupPageFixture {
  protected:
   StartupTasksPageTest() {
     machine.registry.SetString(root::CurrentUser, kRunPath, "Tray", "C:\\tray.exe");
@@ -68,11 +64,6 @@ class StartupTasksPageTest : public ::testing::Test {
     form.Show();
     page.AddTabs();
     page.ApplyLayout(app::PageLayout{7440, 6180, false});
-  }
-  int RowOf(std::string_view name) const {
-    for (int row = 0; row < page.ListView5.RowCount(); ++row)
-      if (page.ListView5.Text(row) == name) return row;
-    return -1;
   }
   // Lets the scheduler's answers in, and whatever else the window posted
   // meanwhile (a list fits its columns after its first fill).
@@ -85,14 +76,6 @@ class StartupTasksPageTest : public ::testing::Test {
     Settle();
   }
 
-  ui::headless::HeadlessBackend backend;
-  platform::fake::FakeMachine machine;
-  platform::Platform platform = machine.AsPlatform();
-  i18n::LanguageTexts texts;
-  ui::Form form{"Form5"};
-  ui::Frame frame{form, "Frame1", 5};
-  tasks::IconCache icons{machine.icons};
-  StartupPage page{frame, texts, platform, icons};
 };
 
 TEST_F(StartupTasksPageTest, TheListShowsAtOnceAndTheTasksComeWhenTheSchedulerAnswers) {

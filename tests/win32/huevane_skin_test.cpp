@@ -85,9 +85,15 @@ TEST_F(HuevaneSkin, ASavedSkinIsListedAndAppliedAndNoneRestoresTheSystemColours)
       << "the performance page's caption is painted in the saved colour";
 
   ASSERT_TRUE(ChooseEntry(skins, L"None"));
-  EXPECT_TRUE(WaitFor([&] { return PixelsOf(caption, kLabelColour) == 0; }, 10s));
-  EXPECT_GT(PixelsOf(caption, GetSysColor(COLOR_BTNTEXT)), 0) << "the caption is back in the system's text colour";
-  EXPECT_GT(PixelsOf(caption, GetSysColor(COLOR_BTNFACE)), 0) << "on the system's face colour";
+  // Waited for as one picture: between erasing and drawing its text, the
+  // caption holds neither colour.
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return PixelsOf(caption, kLabelColour) == 0 && PixelsOf(caption, GetSysColor(COLOR_BTNTEXT)) > 0 &&
+               PixelsOf(caption, GetSysColor(COLOR_BTNFACE)) > 0;
+      },
+      10s))
+      << "the caption is back in the system's text colour, on the system's face colour";
   EXPECT_TRUE(program.EndSession(main));
 }
 
