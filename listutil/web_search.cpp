@@ -11,27 +11,14 @@ namespace {
 
 struct EngineRow {
   SearchEngine engine;
-  std::string_view word;
   std::string_view queryStart;  // the site's address up to the term
 };
 
 constexpr EngineRow kEngines[] = {
-    {SearchEngine::Google, "google", "https://www.google.com/search?q="},
-    {SearchEngine::Yahoo, "yahoo", "https://search.yahoo.com/search?q="},
-    {SearchEngine::ProcessLibrary, "processlibrary", "https://www.processlibrary.com/directory?files="},
-    {SearchEngine::AltaVista, "altavista", "https://www.altavista.com/web/results?q="},
-};
-
-struct CategoryRow {
-  SearchCategory category;
-  std::string_view word;
-};
-
-constexpr CategoryRow kCategories[] = {
-    {SearchCategory::Processes, "processes"}, {SearchCategory::Connections, "connections"},
-    {SearchCategory::Modules, "modules"},     {SearchCategory::Registry, "registry"},
-    {SearchCategory::Startup, "startup"},     {SearchCategory::AddOns, "ieaddons"},
-    {SearchCategory::Drivers, "drivers"},     {SearchCategory::Services, "services"},
+    {SearchEngine::Google, "https://www.google.com/search?q="},
+    {SearchEngine::Yahoo, "https://search.yahoo.com/search?q="},
+    {SearchEngine::ProcessLibrary, "https://www.processlibrary.com/directory?files="},
+    {SearchEngine::AltaVista, "https://www.altavista.com/web/results?q="},
 };
 
 // A quote as it stands in the address around each term.
@@ -59,24 +46,6 @@ bool IsUnreserved(unsigned char c) {
 }
 
 }  // namespace
-
-std::optional<SearchEngine> EngineOfWord(std::string_view word) {
-  for (const EngineRow& row : kEngines)
-    if (row.word == word) return row.engine;
-  return std::nullopt;
-}
-
-std::string_view WordOfCategory(SearchCategory category) {
-  for (const CategoryRow& row : kCategories)
-    if (row.category == category) return row.word;
-  return {};
-}
-
-std::optional<SearchCategory> CategoryOfWord(std::string_view word) {
-  for (const CategoryRow& row : kCategories)
-    if (row.word == word) return row.category;
-  return std::nullopt;
-}
 
 SearchTerms TermsOfSelection(SearchCategory category, const ui::ListView& list) {
   const int row = list.SelectedRow();

@@ -14,18 +14,8 @@ enum class SearchEngine { Google, Yahoo, ProcessLibrary, AltaVista };
 inline constexpr std::array<SearchEngine, 4> kSearchEngines = {SearchEngine::Google, SearchEngine::Yahoo,
                                                                SearchEngine::ProcessLibrary, SearchEngine::AltaVista};
 
-// The engine of a lower-case engine word ("google", "yahoo",
-// "processlibrary", "altavista"); none for any other word.
-std::optional<SearchEngine> EngineOfWord(std::string_view word);
-
-// The list a search takes its terms from, as the search menu's tag names it.
+// The list a search takes its terms from.
 enum class SearchCategory { Processes, Connections, Modules, Registry, Startup, AddOns, Drivers, Services };
-
-// The word that stands for a category in the search menu's tag
-// ("processes", "connections", "modules", "registry", "startup",
-// "ieaddons", "drivers", "services"), and back; none for any other word.
-std::string_view WordOfCategory(SearchCategory category);
-std::optional<SearchCategory> CategoryOfWord(std::string_view word);
 
 struct SearchTerms {
   std::string main;

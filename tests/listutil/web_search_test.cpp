@@ -49,22 +49,6 @@ TEST(SearchAddressTest, TermsAreQuotedAndEncoded) {
   }
 }
 
-TEST(SearchAddressTest, EngineWords) {
-  EXPECT_EQ(listutil::EngineOfWord("processlibrary"), SearchEngine::ProcessLibrary);
-  EXPECT_EQ(listutil::EngineOfWord("altavista"), SearchEngine::AltaVista);
-  EXPECT_FALSE(listutil::EngineOfWord("Google")) << "the words are lower case";
-}
-
-TEST(SearchAddressTest, CategoryWordsGoBothWays) {
-  using C = listutil::SearchCategory;
-  for (C category : {C::Processes, C::Connections, C::Modules, C::Registry, C::Startup, C::AddOns, C::Drivers,
-                     C::Services})
-    EXPECT_EQ(listutil::CategoryOfWord(listutil::WordOfCategory(category)), category);
-  EXPECT_EQ(listutil::WordOfCategory(C::AddOns), "ieaddons");
-  EXPECT_FALSE(listutil::CategoryOfWord(""));
-  EXPECT_FALSE(listutil::CategoryOfWord("Services")) << "the words are lower case";
-}
-
 class TermsForm : public ui::Form {
  public:
   TermsForm() : ui::Form("TermsForm") {
