@@ -39,6 +39,11 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view placehold
   return result;
 }
 
+std::string TextOr(const LanguageTexts& texts, std::string_view key, std::string_view english) {
+  const std::string& text = texts.Text(key);
+  return text.empty() || text == kMissingText ? std::string(english) : text;
+}
+
 const std::string& LanguageTexts::Text(std::string_view key) const {
   static const std::string kNone;
   auto it = texts_.find(key);

@@ -18,6 +18,13 @@ std::string_view DefaultTextOf(std::string_view key);
 // placeholder is used unchanged.
 std::string ReplacePlaceholder(std::string_view text, std::string_view placeholder, std::string_view value);
 
+class LanguageTexts;
+
+// The language's text for `key`, or `english` where no language gives one
+// (none loaded yet, or a file without the key): for the texts of features
+// that older language files do not know.
+std::string TextOr(const LanguageTexts& texts, std::string_view key, std::string_view english);
+
 class LanguageTexts {
  public:
   // "" for a key no language file has been read for.

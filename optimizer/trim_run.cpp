@@ -46,11 +46,9 @@ std::optional<std::uint64_t> FreeMB(platform::SystemFigures& figures) {
 }  // namespace
 
 std::string TrimText(const i18n::LanguageTexts& texts, std::string_view key) {
-  const std::string& text = texts.Text(key);
-  if (!text.empty() && text != i18n::kMissingText) return text;
   for (const auto& [name, english] : kEnglish)
-    if (name == key) return std::string(english);
-  return std::string(i18n::kMissingText);
+    if (name == key) return i18n::TextOr(texts, key, english);
+  return i18n::TextOr(texts, key, i18n::kMissingText);
 }
 
 bool WaitOrStop(std::chrono::milliseconds duration, std::stop_token stop) {

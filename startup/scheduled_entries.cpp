@@ -4,11 +4,6 @@
 
 namespace startup {
 
-std::string TextOr(const i18n::LanguageTexts& texts, std::string_view key, std::string_view english) {
-  const std::string& text = texts.Text(key);
-  return text.empty() || text == i18n::kMissingText ? std::string(english) : text;
-}
-
 std::vector<TaskEntry> StartupTasks(const std::vector<platform::ScheduledTask>& tasks,
                                     const i18n::LanguageTexts& texts) {
   using platform::TaskTriggerKind;
@@ -20,9 +15,9 @@ std::vector<TaskEntry> StartupTasks(const std::vector<platform::ScheduledTask>& 
     const bool logon = has(TaskTriggerKind::Logon), boot = has(TaskTriggerKind::Boot);
     if (!logon && !boot) continue;
     std::string when;
-    if (logon) when = TextOr(texts, task_text::kAtLogon, "At log-on");
-    if (boot) when += (when.empty() ? "" : ", ") + TextOr(texts, task_text::kAtBoot, "At start-up");
-    if (!task.enabled) when += "; " + TextOr(texts, task_text::kOff, "disabled");
+    if (logon) when = i18n::TextOr(texts, task_text::kAtLogon, "At log-on");
+    if (boot) when += (when.empty() ? "" : ", ") + i18n::TextOr(texts, task_text::kAtBoot, "At start-up");
+    if (!task.enabled) when += "; " + i18n::TextOr(texts, task_text::kOff, "disabled");
     entries.push_back(TaskEntry{task.path, task.name.empty() ? " " : task.name,
                                 task.command.empty() ? " " : task.command,
                                 std::string(kTaskLocationPrefix) + task.path + " (" + when + ")", task.enabled});

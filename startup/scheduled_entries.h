@@ -36,8 +36,4 @@ struct TaskEntry {
 std::vector<TaskEntry> StartupTasks(const std::vector<platform::ScheduledTask>& tasks,
                                     const i18n::LanguageTexts& texts);
 
-// The language's text for `key`, or the English one where the language
-// gives none.
-std::string TextOr(const i18n::LanguageTexts& texts, std::string_view key, std::string_view english);
-
 }  // namespace startup

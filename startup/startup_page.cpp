@@ -268,8 +268,8 @@ void StartupPage::ListView5_ItemClick(int row) {
   const TaskEntry* task = TaskOf(ListView5.Key(row));
   Command6[0].SetEnabled(!folderSelected_ && !task);
   Command6[2].SetEnabled(task != nullptr);
-  Command6[2].SetCaption(task && !task->enabled ? TextOr(texts_, task_text::kEnable, "Enable")
-                                                : TextOr(texts_, task_text::kDisable, "Disable"));
+  Command6[2].SetCaption(task && !task->enabled ? i18n::TextOr(texts_, task_text::kEnable, "Enable")
+                                                : i18n::TextOr(texts_, task_text::kDisable, "Disable"));
   Label55[2].SetCaption("Title: " + ListView5.CellTag(row, 1) + "\rCompany: " +
                         ListView5.CellTag(row, kCommandColumn) + "\rDescription : " +
                         AfterTab(ListView5.CellTag(row, kLocationColumn)));

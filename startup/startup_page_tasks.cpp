@@ -62,7 +62,7 @@ void StartupPage::ListTasks() {
 
 void StartupPage::ShowTasks(const TaskListing& listing) {
   for (const std::string& path : listing.refused)
-    ui::MsgBox(TextOr(texts_, kRefusedText, "The task scheduler did not change the task") + "\r" + path,
+    ui::MsgBox(i18n::TextOr(texts_, kRefusedText, "The task scheduler did not change the task") + "\r" + path,
                ui::mb::Exclamation, ui::AppTitle());
   // Another change came meanwhile: what was listed is already old.
   if (relistTasks_) {

@@ -24,11 +24,9 @@ std::string KeyOf(std::string_view path) {
 }  // namespace
 
 std::string PublisherText(const i18n::LanguageTexts& texts, std::string_view key) {
-  const std::string& text = texts.Text(key);
-  if (!text.empty() && text != i18n::kMissingText) return text;
   for (const auto& [name, english] : kEnglish)
-    if (name == key) return std::string(english);
-  return std::string(i18n::kMissingText);
+    if (name == key) return i18n::TextOr(texts, key, english);
+  return i18n::TextOr(texts, key, i18n::kMissingText);
 }
 
 std::string PublisherCell(const platform::FileSigner& signer, const i18n::LanguageTexts& texts) {

@@ -153,6 +153,7 @@ void Form5::Form_Load() {
   Hide();
   FillLanguageList();
   separators_ = platform_.os.UserNumberSeparators();
+  trim_.separators = separators_;
   storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
   settings_ = storage_->Defaults();
   storage_->Load(SettingsProcedure::LoadSequence, settings_);

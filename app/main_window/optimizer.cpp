@@ -136,7 +136,6 @@ void Form5::WireOptimizerControls() {
   optimizer::OptimizerTab& tab = Options.OptimizerTab;
   tab.TrimSetsBtn.OnClick = [this] { trim_.Run(optimizer::TrimKind::WorkingSets, true); };
   tab.PurgeStandbyBtn.OnClick = [this] { trim_.Run(optimizer::TrimKind::StandbyList, true); };
-  trim_.separators = platform_.os.UserNumberSeparators();
   // A rule's trim reports in the main icon's tip, as a rule's run does.
   trim_.OnRuleReport = [this](const std::string& report) {
     runCountTip_ = report.substr(0, report.find('\r'));
