@@ -8,6 +8,9 @@ inline constexpr std::string_view kProductName = "Quillon Manager";
 // The maker's web site, scheme included: the update check and the help
 // menu's pages are built on it.
 inline constexpr std::string_view kWebSite = "https://www.tarvel-soft.com";
+// The application name in the settings store, under which both programs
+// keep their sections: the main window's settings and the lock's hand-over.
+inline constexpr std::string_view kSettingsApplication = "Tarvel";
 
 }  // namespace common
 

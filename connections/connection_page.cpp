@@ -29,7 +29,7 @@ constexpr int kComboWidth = 4200, kComboHeight = 315;
 ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
                                tasks::IconCache& icons, tasks::TaskManagerMenu& menu, ui::Timer& Timer4,
                                const ui::Timer& Timer1)
-    : app::TabbedPage(page, "TarvelTab3", {"Processes", "Modules", "Registry Keys"}),
+    : pages::TabbedPage(page, "TarvelTab3", {"Processes", "Modules", "Registry Keys"}),
       ListView20{page, "ListView20"},
       Text7{page, "Text7"},
       Label55{page, "Label55", {1}},
@@ -120,8 +120,8 @@ void ConnectionPage::Hidden() {
   EnableRowButtons(false);
 }
 
-void ConnectionPage::ApplyLayout(const app::PageLayout& layout) {
-  app::TabbedPage::ApplyLayout(layout);
+void ConnectionPage::ApplyLayout(const pages::PageLayout& layout) {
+  pages::TabbedPage::ApplyLayout(layout);
   const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
   const int detailsTop = stripTop - kDetailsGap - kDetailsHeight;
   const int width = layout.width - 2 * kMargin;

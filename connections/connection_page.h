@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/tabbed_page.h"
-#include "controls/list_tool_buttons.h"
 #include "connections/connection_list.h"
+#include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
-#include "listutil/list_page.h"
-#include "platform/platform.h"
 #include "listutil/icon_cache.h"
-#include "tasks/process_objects_view.h"
+#include "listutil/list_page.h"
 #include "listutil/task_menu.h"
+#include "pages/tabbed_page.h"
+#include "platform/platform.h"
+#include "tasks/process_objects_view.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 #include "ui/timer.h"
@@ -28,7 +28,7 @@ namespace connections {
 // The tabs of the page's strip.
 enum class ConnectionTab { Connections = 1, Modules = 2, RegistryKeys = 3 };
 
-class ConnectionPage final : public app::TabbedPage, public listutil::ListPage {
+class ConnectionPage final : public pages::TabbedPage, public listutil::ListPage {
  public:
   // `Timer1` gives the refresh period, the sampling one.
   ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
@@ -38,7 +38,7 @@ class ConnectionPage final : public app::TabbedPage, public listutil::ListPage {
   // refresh timer starts.
   void Shown() override;
   void Hidden() override;
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   // The list of the tab shown: connections, modules or keys.
   listutil::CurrentList ListNow() override;
   listutil::RowFile SelectedFile() override;

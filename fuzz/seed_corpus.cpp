@@ -5,9 +5,9 @@
 #include <iterator>
 #include <map>
 
-#include "app/settings.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/portable_crypto.h"
+#include "settings/settings.h"
 #include "tray/shortcuts/shortcut_file.h"
 
 namespace fuzz {
@@ -92,20 +92,20 @@ Seeds SkinReaderSeeds(const fs::path& source) {
 Seeds SettingsValueSeeds(const fs::path&) {
   platform::fake::FakeSettingsStore store;
   platform::portable::PortableCrypto crypto;
-  app::SettingsEnvironment environment;
+  settings::SettingsEnvironment environment;
   environment.totalMemoryMB = 8192;
   environment.appFolder = "C:\\Quillon";
   environment.exeName = "QuillonManager";
   environment.passwordIterations = 2;
-  app::SettingsStorage storage(store, crypto, environment);
-  app::Settings settings = storage.Defaults();
+  settings::SettingsStorage storage(store, crypto, environment);
+  settings::Settings settings = storage.Defaults();
   settings.lockPassword = "secret";
-  for (auto procedure : app::kSaveProcedures) storage.Save(procedure, settings);
+  for (auto procedure : settings::kSaveProcedures) storage.Save(procedure, settings);
 
   std::string saved, defaults;
-  for (const app::SettingDeclaration& declaration : app::SettingDeclarations()) {
+  for (const settings::SettingDeclaration& declaration : settings::SettingDeclarations()) {
     const std::string key = declaration.key.empty() ? "ListView1_1" : std::string(declaration.key);
-    saved += store.Read(app::kSettingsApplication, app::kSettingsSection, key).value_or("") + "\n";
+    saved += store.Read(common::kSettingsApplication, settings::kSettingsSection, key).value_or("") + "\n";
     defaults += std::string(declaration.defaultText) + "\n";
   }
   return {saved, defaults};

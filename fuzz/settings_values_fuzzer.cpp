@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
-#include "app/settings_values.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/portable_crypto.h"
+#include "settings/settings.h"
+#include "settings/settings_values.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ class FuzzCrypto final : public platform::portable::PortableCrypto {
   unsigned counter_ = 0;
 };
 
-app::SettingsEnvironment Environment() {
-  app::SettingsEnvironment environment;
+settings::SettingsEnvironment Environment() {
+  settings::SettingsEnvironment environment;
   environment.totalMemoryMB = 8192;
   environment.appFolder = "C:\\Quillon";
   environment.exeName = "QuillonManager";
@@ -41,18 +41,18 @@ app::SettingsEnvironment Environment() {
 }
 
 
-app::Settings LoadFrom(platform::SettingsStore& store, FuzzCrypto& crypto) {
-  app::SettingsStorage storage(store, crypto, Environment());
-  app::Settings settings = storage.Defaults();
+settings::Settings LoadFrom(platform::SettingsStore& store, FuzzCrypto& crypto) {
+  settings::SettingsStorage storage(store, crypto, Environment());
+  settings::Settings settings = storage.Defaults();
   settings.columnWidths = {{"ListView1", {1500, 900}}};
-  for (auto procedure : app::kLoadProcedures) storage.Load(procedure, settings);
+  for (auto procedure : settings::kLoadProcedures) storage.Load(procedure, settings);
   return settings;
 }
 
-app::Settings SaveAndLoad(const app::Settings& settings, FuzzCrypto& crypto) {
+settings::Settings SaveAndLoad(const settings::Settings& settings, FuzzCrypto& crypto) {
   platform::fake::FakeSettingsStore store;
-  app::SettingsStorage storage(store, crypto, Environment());
-  for (auto procedure : app::kSaveProcedures) storage.Save(procedure, settings);
+  settings::SettingsStorage storage(store, crypto, Environment());
+  for (auto procedure : settings::kSaveProcedures) storage.Save(procedure, settings);
   return LoadFrom(store, crypto);
 }
 
@@ -64,29 +64,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
 
   // The conversions on the raw input.
-  (void)app::ParseWholeNumber(input);
-  (void)app::ParseTrueFalse(input);
-  (void)app::ParseColour(input);
-  if (const auto fraction = app::ParseFraction(input)) {
-    const auto again = app::ParseFraction(app::FormatFraction(*fraction, {".", ","}));
+  (void)settings::ParseWholeNumber(input);
+  (void)settings::ParseTrueFalse(input);
+  (void)settings::ParseColour(input);
+  if (const auto fraction = settings::ParseFraction(input)) {
+    const auto again = settings::ParseFraction(settings::FormatFraction(*fraction, {".", ","}));
     Check(again.has_value());
     // A user whose decimal separator is neither "." nor "," reads back what was written for them.
     const common::NumberSeparators arabic{"\u066C", "\u066B"};
-    Check(app::ParseFraction(app::FormatFraction(*fraction, arabic), arabic).has_value());
+    Check(settings::ParseFraction(settings::FormatFraction(*fraction, arabic), arabic).has_value());
   }
 
   platform::fake::FakeSettingsStore store;
-  for (const app::SettingDeclaration& declaration : app::SettingDeclarations()) {
+  for (const settings::SettingDeclaration& declaration : settings::SettingDeclarations()) {
     const std::size_t end = input.find('\n');
     const std::string_view text = input.substr(0, end);
     const std::string key = declaration.key.empty() ? "ListView1_1" : std::string(declaration.key);
-    store.Write(app::kSettingsApplication, app::kSettingsSection, key, text);
+    store.Write(common::kSettingsApplication, settings::kSettingsSection, key, text);
     if (end == std::string_view::npos) break;
     input.remove_prefix(end + 1);
   }
 
   FuzzCrypto crypto;
-  const app::Settings loaded = LoadFrom(store, crypto);
+  const settings::Settings loaded = LoadFrom(store, crypto);
   Check(loaded.secondsForUpdate == 0.5 || (loaded.secondsForUpdate >= 1 && loaded.secondsForUpdate <= 60));
   Check(loaded.keyHookForRestore >= 'A' && loaded.keyHookForRestore <= 'Z');
   Check(loaded.keyHookForDefrag >= 'A' && loaded.keyHookForDefrag <= 'Z');
@@ -97,11 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(loaded.everyMinutes >= 1 && loaded.everyMinutes <= 60);
   // A window may hang over a screen's edge, but its title bar stays reachable.
   Check(loaded.left >= -9000 && loaded.left <= 19200 && loaded.top >= 0 && loaded.top <= 14400);
-  Check(loaded.lockPassword.empty() || app::IsPasswordHash(loaded.lockPassword));
-  for (int width : loaded.columnWidths.front().widths) Check(width >= app::kNarrowestColumn);
+  Check(loaded.lockPassword.empty() || password::IsPasswordHash(loaded.lockPassword));
+  for (int width : loaded.columnWidths.front().widths) Check(width >= settings::kNarrowestColumn);
 
   // Saving may round a fraction once; after that a save and a load change nothing.
-  const app::Settings once = SaveAndLoad(loaded, crypto);
+  const settings::Settings once = SaveAndLoad(loaded, crypto);
   Check(SaveAndLoad(once, crypto) == once);
   return 0;
 }

@@ -88,7 +88,7 @@ void SpecialFoldersPage::OpenFolder() {
   os_.ShellOpen(path);
 }
 
-void SpecialFoldersPage::ApplyLayout(const app::PageLayout& layout) {
+void SpecialFoldersPage::ApplyLayout(const pages::PageLayout& layout) {
   const int pathTop = layout.height - kBottomGap - kLabelHeight;
   const int nameTop = pathTop - kLabelGap - kLabelHeight;
   const int width = layout.width - 2 * kMargin;

@@ -3,9 +3,9 @@
 // their paths on this machine (ListView2), the chosen folder's name and path
 // under the list (Label19), and opening a folder in the file explorer by a
 // double click, Enter or a click on its path.
-#include "app/page.h"
 #include "i18n/language_texts.h"
 #include "listutil/list_page.h"
+#include "pages/page.h"
 #include "platform/os.h"
 #include "platform/shell.h"
 #include "ui/controls.h"
@@ -14,7 +14,7 @@
 
 namespace listutil {
 
-class SpecialFoldersPage final : public app::Page, public ListPage {
+class SpecialFoldersPage final : public pages::Page, public ListPage {
  public:
   // The image every row shows in the shared small icons.
   static constexpr int kFolderImage = 3;
@@ -24,7 +24,7 @@ class SpecialFoldersPage final : public app::Page, public ListPage {
 
   void Shown() override;
   void Hidden() override;
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   // Folders are copied and opened, never searched for or exported; the list
   // sorts itself.
   CurrentList ListNow() override { return {&ListView2, std::nullopt, {}, tasks::ListSection::SpecialFolders}; }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <tuple>
 
-#include "app/settings_password.h"
+#include "password/password_hash.h"
 #include "ui/app.h"
 
 namespace lock {
@@ -62,7 +62,7 @@ Form3::Form3(platform::Crypto& crypto, std::string storedHash, std::uint32_t ite
   OnLoad = [this] { CenterOnScreen(); };
 }
 
-void Form3::ApplyColours(const app::NameDialogColours& colours) {
+void Form3::ApplyColours(const ui::DialogColours& colours) {
   SetBackColor(colours.back);
   for (ui::TextBox* box : {&Text1, &Text2, &Text3}) {
     box->SetBackColor(colours.back);
@@ -75,8 +75,8 @@ void Form3::ApplyColours(const app::NameDialogColours& colours) {
 }
 
 void Form3::cmdOK_Click() {
-  if (app::VerifyPassword(crypto_, storedHash_, Text1.Text()) && Text2.Text() == Text3.Text()) {
-    if (const std::optional<std::string> hash = app::HashPassword(crypto_, Text2.Text(), iterations_)) {
+  if (password::VerifyPassword(crypto_, storedHash_, Text1.Text()) && Text2.Text() == Text3.Text()) {
+    if (const std::optional<std::string> hash = password::HashPassword(crypto_, Text2.Text(), iterations_)) {
       storedHash_ = *hash;
       if (save_) save_(*hash);
       Unload();

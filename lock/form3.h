@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "app/name_dialog.h"
 #include "platform/crypto.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/types.h"
 
 namespace lock {
 
@@ -20,7 +20,7 @@ class Form3 final : public ui::Form {
   // `storedHash`: the current password's hash, "" when there is none.
   Form3(platform::Crypto& crypto, std::string storedHash, std::uint32_t iterations, SaveHash save);
   // The skin's colours, as the other small dialogs take them.
-  void ApplyColours(const app::NameDialogColours& colours);
+  void ApplyColours(const ui::DialogColours& colours);
 
   ui::Label Label1{*this, "Label1"};
   ui::TextBox Text1{*this, "Text1"};

@@ -1,11 +1,11 @@
 #include "lock/handover.h"
 
-#include "app/settings.h"
+#include "common/product.h"
 
 namespace lock {
 
 platform::SettingsSection HandOverSection(platform::SettingsStore& store) {
-  return platform::SettingsSection(store, std::string(app::kSettingsApplication), std::string(kHandOverSection));
+  return platform::SettingsSection(store, std::string(common::kSettingsApplication), std::string(kHandOverSection));
 }
 
 HandOver ReadHandOver(const platform::SettingsSection& section) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings_password.h"
+#include "password/password_hash.h"
 
 namespace lock {
 namespace {
@@ -20,7 +20,7 @@ std::chrono::milliseconds WaitAfterWrongGuesses(int wrongGuesses) {
 }
 
 bool PasswordGate::Check(std::string_view typed) {
-  if (app::VerifyPassword(crypto_, stored_, typed)) return true;
+  if (password::VerifyPassword(crypto_, stored_, typed)) return true;
   ++wrongGuesses_;
   return false;
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/settings_password.h"
 #include "lock/command_line.h"
 #include "lock/lockdown.h"
+#include "password/password_hash.h"
 #include "ui/app.h"
 
 namespace lock {
@@ -18,7 +18,7 @@ void ScreenLock::RestoreLeftovers(std::string_view passwordHash) {
   const platform::SettingsSection handOver = HandOverSection(platform_.settings);
   Lockdown(platform_.shell, platform_.policy, handOver).Restore();
   const std::optional<std::string> stored = handOver.Read(key::Password);
-  if (stored && !stored->empty() && !app::IsPasswordHash(*stored)) handOver.Write(key::Password, passwordHash);
+  if (stored && !stored->empty() && !password::IsPasswordHash(*stored)) handOver.Write(key::Password, passwordHash);
 }
 
 void ScreenLock::Launch(const HandOverTexts& texts, std::string_view passwordHash) {

@@ -314,7 +314,7 @@ void ServicesPage::FocusList() {
   if (ListView4.Visible()) ListView4.SetFocus();
 }
 
-void ServicesPage::ApplyLayout(const app::PageLayout& layout) {
+void ServicesPage::ApplyLayout(const pages::PageLayout& layout) {
   const int buttonTop = layout.height - kRowBottomGap;
   const int descriptionTop = buttonTop - kMargin - kDescriptionHeight;
   const int width = layout.width - 2 * kMargin;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
 #include "listutil/list_page.h"
+#include "pages/page.h"
 #include "platform/os.h"
 #include "platform/services.h"
 #include "platform/system_figures.h"
@@ -32,7 +32,7 @@ namespace service_column {
 constexpr int Caption = 1, State = 2, StartMode = 3, Name = 4, Path = 5, Account = 6, Description = 7;
 }
 
-class ServicesPage final : public app::Page, public listutil::ListPage {
+class ServicesPage final : public pages::Page, public listutil::ListPage {
  public:
   // The pending wait reads the state this often, and gives up after kPendingLimit.
   static constexpr std::chrono::milliseconds kPollPause{250};
@@ -45,7 +45,7 @@ class ServicesPage final : public app::Page, public listutil::ListPage {
 
   void Shown() override;
   void Hidden() override;
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   listutil::CurrentList ListNow() override;
   // A service's path is a command line.
   listutil::RowFile SelectedFile() override;

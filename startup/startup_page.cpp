@@ -286,7 +286,7 @@ void StartupPage::EditStartupEntry() {
   if (!entry || entry->inFolder) return;
   const StartupEntry old = *entry;
   Description_form2& dialog = NameDialog();
-  dialog.Ask(texts_, DialogColours ? DialogColours() : app::NameDialogColours{}, ListView5.TextOf(key),
+  dialog.Ask(texts_, DialogColours ? DialogColours() : ui::DialogColours{}, ListView5.TextOf(key),
              ListView5.TextOf(key, kCommandColumn));
   // Cancel answers two empty texts.
   if (dialog.NameResult().empty() && dialog.ParametersResult().empty()) return;
@@ -350,7 +350,7 @@ void StartupPage::ShowInRegistry() {
   tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, kept);
 }
 
-void StartupPage::ApplyLayout(const app::PageLayout& layout) {
+void StartupPage::ApplyLayout(const pages::PageLayout& layout) {
   TabbedPage::ApplyLayout(layout);
   layout_ = layout;
   const int stripTop = layout.height - kButtonRowHeight - kStripHeight;

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/tabbed_page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/icon_cache.h"
 #include "listutil/list_page.h"
+#include "pages/tabbed_page.h"
 #include "platform/platform.h"
 #include "startup/description_form2.h"
 #include "startup/scheduled_entries.h"
 #include "startup/startup_entries.h"
-#include "listutil/icon_cache.h"
 #include "tasks/publisher_lookup.h"
 #include "ui/background_task.h"
 #include "ui/controls.h"
@@ -32,7 +32,7 @@ enum class StartupView { Programs = 1, AddOns = 2, Drivers = 3 };
 inline constexpr int kProgramImage = 1;
 inline constexpr int kDriverImage = 4;
 
-class StartupPage final : public app::TabbedPage, public listutil::ListPage {
+class StartupPage final : public pages::TabbedPage, public listutil::ListPage {
  public:
   StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
               tasks::IconCache& icons);
@@ -42,7 +42,7 @@ class StartupPage final : public app::TabbedPage, public listutil::ListPage {
   void ShowView(StartupView view);
   StartupView View() const { return view_; }
   void Hidden() override;
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   // One list, three views: startup programs, add-ons and drivers.
   listutil::CurrentList ListNow() override;
   // A startup program's command line names its file; add-ons and drivers
@@ -81,7 +81,7 @@ class StartupPage final : public app::TabbedPage, public listutil::ListPage {
   Description_form2& NameDialog();
   // The skin's colours the name dialog takes when it opens; the system's
   // when unset.
-  std::function<app::NameDialogColours()> DialogColours;
+  std::function<ui::DialogColours()> DialogColours;
 
   ui::ListView ListView5;
   ui::ControlArray<ui::CommandButton> Command6;
@@ -126,7 +126,7 @@ class StartupPage final : public app::TabbedPage, public listutil::ListPage {
   tasks::PublisherLookup publishers_{platform_.trust};
   std::unique_ptr<Description_form2> nameDialog_;
   bool folderSelected_ = false;  // the selected startup entry is a file in a folder
-  app::PageLayout layout_;
+  pages::PageLayout layout_;
 };
 
 }  // namespace startup

@@ -26,10 +26,10 @@ constexpr int kComboWidth = 4200, kComboHeight = 315;
 
 }  // namespace
 
-ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
+ProcessPage::ProcessPage(ui::Frame& page, const pages::RunState& state, const i18n::LanguageTexts& texts,
                          platform::Platform& platform, IconCache& icons, TaskManagerMenu& menu, ui::Timer& Timer4,
                          const ui::Timer& Timer1, const common::NumberSeparators& separators)
-    : app::TabbedPage(page, "TarvelTab1", {"Processes", "Applications", "Modules", "Registry Keys"}),
+    : pages::TabbedPage(page, "TarvelTab1", {"Processes", "Applications", "Modules", "Registry Keys"}),
       ListView1{page, "ListView1"},
       Text1{page, "Text1"},
       Label55{page, "Label55", {0}},
@@ -106,8 +106,8 @@ void ProcessPage::Hidden() {
   Command4[0].SetEnabled(false);
 }
 
-void ProcessPage::ApplyLayout(const app::PageLayout& layout) {
-  app::TabbedPage::ApplyLayout(layout);
+void ProcessPage::ApplyLayout(const pages::PageLayout& layout) {
+  pages::TabbedPage::ApplyLayout(layout);
   const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
   const int detailsTop = stripTop - kDetailsGap - kDetailsHeight;
   const int width = layout.width - 2 * kMargin;

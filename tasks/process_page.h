@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "app/run_state.h"
-#include "app/tabbed_page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/icon_cache.h"
 #include "listutil/list_page.h"
+#include "listutil/task_menu.h"
+#include "pages/run_state.h"
+#include "pages/tabbed_page.h"
 #include "platform/platform.h"
 #include "tasks/applications_view.h"
-#include "listutil/icon_cache.h"
-#include "tasks/process_objects_view.h"
 #include "tasks/process_list.h"
-#include "listutil/task_menu.h"
+#include "tasks/process_objects_view.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
 #include "ui/timer.h"
@@ -29,15 +29,15 @@ namespace tasks {
 // The views of the page, by their tabs of TarvelTab1.
 enum class ProcessView { Processes = 1, Applications = 2, Modules = 3, RegistryKeys = 4 };
 
-class ProcessPage final : public app::TabbedPage, public listutil::ListPage {
+class ProcessPage final : public pages::TabbedPage, public listutil::ListPage {
  public:
-  ProcessPage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
+  ProcessPage(ui::Frame& page, const pages::RunState& state, const i18n::LanguageTexts& texts,
               platform::Platform& platform, IconCache& icons, TaskManagerMenu& menu, ui::Timer& Timer4,
               const ui::Timer& Timer1, const common::NumberSeparators& separators);
 
   void Shown() override;
   void Hidden() override;
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   // The list of the tab shown: processes, applications, modules or keys.
   listutil::CurrentList ListNow() override;
   listutil::RowFile SelectedFile() override;
@@ -106,7 +106,7 @@ class ProcessPage final : public app::TabbedPage, public listutil::ListPage {
   void EnableListTools(bool properties);
 
   ui::Frame& page_;
-  const app::RunState& state_;
+  const pages::RunState& state_;
   const i18n::LanguageTexts& texts_;
   platform::Platform& platform_;
   TaskManagerMenu& menu_;

@@ -21,6 +21,15 @@ constexpr Color kButtonText = 0x80000012u;
 constexpr Color kWindowBackground = 0x80000005u;
 constexpr Color kWindowText = 0x80000008u;
 
+// The colours a small dialog takes from the skin each time it opens: the
+// back colour of the main window's process list, the text colour of its name
+// box and the colour of its labels.
+struct DialogColours {
+  Color back = kWindowBackground;
+  Color text = kWindowText;
+  Color label = kButtonText;
+};
+
 struct Font {
   std::string name = "MS Sans Serif";
   double size = 8.0;  // points

@@ -128,7 +128,7 @@ void Form5::Form_Load() {
   HiddenMenuTaskManager.SetVisible(false);
   LoadTrayForm();
   Options.AddTabs();
-  for (TabbedPage* page : std::initializer_list<TabbedPage*>{&TaskManager, &Startup, &Connections}) page->AddTabs();
+  for (pages::TabbedPage* page : std::initializer_list<pages::TabbedPage*>{&TaskManager, &Startup, &Connections}) page->AddTabs();
   // One sample every 30 twips of graph width.
   Histories.Dimension(Performance.Picture2[0].Width(), Network.Picture_Net.Width());
   state_.DialogOpen = false;
@@ -156,7 +156,7 @@ void Form5::Form_Load() {
   trim_.separators = separators_;
   storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
   settings_ = storage_->Defaults();
-  storage_->Load(SettingsProcedure::LoadSequence, settings_);
+  storage_->Load(settings::SettingsProcedure::LoadSequence, settings_);
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
   SelectLanguage(settings_.language);
   skinList_.FillAtStart(settings_.skinName);
@@ -230,7 +230,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
   if (storage_) {
     SaveSettings();
     SaveOptimizerSettings();
-    storage_->Save(SettingsProcedure::QueryUnload, settings_);
+    storage_->Save(settings::SettingsProcedure::QueryUnload, settings_);
   }
   if (form1_) form1_->Unload();
   if (form2_) form2_->Unload();

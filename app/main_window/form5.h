@@ -10,30 +10,28 @@
 #include <string_view>
 #include <vector>
 
-#include "app/logon_task.h"
 #include "app/main_window/form1.h"
+#include "app/main_window/logon_task.h"
 #include "app/main_window/page_table.h"
-#include "common/product.h"
 #include "app/options/options_page.h"
-#include "app/page.h"
-#include "app/run_state.h"
-#include "app/settings.h"
-#include "app/tabbed_page.h"
+#include "common/product.h"
 #include "connections/connection_page.h"
 #include "controls/tarvel_button.h"
 #include "extras/extras_menu.h"
 #include "i18n/language_targets.h"
-#include "listutil/update/update_check.h"
 #include "i18n/language_texts.h"
+#include "listutil/icon_cache.h"
 #include "listutil/list_tools.h"
 #include "listutil/special_folders_page.h"
+#include "listutil/task_menu.h"
 #include "listutil/tool_pictures.h"
+#include "listutil/update/update_check.h"
 #include "lock/form3.h"
 #include "lock/screen_lock.h"
 #include "monitor/drives/drive_page.h"
 #include "monitor/history.h"
-#include "monitor/network/network_page.h"
 #include "monitor/live_tray_icons.h"
+#include "monitor/network/network_page.h"
 #include "monitor/performance/performance_page.h"
 #include "monitor/sampler.h"
 #include "monitor_window/monitor_window.h"
@@ -42,15 +40,17 @@
 #include "optimizer/memory_optimizer.h"
 #include "optimizer/rules.h"
 #include "optimizer/trim_command.h"
+#include "pages/page.h"
+#include "pages/run_state.h"
+#include "pages/tabbed_page.h"
 #include "platform/platform.h"
 #include "platform/wmi.h"
 #include "services/services_page.h"
+#include "settings/settings.h"
 #include "skins/skin_applier.h"
 #include "skins/skin_chooser.h"
 #include "startup/startup_page.h"
-#include "listutil/icon_cache.h"
 #include "tasks/process_page.h"
-#include "listutil/task_menu.h"
 #include "tray/form6.h"
 #include "tray/shortcuts/shortcuts_page.h"
 #include "ui/controls.h"
@@ -88,8 +88,8 @@ class Form5 : public ui::Form {
   ~Form5() override;
 
   // The run's shared state; pages read it, only the window and its tests change it.
-  const RunState& State() const { return state_; }
-  RunState& State() { return state_; }
+  const pages::RunState& State() const { return state_; }
+  pages::RunState& State() { return state_; }
   double SecondsForUpdate = 2;
   int CpuUsage = 0;
 
@@ -111,7 +111,7 @@ class Form5 : public ui::Form {
   // The lock password's dialog, from its first opening on.
   lock::Form3* PasswordDialog() const { return form3_.get(); }
   // How slow the hash of a new lock password is made.
-  std::uint32_t PasswordIterations = kPasswordIterations;
+  std::uint32_t PasswordIterations = password::kPasswordIterations;
 
   // Frees `amountMB` of physical memory now (see optimizer::MemoryOptimizer).
   optimizer::RunOutcome DefragMemoryNow(std::int64_t amountMB, optimizer::RunOrigin origin);
@@ -139,7 +139,7 @@ class Form5 : public ui::Form {
   void ApplyLayout() { ImgMAX_Click(); }
   Layout AppliedLayout() const { return layout_; }
   // The page area's size in the layout applied now.
-  PageLayout PageArea() const { return pageArea_; }
+  pages::PageLayout PageArea() const { return pageArea_; }
 
   // The text of a language key, as the current language file has it.
   const std::string& LanguageText(std::string_view key) const;
@@ -147,7 +147,7 @@ class Form5 : public ui::Form {
   monitor::Histories Histories;
 
   const monitor::MemoryState& Memory() const { return sampler_.Memory(); }
-  const Settings& CurrentSettings() const { return settings_; }
+  const settings::Settings& CurrentSettings() const { return settings_; }
   const i18n::LanguageTexts& LanguageTexts() const { return languageTexts_; }
   const monitor::DiskActivitySampler& Disks() const { return sampler_.Disks(); }
   // Connected at the first use, for the rest of the window's life.
@@ -305,7 +305,7 @@ class Form5 : public ui::Form {
   // What a language text adds at run time (the user, the last shutdown, ...).
   std::string TargetValueText(i18n::TargetValue value);
 
-  SettingsEnvironment SettingsEnvironmentNow();
+  settings::SettingsEnvironment SettingsEnvironmentNow();
   void LoadSettings();
   void LoadOptimizerSettings();
   void SaveSettings();
@@ -316,7 +316,7 @@ class Form5 : public ui::Form {
   // network interface) is written the moment it changes, so a killed process
   // keeps it; what the program changes itself (window place, column widths)
   // waits for the exit.
-  void CollectOptions(Settings& into);
+  void CollectOptions(settings::Settings& into);
   void StoreOptionsOnChange();
   void BeginStoringOptions();
   // At exit everything is saved at once; closing windows then is no choice.
@@ -353,7 +353,7 @@ class Form5 : public ui::Form {
   void SetUpdatePeriod(double seconds);
 
   platform::Platform& platform_;
-  RunState state_;
+  pages::RunState state_;
   i18n::LanguageTexts languageTexts_;
   platform::WmiOnDemand wmi_{platform_.wmi, "root\\CIMV2"};
   monitor::Sampler sampler_;
@@ -364,11 +364,11 @@ class Form5 : public ui::Form {
   // One tick's work; false when an exit was asked for on the way.
   bool TakeAndShowSample();
   bool startRefused_ = false;
-  std::optional<SettingsStorage> storage_;  // made once the memory size is known
-  Settings settings_;
+  std::optional<settings::SettingsStorage> storage_;  // made once the memory size is known
+  settings::Settings settings_;
   // The user's choices as the store holds them; empty until the load is done,
   // since the controls pass through their first states while it runs.
-  std::optional<Settings> storedOptions_;
+  std::optional<settings::Settings> storedOptions_;
   LogonTaskFollower logonTask_{platform_.os};
   // The user's decimal and thousands separators, read at start.
   common::NumberSeparators separators_;
@@ -410,7 +410,7 @@ class Form5 : public ui::Form {
   std::vector<PageRow> pages_;
   int shownSection_ = static_cast<int>(Section::Performance);
   Layout layout_ = Layout::None;
-  PageLayout pageArea_;
+  pages::PageLayout pageArea_;
 
   // The memory optimizer: the switch, the periodic rule and the run with its
   // progress window.
@@ -441,7 +441,7 @@ class Form5 : public ui::Form {
   skins::SkinChooser skinList_;
   void WireSkins();
   // The skin's colours every small dialog takes when it opens.
-  NameDialogColours DialogColours();
+  ui::DialogColours DialogColours();
 };
 
 }  // namespace app

@@ -61,7 +61,7 @@ void Form5::ImgMAX_Click() {
 }
 
 void Form5::SetControls(int pageWidth, int pageHeight) {
-  pageArea_ = PageLayout{pageWidth, pageHeight, WindowState() == ui::WindowState::Maximized};
+  pageArea_ = pages::PageLayout{pageWidth, pageHeight, WindowState() == ui::WindowState::Maximized};
   // Every page takes the same rectangle; only the shown one is visible.
   for (const PageRow& row : pages_)
     if (row.frame) row.frame->Move(0, -120, pageWidth, pageHeight);

@@ -6,17 +6,17 @@
 namespace app {
 
 monitor_window::MonitorPlace Form5::MonitorHost::LoadPlace() {
-  Settings& settings = form_.settings_;
-  if (form_.storage_) form_.storage_->Load(SettingsProcedure::MonitorLoad, settings);
+  settings::Settings& settings = form_.settings_;
+  if (form_.storage_) form_.storage_->Load(settings::SettingsProcedure::MonitorLoad, settings);
   return {settings.monitorLeft, settings.monitorTop, settings.monitorOnTop};
 }
 
 void Form5::MonitorHost::SavePlace(const monitor_window::MonitorPlace& place) {
-  Settings& settings = form_.settings_;
+  settings::Settings& settings = form_.settings_;
   settings.monitorLeft = place.left;
   settings.monitorTop = place.top;
   settings.monitorOnTop = place.onTop;
-  if (form_.storage_) form_.storage_->Save(SettingsProcedure::MonitorQueryUnload, settings);
+  if (form_.storage_) form_.storage_->Save(settings::SettingsProcedure::MonitorQueryUnload, settings);
 }
 
 monitor_window::MonitorLook Form5::MonitorHost::Look() {

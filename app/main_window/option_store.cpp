@@ -53,7 +53,7 @@ void Form5::StopStoringOptions() { storedOptions_.reset(); }
 
 void Form5::StoreChangedOptions() {
   if (!storedOptions_ || !storage_) return;
-  Settings now = *storedOptions_;
+  settings::Settings now = *storedOptions_;
   CollectOptions(now);
   storage_->SaveChanged(*storedOptions_, now);
   // The log-on task goes with the Run value, which a portable copy leaves alone.

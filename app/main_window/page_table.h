@@ -5,9 +5,9 @@
 // out and serve the list tools, so a new page is a new row.
 #include <functional>
 
-#include "app/page.h"
 #include "controls/tarvel_button.h"
 #include "listutil/list_page.h"
+#include "pages/page.h"
 #include "ui/controls.h"
 
 namespace app {
@@ -20,7 +20,7 @@ struct PageRow {
   controls::TarvelButton* button = nullptr;
   // The frame with the page's controls; none for a button that shows no page.
   ui::Frame* frame = nullptr;
-  Page* page = nullptr;
+  pages::Page* page = nullptr;
   // The page's lists for the list tools and the list menu; none on pages
   // without lists.
   listutil::ListPage* list = nullptr;

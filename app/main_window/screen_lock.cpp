@@ -48,7 +48,7 @@ void Form5::ChangeLockPassword() {
                                          [this](const std::string& hash) {
     settings_.lockPassword = hash;
     // Kept at once: a crash before exit must not bring the old password back.
-    platform::SettingsSection(platform_.settings, std::string(kSettingsApplication), std::string(kSettingsSection))
+    platform::SettingsSection(platform_.settings, std::string(common::kSettingsApplication), std::string(settings::kSettingsSection))
         .Write("VesrinPassword", hash);
   });
   form3_->SetCaption(Options.Label11[2].Caption());

@@ -39,7 +39,7 @@ void Form5::HidePages(int next) {
     if (row.frame) row.frame->SetVisible(false);
   const PageRow* coming = RowOf(next);
   const PageRow* previous = RowOf(shownSection_);
-  const Page* comingPage = coming ? coming->page : nullptr;
+  const pages::Page* comingPage = coming ? coming->page : nullptr;
   if (previous && previous->page && previous->page != comingPage) previous->page->Hidden();
   shownSection_ = next;
 }

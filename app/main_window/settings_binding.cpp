@@ -3,9 +3,9 @@
 #include <array>
 #include <cctype>
 
-#include "app/logon_task.h"
 #include "app/main_window/form5.h"
-#include "app/settings_columns.h"
+#include "app/main_window/logon_task.h"
+#include "settings/settings_columns.h"
 #include "ui/app.h"
 
 namespace app {
@@ -27,32 +27,32 @@ std::array<ui::ListView*, 4> KeptColumnLists(Form5& form) {
 
 }  // namespace
 
-SettingsEnvironment Form5::SettingsEnvironmentNow() {
-  SettingsEnvironment environment;
+settings::SettingsEnvironment Form5::SettingsEnvironmentNow() {
+  settings::SettingsEnvironment environment;
   environment.totalMemoryMB = state_.TotalMemoryMB;
   environment.appFolder = platform_.os.AppFolder();
   environment.exeName = platform_.os.ExeName();
   environment.separators = separators_;
   // A window saved on any monitor comes back there; the primary comes first.
   for (const ui::Monitor& monitor : ui::Monitors()) {
-    environment.screens.push_back(ScreenRect{static_cast<double>(monitor.workArea.left),
+    environment.screens.push_back(settings::ScreenRect{static_cast<double>(monitor.workArea.left),
                                              static_cast<double>(monitor.workArea.top),
                                              static_cast<double>(monitor.workArea.right),
                                              static_cast<double>(monitor.workArea.bottom)});
   }
-  environment.mainWindow = WindowSize{static_cast<double>(Width()), static_cast<double>(Height())};
-  environment.monitorWindow = WindowSize{monitor_window::Form13::kWidth, monitor_window::Form13::kHeight};
+  environment.mainWindow = settings::WindowSize{static_cast<double>(Width()), static_cast<double>(Height())};
+  environment.monitorWindow = settings::WindowSize{monitor_window::Form13::kWidth, monitor_window::Form13::kHeight};
   return environment;
 }
 
 void Form5::LoadSettings() {
   // A column without a stored width keeps its own and fits its content.
   settings_.columnWidths.clear();
-  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(UnstoredWidthsOf(*list));
+  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(settings::UnstoredWidthsOf(*list));
   storage_->LoadSettings(settings_);
-  for (const ListColumnWidths& widths : settings_.columnWidths)
+  for (const settings::ListColumnWidths& widths : settings_.columnWidths)
     for (ui::ListView* list : KeptColumnLists(*this))
-      if (list->Name() == widths.list) ApplyColumnWidths(widths, *list);
+      if (list->Name() == widths.list) settings::ApplyColumnWidths(widths, *list);
   // 1. Icon colours (the icons themselves belong to the tray).
   TrayIcons.myoP.SetBackColor(settings_.cpuIconBack);
   TrayIcons.myoP.SetForeColor(settings_.cpuIconFore);
@@ -88,7 +88,7 @@ void Form5::LoadSettings() {
   // 11, 14.
   Options.Check1[2].SetValue(settings_.showGraphicalIcons ? 1 : 0);
   Options.Check1[3].SetValue(settings_.checkForUpdates ? 1 : 0);
-  updateCheck_.SetWebSite(UpdateSite(platform_.settings));
+  updateCheck_.SetWebSite(settings::UpdateSite(platform_.settings));
   if (settings_.checkForUpdates) updateCheck_.CheckAtStart();
   // The window comes back in the layout it had. Started in the tray, a
   // maximized window is laid out by the first restore.
@@ -125,7 +125,7 @@ void Form5::LoadOptimizerSettings() {
   if (!settings_.enableRam) ToggleOptimization();
 }
 
-void Form5::CollectOptions(Settings& into) {
+void Form5::CollectOptions(settings::Settings& into) {
   into.skinName = skinList_.SkinName();
   into.language = Options.Combo1.Text();
   into.showCpuIcon = Options.Check1[0].Value() == 1;
@@ -165,7 +165,7 @@ void Form5::SaveSettings() {
   settings_.left = Left();
   settings_.top = Top();
   settings_.columnWidths.clear();
-  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(ColumnWidthsOf(*list));
+  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(settings::ColumnWidthsOf(*list));
   storage_->SaveSettings(settings_);
   // The log-on task goes with the Run value, which a portable copy leaves alone.
   if (platform_.settings.RegistersOnMachine()) logonTask_.SettleAtExit(settings_.startOnWindowsStartUp);

@@ -25,8 +25,8 @@ void Form5::WireSkins() {
   };
 }
 
-NameDialogColours Form5::DialogColours() {
-  return NameDialogColours{TaskManager.ListView1.BackColor(), TaskManager.Text1.ForeColor(),
+ui::DialogColours Form5::DialogColours() {
+  return ui::DialogColours{TaskManager.ListView1.BackColor(), TaskManager.Text1.ForeColor(),
                            Drives.Label10[0].ForeColor()};
 }
 

@@ -153,7 +153,7 @@ void OptionsPage::Shown() {
   ShowTab(Tab::General);
 }
 
-void OptionsPage::ApplyLayout(const PageLayout& layout) {
+void OptionsPage::ApplyLayout(const pages::PageLayout& layout) {
   Frame2.Move(0, -120, layout.width, layout.height);
   // The general group is centred; the optimizer tab takes its place and the
   // tab strip hangs below both.

@@ -5,15 +5,15 @@
 // switched by the tab strip TarvelTab4 below them.
 #include <functional>
 
-#include "app/page.h"
 #include "controls/tarvel_tab.h"
 #include "optimizer/optimizer_tab.h"
+#include "pages/page.h"
 #include "platform/os.h"
 #include "ui/controls.h"
 
 namespace app {
 
-class OptionsPage final : public Page {
+class OptionsPage final : public pages::Page {
  public:
   OptionsPage(ui::Container& pageArea, platform::Os& os);
 
@@ -24,7 +24,7 @@ class OptionsPage final : public Page {
   void AddTabs();
 
   void Shown() override;
-  void ApplyLayout(const PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
 
   ui::Frame Frame2;
   ui::Frame Frame3;

@@ -123,7 +123,7 @@ void DrivePage::ShowDriveInfo(const DriveInfo& info) {
   Label10[7].SetCaption(text(kFileSystemKey) + info.fileSystem);
 }
 
-void DrivePage::ApplyLayout(const app::PageLayout& layout) {
+void DrivePage::ApplyLayout(const pages::PageLayout& layout) {
   const int width = layout.width - kRightGap - kMargin;
   Drive1.Move(kMargin, kListTop, width, kListHeight);
   Shape3.Move(kMargin, kFrameTop, width, std::max(layout.height - kFrameTop - kFrameBottomGap, kRowStep));

@@ -6,11 +6,11 @@
 // so it is read on a thread of its own and the page fills in when it has.
 #include <string>
 
-#include "app/page.h"
 #include "common/numbers.h"
 #include "controls/vk_bar.h"
 #include "i18n/language_texts.h"
 #include "monitor/drives/drive_info.h"
+#include "pages/page.h"
 #include "platform/drives.h"
 #include "ui/background_task.h"
 #include "ui/controls.h"
@@ -18,7 +18,7 @@
 
 namespace monitor {
 
-class DrivePage final : public app::Page {
+class DrivePage final : public pages::Page {
  public:
   DrivePage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Drives& drives, ui::Timer& Timer2,
             const common::NumberSeparators& separators);
@@ -32,7 +32,7 @@ class DrivePage final : public app::Page {
   // A drive is being read.
   bool Reading() const { return read_.Running(); }
 
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   // Timer2 runs while the page is shown; the page shows fresh figures at once.
   void Shown() override;
   void Hidden() override { timer2_.SetEnabled(false); }

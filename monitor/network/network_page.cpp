@@ -37,7 +37,7 @@ int LocateAdapter(const CInterfaces& interfaces, const ChosenAdapter& chosen) {
   return interfaces.Count() >= 1 ? 1 : 0;
 }
 
-NetworkPage::NetworkPage(ui::Frame& page, const app::RunState& state, platform::Network& network,
+NetworkPage::NetworkPage(ui::Frame& page, const pages::RunState& state, platform::Network& network,
                          platform::SystemFigures& clock, Histories& histories, ui::Timer& Timer3,
                          const common::NumberSeparators& separators)
     : Combo5{page, "Combo5"},
@@ -266,7 +266,7 @@ void NetworkPage::DrawNetworkLines(double scale) {
   }
 }
 
-void NetworkPage::ApplyLayout(const app::PageLayout& layout) {
+void NetworkPage::ApplyLayout(const pages::PageLayout& layout) {
   const int buttonLeft = layout.width - kButtonRightGap - kButtonWidth;
   Command8.Move(buttonLeft, kComboTop, kButtonWidth, kComboHeight);
   Combo5.Move(kMargin, kComboTop, buttonLeft - kComboButtonGap - kMargin, kComboHeight);

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "app/page.h"
-#include "app/run_state.h"
 #include "common/numbers.h"
 #include "monitor/history.h"
 #include "monitor/network/interfaces.h"
 #include "monitor/network/network_meter.h"
+#include "pages/page.h"
+#include "pages/run_state.h"
 #include "platform/network.h"
 #include "platform/system_figures.h"
 #include "ui/controls.h"
@@ -31,11 +31,11 @@ struct ChosenAdapter {
 // loopback, else the first.
 int LocateAdapter(const CInterfaces& interfaces, const ChosenAdapter& chosen);
 
-class NetworkPage final : public app::Page {
+class NetworkPage final : public pages::Page {
  public:
   // Timer3 drives the tick: its interval is the update period and its Tag
   // carries "change" after a choice.
-  NetworkPage(ui::Frame& page, const app::RunState& state, platform::Network& network,
+  NetworkPage(ui::Frame& page, const pages::RunState& state, platform::Network& network,
               platform::SystemFigures& clock, Histories& histories, ui::Timer& Timer3,
               const common::NumberSeparators& separators);
 
@@ -57,7 +57,7 @@ class NetworkPage final : public app::Page {
   ui::Color UploadColor() const { return uploadColor_; }
   ui::Color GridColor = 0x008000;
 
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   void Shown() override { UpdateNetworkBandwidth_Labels(); }
 
   ui::ComboBox Combo5;
@@ -81,7 +81,7 @@ class NetworkPage final : public app::Page {
   void DrawNetworkLines(double scale);
 
   ui::Frame& page_;
-  const app::RunState& state_;
+  const pages::RunState& state_;
   platform::Network& network_;
   platform::SystemFigures& clock_;
   Histories& histories_;

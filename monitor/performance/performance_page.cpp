@@ -43,12 +43,12 @@ int WholeTwips(double twips) { return static_cast<int>(common::RoundHalfEven(twi
 
 }  // namespace
 
-GraphGeometry GraphGeometryFor(const app::PageLayout& layout) {
+GraphGeometry GraphGeometryFor(const pages::PageLayout& layout) {
   if (!layout.maximized) return {2000, 800, 560};
   return {WholeTwips(layout.width * 0.45), WholeTwips(layout.height / 8.0), WholeTwips((layout.height - 1000) / 10.0)};
 }
 
-PerformancePage::PerformancePage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
+PerformancePage::PerformancePage(ui::Frame& page, const pages::RunState& state, const i18n::LanguageTexts& texts,
                                  const Histories& histories)
     : Label3{page, "Label3"},
       Label30{page, "Label30", {0, 1, 6, 7}},
@@ -121,7 +121,7 @@ void PerformancePage::ShowTotals(std::int64_t totalMemoryMB, std::int64_t totalS
   if (vkBar1[1].Max() != static_cast<double>(totalMemoryMB)) vkBar1[1].SetMax(static_cast<double>(totalMemoryMB));
 }
 
-void PerformancePage::ApplyLayout(const app::PageLayout& layout) {
+void PerformancePage::ApplyLayout(const pages::PageLayout& layout) {
   PlaceGraphs(layout);
   PlaceBars(layout);
   ArrangeCpuBars();
@@ -131,7 +131,7 @@ void PerformancePage::ApplyLayout(const app::PageLayout& layout) {
   });
 }
 
-void PerformancePage::PlaceGraphs(const app::PageLayout& layout) {
+void PerformancePage::PlaceGraphs(const pages::PageLayout& layout) {
   const GraphGeometry graph = GraphGeometryFor(layout);
   const int graphLeft = layout.width - kGraphRightMargin - graph.width;
   const int cpuScaleLeft = graphLeft - kCpuScaleGap - kScaleWidth;
@@ -146,7 +146,7 @@ void PerformancePage::PlaceGraphs(const app::PageLayout& layout) {
   }
 }
 
-void PerformancePage::PlaceBars(const app::PageLayout& layout) {
+void PerformancePage::PlaceBars(const pages::PageLayout& layout) {
   // R: the left of the upper CPU scale label.
   const int scaleLeft = Label21[7].Left();
   // Processor bars as designed in two rows of two; ArrangeCpuBars then fits

@@ -5,11 +5,12 @@
 #include <array>
 #include <cstdint>
 
-#include "app/page.h"
-#include "app/run_state.h"
 #include "controls/vk_bar.h"
 #include "i18n/language_texts.h"
 #include "monitor/history.h"
+#include "monitor/sample.h"
+#include "pages/page.h"
+#include "pages/run_state.h"
 #include "ui/controls.h"
 
 namespace monitor {
@@ -21,11 +22,11 @@ struct GraphGeometry {
   int gap = 0;
   bool operator==(const GraphGeometry&) const = default;
 };
-GraphGeometry GraphGeometryFor(const app::PageLayout& layout);
+GraphGeometry GraphGeometryFor(const pages::PageLayout& layout);
 
-class PerformancePage final : public app::Page {
+class PerformancePage final : public pages::Page {
  public:
-  PerformancePage(ui::Frame& page, const app::RunState& state, const i18n::LanguageTexts& texts,
+  PerformancePage(ui::Frame& page, const pages::RunState& state, const i18n::LanguageTexts& texts,
                   const Histories& histories);
 
   // Bars that show whole numbers, the processor bars for the processors
@@ -41,7 +42,7 @@ class PerformancePage final : public app::Page {
   // The graphs' grid; a skin may change it.
   ui::Color GridColor = 0x008000;
 
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   void ShowSample(const Sample& sample) override;
 
   ui::Label Label3;
@@ -59,13 +60,13 @@ class PerformancePage final : public app::Page {
   ui::Label Label8;
 
  private:
-  void PlaceGraphs(const app::PageLayout& layout);
-  void PlaceBars(const app::PageLayout& layout);
+  void PlaceGraphs(const pages::PageLayout& layout);
+  void PlaceBars(const pages::PageLayout& layout);
   void ArrangeCpuBars();
   void DrawGraphs(const Sample& sample);
 
   ui::Frame& page_;
-  const app::RunState& state_;
+  const pages::RunState& state_;
   const i18n::LanguageTexts& texts_;
   const Histories& histories_;
   bool graphStyleBars_ = true;

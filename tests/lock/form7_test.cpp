@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "app/settings_password.h"
 #include "lock/handover.h"
 #include "lock/lockdown.h"
+#include "password/password_hash.h"
 #include "platform/fake/fake_platform.h"
 #include "ui/headless/headless_backend.h"
 
@@ -23,7 +23,7 @@ class Form7Test : public ::testing::Test {
     HandOver().Write(lock::key::Prompt, "Enter Password to Unlock");
     HandOver().Write(lock::key::LockedAt, "Locked at:");
     HandOver().Write(lock::key::LockedFor, "Locked for:");
-    HandOver().Write(lock::key::Password, *app::HashPassword(machine.crypto, "Open Sesame", 10));
+    HandOver().Write(lock::key::Password, *password::HashPassword(machine.crypto, "Open Sesame", 10));
   }
   platform::SettingsSection HandOver() { return lock::HandOverSection(machine.settings); }
   lock::Form7& Start(const char* commandLine = kStart) {

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <string>
 
-#include "app/settings_password.h"
 #include "lock/command_line.h"
 #include "lock/key_rule.h"
 #include "lock/lock_texts.h"
 #include "lock/password_gate.h"
+#include "password/password_hash.h"
 #include "platform/fake/portable_crypto.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST(VesrinWrongGuesses, WaitDoublesUpToHalfAMinute) {
 
 TEST(VesrinPassword, ChecksTheHashOrAnOlderClearTextExactly) {
   platform::portable::PortableCrypto crypto;
-  const std::string hash = *app::HashPassword(crypto, "Secret", 10);
+  const std::string hash = *password::HashPassword(crypto, "Secret", 10);
   const struct {
     const char* what;
     std::string stored;

@@ -57,7 +57,7 @@ TEST_F(HelpMenuTest, TheStartAsksTheWebSiteOnlyWhenOnlineAndWanted) {
   for (const Case c : {Case{true, "1", 1}, Case{false, "1", 0}, Case{true, "0", 0}}) {
     machine.web.online = c.online;
     machine.web.fetches = 0;
-    machine.settings.Write(app::kSettingsApplication, app::kSettingsSection, "CheckForUpdates", c.setting);
+    machine.settings.Write(common::kSettingsApplication, settings::kSettingsSection, "CheckForUpdates", c.setting);
     Start();
     if (std::string_view(c.setting) == "1") {
       ASSERT_TRUE(backend.RunPosted()) << "the check ends with a message, even with nothing to say";
@@ -102,7 +102,7 @@ TEST_F(HelpMenuTest, TheUpdateSiteKeyPointsTheCheckAtAnotherWebSite) {
       {"https://", "https://www.tarvel-soft.com/quillon.dat"},
   };
   for (const Case& c : cases) {
-    machine.settings.Write(app::kSettingsApplication, app::kSettingsSection, app::kUpdateSiteKey, c.stored);
+    machine.settings.Write(common::kSettingsApplication, settings::kSettingsSection, settings::kUpdateSiteKey, c.stored);
     machine.web.answers.clear();
     machine.web.answers[c.asked] = std::string("\x08\x00\x04\x00", 4) + "99.0";
     app::Form5& f = Start();

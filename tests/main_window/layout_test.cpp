@@ -37,7 +37,7 @@ void ExpectGraphs(const monitor::PerformancePage& page, int pageWidth, monitor::
 TEST_F(Form5LayoutTest, TheNormalLayoutHasTheFixedPageAndItsGraphs) {
   app::Form5& f = Start();
   EXPECT_EQ(f.AppliedLayout(), app::Layout::Normal);
-  EXPECT_EQ(f.PageArea(), (app::PageLayout{7440, 6180, false}));
+  EXPECT_EQ(f.PageArea(), (pages::PageLayout{7440, 6180, false}));
   EXPECT_EQ(f.Picture1.Width(), 7440);
   EXPECT_EQ(f.Picture1.Height(), 6060);
   EXPECT_EQ(f.Width(), f.Picture1.Left() + 7440 + 240);
@@ -59,7 +59,7 @@ TEST_P(Form5MaximizedTest, TheMaximizedLayoutGrowsThePageAndItsGraphs) {
   const MaximizedCase c = GetParam();
   Maximize(f, c.windowWidth, c.windowHeight);
   EXPECT_EQ(f.AppliedLayout(), app::Layout::Maximized);
-  EXPECT_EQ(f.PageArea(), (app::PageLayout{c.pageWidth, c.pageHeight, true}));
+  EXPECT_EQ(f.PageArea(), (pages::PageLayout{c.pageWidth, c.pageHeight, true}));
   EXPECT_EQ(f.Picture1.Width(), c.pageWidth);
   ExpectGraphs(f.Performance, c.pageWidth, c.graph);
   EXPECT_EQ(f.Performance.Label8.Top(), c.pageHeight - 640);

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, ListToolButtonsTest, ::testing::ValuesIn(kPages)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A click on the caption of a strip's tab, as the user gives it.
-void ClickTab(app::TabbedPage& page, int tab) {
+void ClickTab(pages::TabbedPage& page, int tab) {
   const controls::TarvelTab::Rect caption = page.Strip.Pieces(tab)->caption;
   page.Strip.RaiseMouseDown(ui::MouseButton::Left, 0, caption.left, caption.top);
   page.Strip.RaiseMouseUp(ui::MouseButton::Left, 0, caption.left, caption.top);
@@ -131,7 +131,7 @@ TEST_F(ListToolTabsTest, PropertiesFollowTheTabAndTheSearchStaysEnabled) {
   f.Show();
   struct Strip {
     app::Section section;
-    app::TabbedPage& page;
+    pages::TabbedPage& page;
     controls::ListToolButtons& tools;
     std::vector<int> tabs;
     std::vector<bool> propertiesEnabled;

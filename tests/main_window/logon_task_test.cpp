@@ -1,6 +1,6 @@
 // Starting with Windows: the Run value and the elevated log-on task are made
 // and removed together, when the box changes and again at exit.
-#include "app/logon_task.h"
+#include "app/main_window/logon_task.h"
 
 #include "tests/main_window/fixture.h"
 
@@ -29,7 +29,7 @@ TEST_F(LogonTaskTest, TheExitMakesTheTaskFollowTheBox) {
              "\"\\\"C:\\Program Files\\Quillon Manager\\QuillonManager.exe\\\"\""
            : "/Delete /F /TN \"Quillon Manager\"";
     EXPECT_EQ(SchedulerRuns(), std::vector<std::string>{expected});
-    EXPECT_EQ(machine.settings.ReadRunValue(app::kRunValueName).has_value(), on);
+    EXPECT_EQ(machine.settings.ReadRunValue(settings::kRunValueName).has_value(), on);
   }
 }
 
@@ -39,7 +39,7 @@ TEST_F(LogonTaskTest, AClickOnTheBoxMovesTheTaskOffTheWindowsThreadAndTheLastCli
   machine.os.runs.clear();
   backend.Click(f.Options.Check4[0]);
   backend.Click(f.Options.Check4[0]);  // while the scheduler still works on the first
-  EXPECT_EQ(machine.settings.ReadRunValue(app::kRunValueName).has_value(), true);
+  EXPECT_EQ(machine.settings.ReadRunValue(settings::kRunValueName).has_value(), true);
   backend.DoEvents();
   ASSERT_TRUE(backend.RunPosted());
   ASSERT_TRUE(backend.RunPosted());
@@ -54,7 +54,7 @@ TEST_F(LogonTaskTest, MissingSchedulerLeavesTheRunValueWithoutAMessage) {
   machine.os.runSucceeds = false;
   Start().Options.Check4[0].SetValue(1);
   EXPECT_TRUE(backend.EndSession(*form));
-  EXPECT_TRUE(machine.settings.ReadRunValue(app::kRunValueName).has_value());
+  EXPECT_TRUE(machine.settings.ReadRunValue(settings::kRunValueName).has_value());
   EXPECT_TRUE(backend.ShownBoxes().empty());
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // A page of notes with a list of files; everything the window needs from it
 // is its Page and ListPage interfaces.
-class NotesPage final : public app::Page, public listutil::ListPage {
+class NotesPage final : public pages::Page, public listutil::ListPage {
  public:
   explicit NotesPage(ui::Frame& frame) : ListView30{frame, "ListView30"}, Tools{frame, 30, "Command30", 30} {
     ListView30.AddColumn("Note");
@@ -36,7 +36,7 @@ class NotesPage final : public app::Page, public listutil::ListPage {
     ++hidden;
     ListView30.Clear();
   }
-  void ApplyLayout(const app::PageLayout& layout) override {
+  void ApplyLayout(const pages::PageLayout& layout) override {
     laidOut = layout;
     ListView30.Move(120, 240, layout.width - 240, layout.height - 1000);
   }
@@ -55,7 +55,7 @@ class NotesPage final : public app::Page, public listutil::ListPage {
   controls::ListToolButtons Tools;
   int shown = 0;
   int hidden = 0;
-  app::PageLayout laidOut;
+  pages::PageLayout laidOut;
 };
 
 class PageTableTest : public Form5Fixture {

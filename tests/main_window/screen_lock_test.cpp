@@ -6,10 +6,10 @@
 
 #include <span>
 
-#include "app/settings_password.h"
 #include "lock/form3.h"
 #include "lock/handover.h"
 #include "lock/lockdown.h"
+#include "password/password_hash.h"
 #include "tests/main_window/fixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ class Form5ScreenLockTest : public Form5Fixture {
 };
 
 TEST_F(Form5ScreenLockTest, LockComputerHandsOverTheHashAndStartsTheLockByItsFullPath) {
-  machine.settings.Write("Tarvel", "Quillon Manager", "VesrinPassword", *app::HashPassword(machine.crypto, "Secret", 10));
+  machine.settings.Write("Tarvel", "Quillon Manager", "VesrinPassword", *password::HashPassword(machine.crypto, "Secret", 10));
   app::Form5& f = Start();
   f.TrayForm()->lock_computer_menu.RaiseClick();
 
@@ -56,8 +56,8 @@ TEST_F(Form5ScreenLockTest, LockComputerHandsOverTheHashAndStartsTheLockByItsFul
   EXPECT_EQ(HandOver().Read(lock::key::LockedAt), "Locked at:");
   EXPECT_EQ(HandOver().Read(lock::key::LockedFor), "Locked for:");
   const std::string handed = HandOver().Read(lock::key::Password).value_or("");
-  EXPECT_TRUE(app::IsPasswordHash(handed)) << "never the clear text: " << handed;
-  EXPECT_TRUE(app::VerifyPassword(machine.crypto, handed, "Secret"));
+  EXPECT_TRUE(password::IsPasswordHash(handed)) << "never the clear text: " << handed;
+  EXPECT_TRUE(password::VerifyPassword(machine.crypto, handed, "Secret"));
   EXPECT_TRUE(f.ScreenLock().Locked());
 
   // A second click while the lock runs starts nothing more.
@@ -231,7 +231,7 @@ class Form3Test : public ::testing::Test {
 };
 
 TEST_F(Form3Test, AcceptsOnlyTheRightOldPasswordAndAMatchingRepetition) {
-  const std::string current = *app::HashPassword(crypto, "Old", 10);
+  const std::string current = *password::HashPassword(crypto, "Old", 10);
   const struct {
     const char* what;
     std::string stored;
@@ -254,8 +254,8 @@ TEST_F(Form3Test, AcceptsOnlyTheRightOldPasswordAndAMatchingRepetition) {
     EXPECT_EQ(Change(c.oldPassword, c.newPassword, c.repeated), c.accepted) << c.what;
     if (c.accepted) {
       ASSERT_TRUE(saved) << c.what;
-      EXPECT_TRUE(app::VerifyPassword(crypto, *saved, c.newPassword)) << c.what;
-      EXPECT_TRUE(std::string(c.newPassword).empty() || app::IsPasswordHash(*saved)) << c.what;
+      EXPECT_TRUE(password::VerifyPassword(crypto, *saved, c.newPassword)) << c.what;
+      EXPECT_TRUE(std::string(c.newPassword).empty() || password::IsPasswordHash(*saved)) << c.what;
     } else {
       EXPECT_FALSE(saved) << c.what;
       for (const ui::TextBox* box : {&form->Text1, &form->Text2, &form->Text3})
@@ -269,7 +269,7 @@ TEST_F(Form3Test, APasswordThatCannotBeHashedIsRefusedWithAWord) {
   struct NoRandom final : platform::portable::PortableCrypto {
     bool RandomBytes(std::span<std::uint8_t>) override { return false; }
   } noRandom;
-  const std::string current = *app::HashPassword(crypto, "Old", 10);
+  const std::string current = *password::HashPassword(crypto, "Old", 10);
   form = std::make_unique<lock::Form3>(noRandom, current, 10, [this](const std::string& hash) { saved = hash; });
   form->Show();
   EXPECT_FALSE(Change("Old", "New", "New"));
@@ -330,8 +330,8 @@ TEST_F(Form5ScreenLockTest, ANewPasswordIsStoredAtOnceAndHandedToTheNextLock) {
 
   // In the store before any exit, and only as a hash.
   const std::string stored = Stored("VesrinPassword").value_or("");
-  EXPECT_TRUE(app::IsPasswordHash(stored)) << stored;
-  EXPECT_TRUE(app::VerifyPassword(machine.crypto, stored, "Fresh"));
+  EXPECT_TRUE(password::IsPasswordHash(stored)) << stored;
+  EXPECT_TRUE(password::VerifyPassword(machine.crypto, stored, "Fresh"));
 
   f.ButtonsLbl[4].RaiseClick();
   EXPECT_EQ(HandOver().Read(lock::key::Password), stored);

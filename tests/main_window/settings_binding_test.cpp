@@ -237,9 +237,9 @@ TEST_F(Form5ChoicesKeptAtOnceTest, EachChoiceIsStoredTheMomentItIsMade) {
 
 TEST_F(Form5ChoicesKeptAtOnceTest, TheRunValueIsThereFromTheFirstStartAndFollowsTheBox) {
   StartAndChoose([](app::Form5&) {});
-  EXPECT_TRUE(machine.settings.ReadRunValue(app::kRunValueName).has_value()) << "on for a fresh user, at once";
+  EXPECT_TRUE(machine.settings.ReadRunValue(settings::kRunValueName).has_value()) << "on for a fresh user, at once";
   StartAndChoose([&](app::Form5& f) { backend.Click(f.Options.Check4[0]); });
-  EXPECT_EQ(machine.settings.ReadRunValue(app::kRunValueName), std::nullopt);
+  EXPECT_EQ(machine.settings.ReadRunValue(settings::kRunValueName), std::nullopt);
   EXPECT_EQ(Stored("StartonWindowsStartUp"), "0");
 }
 

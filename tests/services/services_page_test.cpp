@@ -79,7 +79,7 @@ class ServicesPageTest : public ::testing::Test {
     // Every pause of the wait moves the clock by its length.
     machine.os.onSleep = [this](std::chrono::milliseconds pause) { machine.system.tickCount += pause.count(); };
     form.Show();
-    page.ApplyLayout(app::PageLayout{7440, 6180, false});
+    page.ApplyLayout(pages::PageLayout{7440, 6180, false});
   }
 
   int RowOf(std::string_view name) const { return page.ListView4.FindKey(name); }

@@ -26,7 +26,7 @@ class StartupPageTest : public StartupPageFixture {
     texts.Set("303", "Startup item");
     form.Show();
     page.AddTabs();
-    page.ApplyLayout(app::PageLayout{7440, 6180, false});
+    page.ApplyLayout(pages::PageLayout{7440, 6180, false});
   }
   bool HasValue(std::string_view name) {
     return machine.registry.Read(root::CurrentUser, kRunPath, name, platform::RegistryView::Native).has_value();

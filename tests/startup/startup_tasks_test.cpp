@@ -63,7 +63,7 @@ class StartupTasksPageTest : public StartupPageFixture {
     texts.Set("300", "Remove this entry?");
     form.Show();
     page.AddTabs();
-    page.ApplyLayout(app::PageLayout{7440, 6180, false});
+    page.ApplyLayout(pages::PageLayout{7440, 6180, false});
   }
   // Lets the scheduler's answers in, and whatever else the window posted
   // meanwhile (a list fits its columns after its first fill).

@@ -70,7 +70,7 @@ class ConnectionsPageWineTest : public ::testing::Test {
     form.Move(0, 0, 12000, 8000);
     form.Load();
     form.page.AddTabs();
-    form.page.ApplyLayout(app::PageLayout{11000, 7000, false});
+    form.page.ApplyLayout(pages::PageLayout{11000, 7000, false});
     form.Frame1.SetVisible(true);
     form.Show();
   }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/settings_password.h"
+#include "password/password_hash.h"
 #include "platform/fake/portable_crypto.h"
 #include "platform/win32/cng_crypto.h"
 
@@ -29,8 +29,8 @@ TEST(CngCrypto, AgreesWithThePortableImplementation) {
   const std::vector<std::uint8_t> salt = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   EXPECT_EQ(cng.Pbkdf2Sha256(password, salt, 1000, 40), portable.Pbkdf2Sha256(password, salt, 1000, 40));
 
-  const std::string stored = app::HashPassword(cng, "letmein", 2000).value();
-  EXPECT_TRUE(app::VerifyPassword(portable, stored, "letmein"));
+  const std::string stored = password::HashPassword(cng, "letmein", 2000).value();
+  EXPECT_TRUE(password::VerifyPassword(portable, stored, "letmein"));
 }
 
 TEST(CngCrypto, RandomBytesDiffer) {

@@ -12,12 +12,12 @@
 
 #include "common/utf.h"
 #include "i18n/language_texts.h"
+#include "listutil/icon_cache.h"
 #include "platform/win32/win32_platform.h"
 #include "startup/startup_page.h"
 #include "support/box_answerer.h"
 #include "support/logon_task.h"
 #include "support/wine.h"
-#include "listutil/icon_cache.h"
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/win32/win32_backend.h"
@@ -40,7 +40,7 @@ class StartupPageWineTest : public ::testing::Test {
     form.Move(0, 0, 12000, 8000);
     form.Load();
     page.AddTabs();
-    page.ApplyLayout(app::PageLayout{11000, 7000, false});
+    page.ApplyLayout(pages::PageLayout{11000, 7000, false});
     frame.SetVisible(true);
     form.Show();
   }

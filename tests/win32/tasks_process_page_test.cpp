@@ -27,7 +27,7 @@ class PageForm : public ui::Form {
   explicit PageForm(platform::Platform& platform) : ui::Form("Form5"), platform_(platform) {}
 
   platform::Platform& platform_;
-  app::RunState state;
+  pages::RunState state;
   i18n::LanguageTexts texts;
   common::NumberSeparators separators;
   ui::Frame Frame1{*this, "Frame1", 2};
@@ -74,7 +74,7 @@ class ProcessPageWineTest : public ::testing::Test {
     form.Move(0, 0, 12000, 8000);
     form.Load();
     form.page.AddTabs();
-    form.page.ApplyLayout(app::PageLayout{11000, 7000, false});
+    form.page.ApplyLayout(pages::PageLayout{11000, 7000, false});
     form.Frame1.SetVisible(true);
     form.Show();
     form.page.Shown();

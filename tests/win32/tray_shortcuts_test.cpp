@@ -13,9 +13,9 @@
 
 #include "common/utf.h"
 #include "i18n/language_texts.h"
+#include "listutil/icon_cache.h"
 #include "platform/win32/win32_platform.h"
 #include "support/running_program.h"
-#include "listutil/icon_cache.h"
 #include "tray/form6.h"
 #include "tray/shortcuts/shortcuts_page.h"
 #include "ui/app.h"
@@ -99,7 +99,7 @@ class TrayShortcutsWineTest : public ::testing::Test {
     form.Move(0, 0, 9000, 7000);
     form.Load();
     form.trayForm.Load();
-    form.Page().ApplyLayout(app::PageLayout{8800, 6600, false});
+    form.Page().ApplyLayout(pages::PageLayout{8800, 6600, false});
     form.Show();
   }
   ~TrayShortcutsWineTest() override {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_password.h"
+#include "password/password_hash.h"
 #include "platform/win32/cng_crypto.h"
 #include "support/running_program.h"
 #include "support/x_input.h"
@@ -134,7 +134,7 @@ class VesrinLock : public testing::Test {
     if (!TaskBar() || !IsWindowVisible(TaskBar()))
       GTEST_SKIP() << "needs a Wine virtual desktop with a task bar (wine explorer /desktop=...)";
     platform::win32::CngCrypto crypto;
-    WriteHandOver(L"PASSWORD", *app::HashPassword(crypto, "Right1", 1000));
+    WriteHandOver(L"PASSWORD", *password::HashPassword(crypto, "Right1", 1000));
     WriteHandOver(L"LANGUAGE1", "Enter Password to Unlock");
   }
   void TearDown() override {

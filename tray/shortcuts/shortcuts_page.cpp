@@ -158,7 +158,7 @@ void ShortcutsPage::LoadListIcons() {
 bool ShortcutsPage::AskName(const std::string& name, const std::string& parameters) {
   Description_form& dialog = NameDialog();
   if (OnDialogOpen) OnDialogOpen(true);
-  dialog.Ask(texts_, DialogColours ? DialogColours() : app::NameDialogColours{}, name, parameters);
+  dialog.Ask(texts_, DialogColours ? DialogColours() : ui::DialogColours{}, name, parameters);
   if (OnDialogOpen) OnDialogOpen(false);
   // Cancel answers two empty texts.
   return !dialog.NameResult().empty() || !dialog.ParametersResult().empty();
@@ -260,7 +260,7 @@ std::string ShortcutsPage::LinkTarget(const std::string& linkPath) {
   return platform_.shellFolders.ExpandEnvironment(link.target);
 }
 
-void ShortcutsPage::ApplyLayout(const app::PageLayout& layout) {
+void ShortcutsPage::ApplyLayout(const pages::PageLayout& layout) {
   const int width = layout.width - 2 * kMargin;
   ListView3.Move(kMargin, kListTop, width, std::max(0, layout.height - kButtonRowHeight - kMargin - kListTop));
   const int buttonTop = layout.height - kRowBottomGap;

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "controls/picture_button.h"
-#include "app/page.h"
 #include "i18n/language_texts.h"
-#include "listutil/list_page.h"
-#include "platform/platform.h"
 #include "listutil/icon_cache.h"
+#include "listutil/list_page.h"
+#include "pages/page.h"
+#include "platform/platform.h"
 #include "tray/form6.h"
 #include "tray/shortcuts/description_form.h"
 #include "tray/shortcuts/shortcut_file.h"
@@ -24,7 +24,7 @@
 
 namespace tray {
 
-class ShortcutsPage final : public app::Page, public listutil::ListPage {
+class ShortcutsPage final : public pages::Page, public listutil::ListPage {
  public:
   ShortcutsPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform,
                 tasks::IconCache& icons);
@@ -37,7 +37,7 @@ class ShortcutsPage final : public app::Page, public listutil::ListPage {
   std::string FilePath() const;
 
   void Shown() override;
-  void ApplyLayout(const app::PageLayout& layout) override;
+  void ApplyLayout(const pages::PageLayout& layout) override;
   // Shortcuts are neither searched for nor exported; the file behind one is
   // its target.
   listutil::CurrentList ListNow() override { return {&ListView3, std::nullopt, {}, tasks::ListSection::Other}; }
@@ -70,7 +70,7 @@ class ShortcutsPage final : public app::Page, public listutil::ListPage {
   Description_form& NameDialog();
   // The skin's colours the name dialog takes when it opens; the system's
   // when unset.
-  std::function<app::NameDialogColours()> DialogColours;
+  std::function<ui::DialogColours()> DialogColours;
 
   ui::ListView ListView3;
   ui::ControlArray<ui::CommandButton> Command5;

@@ -1,11 +1,11 @@
-#include "app/settings_password.h"
+#include "password/password_hash.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <vector>
 
-namespace app {
+namespace password {
 namespace {
 
 constexpr std::string_view kScheme = "pbkdf2-sha256";
@@ -114,4 +114,4 @@ std::optional<std::string> PasswordFromStore(platform::Crypto& crypto, std::stri
   return HashPassword(crypto, stored, iterations);
 }
 
-}  // namespace app
+}  // namespace password

@@ -8,7 +8,7 @@
 
 #include "common/numbers.h"
 
-namespace app {
+namespace settings {
 
 // A whole number as the settings hold them: decimal, with blanks, a sign and
 // a fraction tolerated (halves round to even, so "2.5" reads 2). Numbers
@@ -30,4 +30,4 @@ std::string FormatTrueFalse(bool value);
 // A text that does not convert gives 0 (black).
 std::uint32_t ParseColour(std::string_view text);
 
-}  // namespace app
+}  // namespace settings

@@ -4,10 +4,14 @@
 // pages through this interface only, so a page is a room of its own.
 #include <functional>
 
-#include "app/settings.h"
-#include "monitor/sample.h"
+#include "settings/settings.h"
 
-namespace app {
+// The sampler's figures, which a page only receives.
+namespace monitor {
+struct Sample;
+}
+
+namespace pages {
 
 // The page area's size, in twips, and which of the two layouts is applied.
 struct PageLayout {
@@ -26,8 +30,8 @@ class Page {
   // Places the page's controls for the page area's size.
   virtual void ApplyLayout(const PageLayout& layout) = 0;
   // The stored preferences into the page's controls at start, and back at exit.
-  virtual void LoadSettings(const Settings&) {}
-  virtual void SaveSettings(Settings&) const {}
+  virtual void LoadSettings(const settings::Settings&) {}
+  virtual void SaveSettings(settings::Settings&) const {}
   // A sampling tick's figures, while the window shows figures.
   virtual void ShowSample(const monitor::Sample&) {}
 
@@ -36,4 +40,4 @@ class Page {
   std::function<void()> OnRebuildSection;
 };
 
-}  // namespace app
+}  // namespace pages

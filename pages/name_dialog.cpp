@@ -1,6 +1,6 @@
-#include "app/name_dialog.h"
+#include "pages/name_dialog.h"
 
-namespace app {
+namespace pages {
 namespace {
 
 constexpr int kEnter = 13;
@@ -46,7 +46,7 @@ NameDialog::NameDialog(std::string formName, const NameDialogTexts& texts)
   OnActivate = [this] { Text1.SetFocus(); };
 }
 
-void NameDialog::Ask(const i18n::LanguageTexts& texts, const NameDialogColours& colours, const std::string& name,
+void NameDialog::Ask(const i18n::LanguageTexts& texts, const ui::DialogColours& colours, const std::string& name,
                      const std::string& second) {
   nameResult_.clear();
   parametersResult_.clear();
@@ -79,4 +79,4 @@ void NameDialog::Close(bool confirmed) {
   Unload();
 }
 
-}  // namespace app
+}  // namespace pages

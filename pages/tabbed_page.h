@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/page.h"
 #include "controls/tarvel_tab.h"
+#include "pages/page.h"
 #include "ui/controls.h"
 
-namespace app {
+namespace pages {
 
 class TabbedPage : public Page {
  public:
@@ -27,4 +27,4 @@ class TabbedPage : public Page {
   std::vector<std::string> captions_;
 };
 
-}  // namespace app
+}  // namespace pages

@@ -1,4 +1,4 @@
-#include "app/settings_password.h"
+#include "password/password_hash.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,38 +35,38 @@ class RecordingCrypto : public platform::Crypto {
 
 TEST(LockPasswordHash, IsSelfDescribingSaltedAndSlow) {
   RecordingCrypto recording;
-  EXPECT_EQ(app::HashPassword(recording, "secret"),
+  EXPECT_EQ(password::HashPassword(recording, "secret"),
             "pbkdf2-sha256$210000$" + Repeat("5c", 16) + "$" + Repeat("ab", 32));
-  EXPECT_EQ(recording.iterations, app::kPasswordIterations);
-  EXPECT_GE(app::kPasswordIterations, 200000u);
+  EXPECT_EQ(recording.iterations, password::kPasswordIterations);
+  EXPECT_GE(password::kPasswordIterations, 200000u);
 }
 
 TEST(LockPasswordHash, EveryHashDrawsItsOwnSaltAndOpensOnlyWithItsPassword) {
   PortableCrypto crypto;
-  const std::string first = app::HashPassword(crypto, "secret", 1000).value();
-  const std::string second = app::HashPassword(crypto, "secret", 1000).value();
+  const std::string first = password::HashPassword(crypto, "secret", 1000).value();
+  const std::string second = password::HashPassword(crypto, "secret", 1000).value();
   EXPECT_THAT(first, testing::MatchesRegex("pbkdf2-sha256\\$1000\\$[0-9a-f]{32}\\$[0-9a-f]{64}"));
   EXPECT_NE(first, second);
-  EXPECT_TRUE(app::VerifyPassword(crypto, first, "secret"));
-  EXPECT_TRUE(app::VerifyPassword(crypto, second, "secret"));
-  EXPECT_FALSE(app::VerifyPassword(crypto, first, "Secret"));
-  EXPECT_FALSE(app::VerifyPassword(crypto, first, ""));
+  EXPECT_TRUE(password::VerifyPassword(crypto, first, "secret"));
+  EXPECT_TRUE(password::VerifyPassword(crypto, second, "secret"));
+  EXPECT_FALSE(password::VerifyPassword(crypto, first, "Secret"));
+  EXPECT_FALSE(password::VerifyPassword(crypto, first, ""));
 }
 
 TEST(LockPasswordHash, TheEmptyPasswordStaysEmpty) {
   PortableCrypto crypto;
-  EXPECT_EQ(app::HashPassword(crypto, ""), "");
-  EXPECT_EQ(app::PasswordFromStore(crypto, ""), "");
-  EXPECT_TRUE(app::VerifyPassword(crypto, "", ""));
-  EXPECT_FALSE(app::VerifyPassword(crypto, "", "x"));
+  EXPECT_EQ(password::HashPassword(crypto, ""), "");
+  EXPECT_EQ(password::PasswordFromStore(crypto, ""), "");
+  EXPECT_TRUE(password::VerifyPassword(crypto, "", ""));
+  EXPECT_FALSE(password::VerifyPassword(crypto, "", "x"));
 }
 
 TEST(LockPasswordHash, LegacyClearTextIsHashedAndStillOpens) {
   PortableCrypto crypto;
-  const std::string stored = app::PasswordFromStore(crypto, "letmein", 1000).value();
-  EXPECT_TRUE(app::IsPasswordHash(stored));
-  EXPECT_TRUE(app::VerifyPassword(crypto, stored, "letmein"));
-  EXPECT_EQ(app::PasswordFromStore(crypto, stored), stored) << "a hash is not hashed again";
+  const std::string stored = password::PasswordFromStore(crypto, "letmein", 1000).value();
+  EXPECT_TRUE(password::IsPasswordHash(stored));
+  EXPECT_TRUE(password::VerifyPassword(crypto, stored, "letmein"));
+  EXPECT_EQ(password::PasswordFromStore(crypto, stored), stored) << "a hash is not hashed again";
 }
 
 // Texts that look almost like a hash are an old installation's clear text:
@@ -75,8 +75,8 @@ class NotAHash : public testing::TestWithParam<std::string> {};
 
 TEST_P(NotAHash, IsTreatedAsClearText) {
   PortableCrypto crypto;
-  EXPECT_FALSE(app::IsPasswordHash(GetParam()));
-  EXPECT_TRUE(app::VerifyPassword(crypto, GetParam(), GetParam()));
+  EXPECT_FALSE(password::IsPasswordHash(GetParam()));
+  EXPECT_TRUE(password::VerifyPassword(crypto, GetParam(), GetParam()));
 }
 
 const std::string kSalt(32, 'a');
@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LockPasswordHash, AStoredIterationCountIsHonoured) {
   PortableCrypto crypto;
-  const std::string fast = app::HashPassword(crypto, "pw", 3).value();
+  const std::string fast = password::HashPassword(crypto, "pw", 3).value();
   EXPECT_TRUE(fast.starts_with("pbkdf2-sha256$3$"));
-  EXPECT_TRUE(app::VerifyPassword(crypto, fast, "pw"));
+  EXPECT_TRUE(password::VerifyPassword(crypto, fast, "pw"));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "app/settings_columns.h"
+#include "settings/settings_columns.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/settings_values.h"
+#include "settings/settings_values.h"
 
-namespace app {
+namespace settings {
 namespace {
 
 std::string ColumnKey(const std::string& list, std::size_t column) { return list + "_" + std::to_string(column); }
@@ -50,4 +50,4 @@ void SaveColumnWidths(const platform::SettingsSection& section, const ui::ListVi
   SaveColumnWidths(section, ColumnWidthsOf(list));
 }
 
-}  // namespace app
+}  // namespace settings

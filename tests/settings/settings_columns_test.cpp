@@ -1,7 +1,7 @@
 // The stored column widths of one list: read with the whole-number rules of
 // the settings, the current width standing in for what is missing or does
 // not convert, and never written (or read) narrower than 240 twips.
-#include "app/settings_columns.h"
+#include "settings/settings_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ class StoredWidthTest : public SettingsColumnsTest, public ::testing::WithParamI
 
 TEST_P(StoredWidthTest, ReadsWholeNumbersAndKeepsTheWidthForAnythingElse) {
   if (GetParam().stored) Store("ListView4_2", GetParam().stored);
-  app::ListColumnWidths list{"ListView4", {900, 1000}};
-  app::LoadColumnWidths(section, list);
+  settings::ListColumnWidths list{"ListView4", {900, 1000}};
+  settings::LoadColumnWidths(section, list);
   EXPECT_EQ(list.widths[1], GetParam().expected);
   EXPECT_EQ(list.widths[0], 900) << "a column without a key keeps its width";
 }
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredWidthTest,
                                            StoredWidthCase{"15OO", 1000}, StoredWidthCase{nullptr, 1000}));
 
 TEST_F(SettingsColumnsTest, WritesEveryColumnOneBasedAndNeverBelow240) {
-  app::SaveColumnWidths(section, app::ListColumnWidths{"ListView20", {100, 240, 241, 5000, -7}});
+  settings::SaveColumnWidths(section, settings::ListColumnWidths{"ListView20", {100, 240, 241, 5000, -7}});
   EXPECT_EQ(Stored("ListView20_1"), "240");
   EXPECT_EQ(Stored("ListView20_2"), "240");
   EXPECT_EQ(Stored("ListView20_3"), "241");
@@ -60,7 +60,7 @@ TEST_F(SettingsColumnsTest, WritesEveryColumnOneBasedAndNeverBelow240) {
   EXPECT_EQ(Stored("ListView20_6"), std::nullopt);
 
   store.writesFail = true;
-  app::SaveColumnWidths(section, app::ListColumnWidths{"ListView20", {3000}});  // ignored
+  settings::SaveColumnWidths(section, settings::ListColumnWidths{"ListView20", {3000}});  // ignored
   EXPECT_EQ(Stored("ListView20_1"), "240");
 }
 
@@ -81,7 +81,7 @@ TEST_F(SettingsColumnsTest, AListViewKeepsItsWidthsUnderItsOwnName) {
   Store("listview20_1", "1300");  // keys compare without regard to case
   Store("ListView20_2", "narrow");
   Store("ListView20_4", "9000");  // no such column
-  app::LoadColumnWidths(section, form.ListView20);
+  settings::LoadColumnWidths(section, form.ListView20);
   EXPECT_EQ(form.ListView20.ColumnCount(), 3);
   EXPECT_EQ(form.ListView20.Column(1).width, 1300);
   EXPECT_EQ(form.ListView20.Column(2).width, 2000);
@@ -93,7 +93,7 @@ TEST_F(SettingsColumnsTest, AListViewKeepsItsWidthsUnderItsOwnName) {
 
   backend.DragColumnEdge(form.ListView20, 3, 150);
   backend.DragColumnEdge(form.ListView20, 2, 2600);
-  app::SaveColumnWidths(section, form.ListView20);
+  settings::SaveColumnWidths(section, form.ListView20);
   EXPECT_EQ(Stored("ListView20_1"), "1300");
   EXPECT_EQ(Stored("ListView20_2"), "2600");
   EXPECT_EQ(Stored("ListView20_3"), "240");

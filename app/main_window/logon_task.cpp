@@ -1,4 +1,4 @@
-#include "app/logon_task.h"
+#include "app/main_window/logon_task.h"
 
 #include <chrono>
 

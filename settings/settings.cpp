@@ -1,16 +1,16 @@
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <type_traits>
 
-#include "app/settings_columns.h"
 #include "common/ascii.h"
 #include "common/product.h"
-#include "app/settings_values.h"
+#include "settings/settings_columns.h"
+#include "settings/settings_values.h"
 
-namespace app {
+namespace settings {
 namespace {
 
 using P = SettingsProcedure;
@@ -127,7 +127,7 @@ std::span<const SettingDeclaration> SettingDeclarations() { return kDeclarations
 
 SettingsStorage::SettingsStorage(platform::SettingsStore& store, platform::Crypto& crypto,
                                  SettingsEnvironment environment)
-    : section_(store, std::string(kSettingsApplication), std::string(kSettingsSection)),
+    : section_(store, std::string(common::kSettingsApplication), std::string(kSettingsSection)),
       crypto_(crypto),
       environment_(std::move(environment)) {}
 
@@ -202,7 +202,7 @@ void SettingsStorage::Read(const SettingDeclaration& declaration, Settings& sett
       if (const auto stored = section_.Read(declaration.key)) {
         // An earlier installation's clear text leaves the store at once.
         const std::optional<std::string> hashed =
-            PasswordFromStore(crypto_, *stored, environment_.passwordIterations);
+            password::PasswordFromStore(crypto_, *stored, environment_.passwordIterations);
         FieldOf<std::string>(declaration, settings) = hashed.value_or(*stored);
         if (hashed && *hashed != *stored) section_.Write(declaration.key, *hashed);
       } else {
@@ -276,7 +276,7 @@ void SettingsStorage::Write(const SettingDeclaration& declaration, const Setting
     case F::Password:
       // Never in clear: a text that is not yet a hash is hashed first, and
       // not written at all when that fails.
-      if (const auto stored = PasswordFromStore(crypto_, FieldOf<std::string>(declaration, settings),
+      if (const auto stored = password::PasswordFromStore(crypto_, FieldOf<std::string>(declaration, settings),
                                                 environment_.passwordIterations))
         put(*stored);
       return;
@@ -348,7 +348,7 @@ WindowPosition MoveOntoScreen(WindowPosition position, WindowSize size, std::spa
 }
 
 std::string UpdateSite(platform::SettingsStore& store) {
-  const std::string site = store.Read(kSettingsApplication, kSettingsSection, kUpdateSiteKey).value_or("");
+  const std::string site = store.Read(common::kSettingsApplication, kSettingsSection, kUpdateSiteKey).value_or("");
   for (std::string_view scheme : {"http://", "https://"}) {
     if (!common::StartsWithIgnoringCase(site, scheme) || site.size() == scheme.size()) continue;
     // Pages are added after the site, so it names no path of its own.
@@ -357,4 +357,4 @@ std::string UpdateSite(platform::SettingsStore& store) {
   return std::string(common::kWebSite);
 }
 
-}  // namespace app
+}  // namespace settings

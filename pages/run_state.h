@@ -5,7 +5,7 @@
 // it; pages and dialogs get a read-only view.
 #include <cstdint>
 
-namespace app {
+namespace pages {
 
 struct RunState {
   bool ExitRequested = false;
@@ -17,4 +17,4 @@ struct RunState {
   std::int64_t TotalMemoryMB = 0;  // installed physical memory
 };
 
-}  // namespace app
+}  // namespace pages

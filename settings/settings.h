@@ -11,14 +11,14 @@
 #include <variant>
 #include <vector>
 
-#include "app/settings_password.h"
 #include "common/numbers.h"
+#include "common/product.h"
+#include "password/password_hash.h"
 #include "platform/crypto.h"
 #include "platform/settings_store.h"
 
-namespace app {
+namespace settings {
 
-inline constexpr std::string_view kSettingsApplication = "Tarvel";
 inline constexpr std::string_view kSettingsSection = "Quillon Manager";
 // The value under the current user's Run key that starts the program at log-on.
 inline constexpr std::string_view kRunValueName = "Quillon Manager";
@@ -107,7 +107,7 @@ struct SettingsEnvironment {
   WindowSize mainWindow;
   WindowSize monitorWindow;
   // How slow the lock password's hash is made.
-  std::uint32_t passwordIterations = kPasswordIterations;
+  std::uint32_t passwordIterations = password::kPasswordIterations;
 };
 
 // The procedures that read and write the store, in the program's words.
@@ -134,7 +134,7 @@ inline constexpr SettingsProcedure kSaveProcedures[] = {SettingsProcedure::SaveS
 // How a key's text is written and read back.
 enum class SettingFormat {
   Text,
-  Password,        // see settings_password.h
+  Password,        // see password/password_hash.h
   CheckBox,        // "0"/"1"; any other text leaves the value as it was
   OneMeansOn,      // "0"/"1"; on only for the number 1
   NonZeroMeansOn,  // "0"/"1"; on for any number but 0, off for a text that does not convert
@@ -243,4 +243,4 @@ inline constexpr std::string_view kUpdateSiteKey = "UpdateSite";
 // a host; the maker's own site otherwise.
 std::string UpdateSite(platform::SettingsStore& store);
 
-}  // namespace app
+}  // namespace settings

@@ -1,19 +1,19 @@
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sstream>
 
-#include "app/settings_password.h"
+#include "password/password_hash.h"
 #include "platform/fake/fake_settings_store.h"
 #include "platform/fake/portable_crypto.h"
 #include "platform/ini/ini_settings_store.h"
 
 namespace {
 
-using app::Settings;
-using app::SettingsStorage;
+using settings::Settings;
+using settings::SettingsStorage;
 
 constexpr std::string_view kApp = "Tarvel";
 constexpr std::string_view kSection = "Quillon Manager";
@@ -27,8 +27,8 @@ class SwitchableCrypto : public platform::portable::PortableCrypto {
   }
 };
 
-app::SettingsEnvironment Environment() {
-  app::SettingsEnvironment environment;
+settings::SettingsEnvironment Environment() {
+  settings::SettingsEnvironment environment;
   environment.totalMemoryMB = 4096;
   environment.appFolder = "C:\\Program Files\\Quillon Manager";
   environment.exeName = "QuillonManager";
@@ -40,7 +40,7 @@ app::SettingsEnvironment Environment() {
 }
 
 // The lists the main window keeps widths for, at their design widths.
-std::vector<app::ListColumnWidths> DesignColumns() {
+std::vector<settings::ListColumnWidths> DesignColumns() {
   return {{"ListView1", {1500, 900, 900}}, {"ListView20", {1200, 1000}}};
 }
 
@@ -91,10 +91,10 @@ Settings Unusual() {
 class SettingsTest : public testing::Test {
  protected:
   void LoadAll(Settings& settings) {
-    for (auto procedure : app::kLoadProcedures) storage.Load(procedure, settings);
+    for (auto procedure : settings::kLoadProcedures) storage.Load(procedure, settings);
   }
   void SaveAll(const Settings& settings) {
-    for (auto procedure : app::kSaveProcedures) storage.Save(procedure, settings);
+    for (auto procedure : settings::kSaveProcedures) storage.Save(procedure, settings);
   }
   std::optional<std::string> Stored(std::string_view key) { return store.Read(kApp, kSection, key); }
   void Store(std::string_view key, std::string_view value) { store.Write(kApp, kSection, key, value); }
@@ -173,18 +173,18 @@ struct FormatCase {
 class SettingsFormatTest : public SettingsTest, public testing::WithParamInterface<FormatCase> {};
 
 TEST_P(SettingsFormatTest, EveryKeySurvivesSaveAndLoad) {
-  app::SettingsEnvironment user = Environment();
+  settings::SettingsEnvironment user = Environment();
   user.separators = GetParam().separators;
   SettingsStorage userStorage(store, crypto, user);
   Settings saved = Unusual();
-  saved.lockPassword = app::HashPassword(crypto, "open sesame", 1000).value();
-  for (auto procedure : app::kSaveProcedures) userStorage.Save(procedure, saved);
+  saved.lockPassword = password::HashPassword(crypto, "open sesame", 1000).value();
+  for (auto procedure : settings::kSaveProcedures) userStorage.Save(procedure, saved);
   EXPECT_EQ(Stored("SECONDS_FOR_UPDATE"), GetParam().period);
   EXPECT_EQ(Stored("Left"), GetParam().left);
 
   Settings loaded = userStorage.Defaults();
   loaded.columnWidths = DesignColumns();
-  for (auto procedure : app::kLoadProcedures) userStorage.Load(procedure, loaded);
+  for (auto procedure : settings::kLoadProcedures) userStorage.Load(procedure, loaded);
   EXPECT_EQ(loaded, saved);
 }
 
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SettingsFormatTest,
 // and texts the registry holds, and reads them back from the file alone.
 TEST_F(SettingsTest, APortableFileHoldsEveryKeyAsTheRegistryDoes) {
   Settings saved = Unusual();
-  saved.lockPassword = app::HashPassword(crypto, "open sesame", 1000).value();
+  saved.lockPassword = password::HashPassword(crypto, "open sesame", 1000).value();
   SaveAll(saved);
   std::optional<std::string> file;
   const auto portableStore = [&file] {
@@ -209,7 +209,7 @@ TEST_F(SettingsTest, APortableFileHoldsEveryKeyAsTheRegistryDoes) {
                                       });
   };
   platform::IniSettingsStore writer = portableStore();
-  for (auto procedure : app::kSaveProcedures) SettingsStorage(writer, crypto, Environment()).Save(procedure, saved);
+  for (auto procedure : settings::kSaveProcedures) SettingsStorage(writer, crypto, Environment()).Save(procedure, saved);
 
   platform::IniSettingsStore reader = portableStore();
   for (const auto& [key, value] : store.values)
@@ -217,12 +217,12 @@ TEST_F(SettingsTest, APortableFileHoldsEveryKeyAsTheRegistryDoes) {
   SettingsStorage readerStorage(reader, crypto, Environment());
   Settings loaded = readerStorage.Defaults();
   loaded.columnWidths = DesignColumns();
-  for (auto procedure : app::kLoadProcedures) readerStorage.Load(procedure, loaded);
+  for (auto procedure : settings::kLoadProcedures) readerStorage.Load(procedure, loaded);
   EXPECT_EQ(loaded, saved);
 }
 
 TEST_F(SettingsTest, FractionsWrittenInAnotherFormatStillRead) {
-  app::SettingsEnvironment german = Environment();
+  settings::SettingsEnvironment german = Environment();
   german.separators = {".", ","};
   SettingsStorage germanStorage(store, crypto, german);
   Store("SECONDS_FOR_UPDATE", "0.5");  // written where "." is the decimal separator
@@ -363,16 +363,16 @@ TEST_F(SettingsTest, WindowsLeftOffEveryScreenComeBackOntoThePrimary) {
 }
 
 struct PlacementCase {
-  app::WindowPosition position;
-  app::WindowPosition expected;
+  settings::WindowPosition position;
+  settings::WindowPosition expected;
 };
 
 class WindowPlacement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(WindowPlacement, KeepsReachableWindowsAndMovesTheRest) {
   // The primary screen and a second one to its left.
-  const app::ScreenRect screens[] = {{0, 0, 19200, 14400}, {-15000, 0, 0, 12000}};
-  const app::WindowPosition placed = app::MoveOntoScreen(GetParam().position, {6000, 4000}, screens);
+  const settings::ScreenRect screens[] = {{0, 0, 19200, 14400}, {-15000, 0, 0, 12000}};
+  const settings::WindowPosition placed = settings::MoveOntoScreen(GetParam().position, {6000, 4000}, screens);
   EXPECT_EQ(placed.left, GetParam().expected.left);
   EXPECT_EQ(placed.top, GetParam().expected.top);
 }
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowPlacement,
 class LockPasswordTest : public SettingsTest {};
 
 TEST_F(LockPasswordTest, TheProgramHashesSlowly) {
-  EXPECT_GE(app::SettingsEnvironment{}.passwordIterations, 200000u);
+  EXPECT_GE(settings::SettingsEnvironment{}.passwordIterations, 200000u);
 }
 
 TEST_F(LockPasswordTest, ClearTextFromAnEarlierInstallationIsHashedAtLoad) {
@@ -397,9 +397,9 @@ TEST_F(LockPasswordTest, ClearTextFromAnEarlierInstallationIsHashedAtLoad) {
   Settings settings = storage.Defaults();
   storage.LoadSettings(settings);
 
-  EXPECT_TRUE(app::IsPasswordHash(settings.lockPassword));
-  EXPECT_TRUE(app::VerifyPassword(crypto, settings.lockPassword, "letmein"));
-  EXPECT_FALSE(app::VerifyPassword(crypto, settings.lockPassword, "LETMEIN"));
+  EXPECT_TRUE(password::IsPasswordHash(settings.lockPassword));
+  EXPECT_TRUE(password::VerifyPassword(crypto, settings.lockPassword, "letmein"));
+  EXPECT_FALSE(password::VerifyPassword(crypto, settings.lockPassword, "LETMEIN"));
   // The clear text left the store at once, not only at exit.
   EXPECT_EQ(Stored("VesrinPassword"), settings.lockPassword);
 }
@@ -409,7 +409,7 @@ TEST_F(LockPasswordTest, IsNeverWrittenInClear) {
   settings.lockPassword = "typed by hand";
   storage.SaveSettings(settings);
   ASSERT_TRUE(Stored("VesrinPassword").has_value());
-  EXPECT_TRUE(app::VerifyPassword(crypto, *Stored("VesrinPassword"), "typed by hand"));
+  EXPECT_TRUE(password::VerifyPassword(crypto, *Stored("VesrinPassword"), "typed by hand"));
 
   // Without a random source no salt can be drawn: the old value stays as it was.
   crypto.randomWorks = false;
@@ -424,7 +424,7 @@ TEST_F(LockPasswordTest, WithoutARandomSourceTheClearTextStaysInMemoryOnly) {
   Store("VesrinPassword", "letmein");
   Settings settings = storage.Defaults();
   storage.LoadSettings(settings);
-  EXPECT_TRUE(app::VerifyPassword(crypto, settings.lockPassword, "letmein"));
+  EXPECT_TRUE(password::VerifyPassword(crypto, settings.lockPassword, "letmein"));
   storage.SaveSettings(settings);
   EXPECT_EQ(Stored("VesrinPassword"), "letmein");  // untouched, not written back
 }

@@ -1,8 +1,8 @@
-#include "app/tabbed_page.h"
+#include "pages/tabbed_page.h"
 
 #include <utility>
 
-namespace app {
+namespace pages {
 namespace {
 
 // Twips: the strip's height, and the row of action buttons below it.
@@ -25,4 +25,4 @@ void TabbedPage::ApplyLayout(const PageLayout& layout) {
   Strip.Move(0, layout.height - kButtonRowHeight - kStripHeight, layout.width, kStripHeight);
 }
 
-}  // namespace app
+}  // namespace pages

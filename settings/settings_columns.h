@@ -1,11 +1,11 @@
 #pragma once
 // The stored widths of a list's columns: one key per column, the list's name,
 // "_" and the column number from 1 ("ListView20_3"), in twips.
-#include "app/settings.h"
 #include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "ui/list_view.h"
 
-namespace app {
+namespace settings {
 
 // A key that is missing or does not hold a whole number keeps the width the
 // column has; no column is read or written narrower than kNarrowestColumn.
@@ -25,4 +25,4 @@ void ApplyColumnWidths(const ListColumnWidths& widths, ui::ListView& list);
 void LoadColumnWidths(const platform::SettingsSection& section, ui::ListView& list);
 void SaveColumnWidths(const platform::SettingsSection& section, const ui::ListView& list);
 
-}  // namespace app
+}  // namespace settings

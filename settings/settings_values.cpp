@@ -1,11 +1,11 @@
-#include "app/settings_values.h"
+#include "settings/settings_values.h"
 
 #include "common/ascii.h"
 
 #include <cmath>
 #include <limits>
 
-namespace app {
+namespace settings {
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -67,4 +67,4 @@ std::uint32_t ParseColour(std::string_view text) {
   return value ? static_cast<std::uint32_t>(*value) : 0;
 }
 
-}  // namespace app
+}  // namespace settings

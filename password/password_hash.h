@@ -13,7 +13,7 @@
 
 #include "platform/crypto.h"
 
-namespace app {
+namespace password {
 
 inline constexpr std::uint32_t kPasswordIterations = 210000;
 
@@ -35,4 +35,4 @@ bool VerifyPassword(platform::Crypto& crypto, std::string_view stored, std::stri
 std::optional<std::string> PasswordFromStore(platform::Crypto& crypto, std::string_view stored,
                                              std::uint32_t iterations = kPasswordIterations);
 
-}  // namespace app
+}  // namespace password

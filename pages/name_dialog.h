@@ -10,7 +10,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
-namespace app {
+namespace pages {
 
 // The language keys of the caption and the two labels, and the built-in
 // texts a language file without them leaves in place.
@@ -19,22 +19,13 @@ struct NameDialogTexts {
   std::string_view caption, name, second;
 };
 
-// The skin's colours the dialog takes each time it opens: the back colour of
-// the main window's process list, the text colour of its name box and the
-// colour of its labels.
-struct NameDialogColours {
-  ui::Color back = ui::kWindowBackground;
-  ui::Color text = ui::kWindowText;
-  ui::Color label = ui::kButtonText;
-};
-
 class NameDialog : public ui::Form {
  public:
   NameDialog(std::string formName, const NameDialogTexts& texts);
 
   // Takes the language's captions and the colours, fills the boxes and
   // waits until the user closes the dialog.
-  void Ask(const i18n::LanguageTexts& texts, const NameDialogColours& colours, const std::string& name,
+  void Ask(const i18n::LanguageTexts& texts, const ui::DialogColours& colours, const std::string& name,
            const std::string& second);
 
   const std::string& NameResult() const { return nameResult_; }
@@ -55,4 +46,4 @@ class NameDialog : public ui::Form {
   std::string parametersResult_;
 };
 
-}  // namespace app
+}  // namespace pages
