@@ -37,8 +37,9 @@ struct Machine {
   common::NumberSeparators separators;
   tasks::IconCache icons{table.icons};
   ListForm form;
-  tasks::ProcessList list{form.ListView1,
-                          tasks::ProcessSources{table.processes, table.files, icons, "C:\\windows\\", 4, separators}};
+  i18n::LanguageTexts texts;
+  tasks::ProcessList list{form.ListView1, tasks::ProcessSources{table.processes, table.files, icons, "C:\\windows\\",
+                                                                4, separators, table.trust, texts}};
 };
 
 void BM_ProcessRefresh(benchmark::State& state) {

@@ -79,9 +79,10 @@ class TableBuilder {
   S step_ = S::LoadLanguage;
 };
 
-// The process list's fifteen column captions; column 9 is the fixed "User".
-constexpr std::array<std::string_view, 15> kProcessColumns = {
-    "200", "201", "202", "203", "204", "205", "206", "207", "", "208", "210", "211", "212", "213", "209"};
+// The process list's sixteen column captions; column 9 is the fixed "User".
+constexpr std::array<std::string_view, 16> kProcessColumns = {"200", "201", "202", "203", "204", "205",
+                                                              "206", "207", "",    "208", "210", "211",
+                                                              "212", "213", "209", "pub_column"};
 
 std::vector<LanguageTarget> BuildTargets() {
   std::vector<LanguageTarget> rows;
@@ -216,7 +217,7 @@ std::vector<LanguageTarget> BuildTargets() {
   t.Tip("446", "ServicesBtn", 5);
   t.Tip("447", "ServicesBtn", 6);
   t.Tip("444", "ServiceRestartBtn");
-  t.Columns("ListView4", {"436", "437", "438", "439", "440", "441", "442"});
+  t.Columns("ListView4", {"436", "437", "438", "439", "440", "441", "442", "pub_column"});
   t.Columns("ListView3", {"255", "256", "257"});
   t.Columns("ListView2", {"533", "534"});
 

@@ -80,6 +80,11 @@ class ListPage {
   // The registry entry behind the selected row in the registry editor, for
   // lists whose rows are not registry keys themselves (add-ons, drivers).
   virtual void ShowSelectedInRegistry() {}
+  // Lists whose rows name a publisher may leave out the rows that the
+  // operating system's own publisher signed (the list menu's "Hide Windows
+  // entries"); each page keeps its own choice.
+  virtual void SetHideWindowsEntries(bool) {}
+  virtual bool HidingWindowsEntries() const { return false; }
   // Raised by a right click on a list whose menu the window opens.
   std::function<void()> OnListMenu;
 };

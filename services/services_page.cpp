@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "common/ascii.h"
+#include "common/text_edit.h"
+#include "startup/command_line.h"
 #include "ui/app.h"
 #include "ui/form.h"
 
@@ -38,6 +40,17 @@ std::string QuestionWithName(std::string text, std::string_view displayName) {
   else
     text += " " + bracketed;
   return text;
+}
+
+// The program a service runs: the service manager takes a quoted program
+// whole, whatever follows it; otherwise the startup list's rule finds it.
+std::string ProgramOf(std::string_view command, platform::Shell& shell, const startup::SystemFolders& folders) {
+  const std::string_view trimmed = common::TrimBlanks(command);
+  if (trimmed.starts_with('"')) {
+    const std::size_t closing = trimmed.find('"', 1);
+    if (closing != std::string_view::npos) command = trimmed.substr(0, closing + 1);
+  }
+  return startup::GetFileFromCommandLine(command, shell, folders);
 }
 
 // The calls a command makes on its own thread. They hold only the system's
@@ -98,18 +111,20 @@ std::optional<platform::ServiceState> PendingStateOf(ServiceButton step, bool pa
 
 }  // namespace
 
-ServicesPage::ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Services& services,
-                           platform::SystemFigures& clock, platform::Os& os)
+ServicesPage::ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform)
     : ListView4{page, "ListView4"},
       Text8{page, "Text8"},
       ServicesBtn{page, "ServicesBtn", {0, 1, 2, 3, 4, 5, 6}},
       ServiceRestartBtn{page, "ServiceRestartBtn"},
       Tools{page, 4, "Command11", 3},
       texts_(texts),
-      services_(services),
-      clock_(clock),
-      os_(os) {
-  for (const char* caption : {"Caption", "State", "StartMode", "Name", "PathName", "StartName", "Description"})
+      services_(platform.services),
+      clock_(platform.system),
+      os_(platform.os),
+      shell_(platform.shellFolders),
+      publishers_(ListView4, service_column::Publisher, platform.trust, texts) {
+  for (const char* caption :
+       {"Caption", "State", "StartMode", "Name", "PathName", "StartName", "Description", "Publisher"})
     ListView4.AddColumn(caption);
   ListView4.SetFullRowSelect(true);
   ListView4.OnItemClick = [this](int row) { ListView4_ItemClick(row); };
@@ -188,18 +203,27 @@ void ServicesPage::PrepareListMenu(tasks::TaskManagerMenu& menu) {
   for (auto [entry, mode] : modes) entry->SetChecked(TickedStartMode() == static_cast<int>(mode));
 }
 
+void ServicesPage::SetHideWindowsEntries(bool hide) {
+  publishers_.SetHideWindows(hide);
+  Shown();
+}
+
 void ServicesPage::Hidden() {
+  publishers_.DropWaiting();
   ListView4.Clear();
   rememberedService_.clear();
 }
 
 void ServicesPage::BuildServiceList() {
   ListView4.Clear();
+  const startup::SystemFolders folders{os_.SystemFolder(), os_.WindowsFolder()};
   for (const platform::ServiceRecord& service : services_.List()) {
     ListView4.AddRow(service.name,
                      {service.displayName, StateText(service.state), StartModeText(service.startType), service.name,
                       service.path, service.startName, service.description},
                      kServiceImage);
+    // A service's path is its command line; the publisher is its program's.
+    publishers_.Show(service.name, ProgramOf(service.path, shell_, folders));
   }
 }
 

@@ -14,10 +14,9 @@
 #include "i18n/language_texts.h"
 #include "listutil/list_page.h"
 #include "pages/page.h"
-#include "platform/os.h"
-#include "platform/services.h"
-#include "platform/system_figures.h"
+#include "platform/platform.h"
 #include "services/service_texts.h"
+#include "tasks/publisher_column.h"
 #include "ui/background_task.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
@@ -29,7 +28,8 @@ enum class ServiceButton { Start = 0, Stop = 1, PauseOrResume = 2, Delete = 3, A
 
 // The list's columns.
 namespace service_column {
-constexpr int Caption = 1, State = 2, StartMode = 3, Name = 4, Path = 5, Account = 6, Description = 7;
+constexpr int Caption = 1, State = 2, StartMode = 3, Name = 4, Path = 5, Account = 6, Description = 7,
+              Publisher = 8;
 }
 
 class ServicesPage final : public pages::Page, public listutil::ListPage {
@@ -40,8 +40,7 @@ class ServicesPage final : public pages::Page, public listutil::ListPage {
   // The shared list image every service row shows.
   static constexpr int kServiceImage = 2;
 
-  ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Services& services,
-               platform::SystemFigures& clock, platform::Os& os);
+  ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Platform& platform);
 
   void Shown() override;
   void Hidden() override;
@@ -55,6 +54,10 @@ class ServicesPage final : public pages::Page, public listutil::ListPage {
   // selected when the menu opens; its start mode is ticked.
   void WireListMenu(tasks::TaskManagerMenu& menu) override;
   void PrepareListMenu(tasks::TaskManagerMenu& menu) override;
+  // Leaves out the services whose program the operating system's own
+  // publisher signed; switched off, the list is built again with them.
+  void SetHideWindowsEntries(bool hide) override;
+  bool HidingWindowsEntries() const override { return publishers_.HidingWindows(); }
 
   // Fills the list; the row of a service is keyed by its service name.
   void BuildServiceList();
@@ -73,6 +76,9 @@ class ServicesPage final : public pages::Page, public listutil::ListPage {
   int TickedStartMode() const;
   // A command runs; its result has not come back yet.
   bool Acting() const { return command_.Running(); }
+  // The programs are checked for their publisher off the user-interface
+  // thread, one after another; their answers come later.
+  bool CheckingPublishers() const { return publishers_.Checking(); }
 
   ui::ListView ListView4;
   ui::TextBox Text8;
@@ -108,9 +114,11 @@ class ServicesPage final : public pages::Page, public listutil::ListPage {
   platform::Services& services_;
   platform::SystemFigures& clock_;
   platform::Os& os_;
+  platform::Shell& shell_;
   // The service whose buttons are set up; cleared to set them up again.
   std::string rememberedService_;
   ServiceButtonState buttons_;
+  tasks::PublisherColumn publishers_;
   // Last, so that it goes first: a command still waiting is let go.
   ui::BackgroundTask command_;
 };

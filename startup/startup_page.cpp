@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "common/ascii.h"
 #include "common/numbers.h"
 #include "startup/addon_driver_lists.h"
 #include "startup/command_line.h"
@@ -49,13 +48,11 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
       Tools{page, 2, "Command12", 2},
       texts_(texts),
       platform_(platform),
-      icons_(icons) {
+      icons_(icons),
+      publishers_(ListView5, kPublisherColumn, platform.trust, texts) {
   // The texts may not be there yet (the window makes its pages before them):
   // the language's captions come when the language is applied.
   for (const char* caption : {"Name", "Command", "Location", "Publisher"}) ListView5.AddColumn(caption);
-  publishers_.OnAnswer = [this](const std::string& path, const platform::FileSigner& signer) {
-    ShowPublisher(path, signer);
-  };
   ListView5.SetCheckBoxes(true);
   ListView5.SetFullRowSelect(true);
   ListView5.OnItemClick = [this](int row) { ListView5_ItemClick(row); };
@@ -162,10 +159,6 @@ listutil::RowFile StartupPage::SelectedFile() {
 void StartupPage::WireListMenu(tasks::TaskManagerMenu& menu) {
   menu.edit_item_menu.OnClick = [this] { EditStartupEntry(); };
   menu.remove_item_menu.OnClick = [this] { RemoveTickedEntries(); };
-  menu.hide_windows_menu.OnClick = [this, &menu] {
-    SetHideWindowsEntries(!HidingWindowsEntries());
-    menu.hide_windows_menu.SetChecked(HidingWindowsEntries());
-  };
 }
 
 void StartupPage::Hidden() {
@@ -226,7 +219,8 @@ void StartupPage::AddDetails(const std::string& key, const std::string& command,
   // An add-on keeps its key before the description.
   ListView5.SetCellTag(key, kLocationColumn, registryKey.empty() ? info.description
                                                                  : registryKey + "\t" + info.description);
-  AskPublisher(key, file);
+  // The row's file, not its command: one answer serves every row of the file.
+  publishers_.Show(key, file);
 }
 
 const StartupEntry* StartupPage::EntryOf(std::string_view key) const {
@@ -235,28 +229,9 @@ const StartupEntry* StartupPage::EntryOf(std::string_view key) const {
   return entry == entries_.end() ? nullptr : &entry->second;
 }
 
-void StartupPage::AskPublisher(const std::string& key, const std::string& file) {
-  // The row keeps its file, so an answer finds every row of that file.
-  ListView5.SetCellTag(key, kPublisherColumn, file);
-  if (const std::optional<platform::FileSigner> known = publishers_.Ask(file)) ShowPublisher(file, *known);
-}
-
 void StartupPage::SetHideWindowsEntries(bool hide) {
-  hideWindows_ = hide;
+  publishers_.SetHideWindows(hide);
   ShowView(view_);
-}
-
-void StartupPage::ShowPublisher(const std::string& path, const platform::FileSigner& signer) {
-  const std::string text = tasks::PublisherCell(signer, texts_);
-  const bool hide = hideWindows_ && tasks::IsWindowsSigned(signer);
-  for (int row = ListView5.RowCount() - 1; row >= 0; --row) {
-    if (!common::EqualsIgnoringCase(ListView5.CellTag(row, kPublisherColumn), path)) continue;
-    const std::string key = ListView5.Key(row);
-    if (hide)
-      ListView5.RemoveRow(key);
-    else
-      ListView5.SetText(key, kPublisherColumn, text);
-  }
 }
 
 void StartupPage::ListView5_ItemClick(int row) {

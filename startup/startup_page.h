@@ -18,7 +18,7 @@
 #include "startup/description_form2.h"
 #include "startup/scheduled_entries.h"
 #include "startup/startup_entries.h"
-#include "tasks/publisher_lookup.h"
+#include "tasks/publisher_column.h"
 #include "ui/background_task.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
@@ -68,8 +68,8 @@ class StartupPage final : public pages::TabbedPage, public listutil::ListPage {
   void ShowInRegistry();
   // Leaves out the rows whose file the operating system's own publisher
   // signed; switched off, the list is built again with them.
-  void SetHideWindowsEntries(bool hide);
-  bool HidingWindowsEntries() const { return hideWindows_; }
+  void SetHideWindowsEntries(bool hide) override;
+  bool HidingWindowsEntries() const override { return publishers_.HidingWindows(); }
   // Switches the selected scheduled task off, or on again (Command6(2)).
   void ToggleSelectedTask();
   // The scheduler is asked off the user-interface thread; its rows come later.
@@ -92,9 +92,6 @@ class StartupPage final : public pages::TabbedPage, public listutil::ListPage {
 
  private:
   void LoadListIcons(int defaultImage);
-  // The publisher of a row's file: known at once, or filled in when checked.
-  void AskPublisher(const std::string& key, const std::string& file);
-  void ShowPublisher(const std::string& path, const platform::FileSigner& signer);
   // A row's details from its file's version strings.
   void AddDetails(const std::string& key, const std::string& command, const std::string& registryKey);
   void PrepareView(StartupView view);
@@ -121,9 +118,8 @@ class StartupPage final : public pages::TabbedPage, public listutil::ListPage {
   };
   std::vector<TaskChange> pendingTaskChanges_;  // made at the next listing
   bool relistTasks_ = false;  // asked for while a listing ran
-  bool hideWindows_ = false;
   ui::BackgroundTask scheduler_;
-  tasks::PublisherLookup publishers_{platform_.trust};
+  tasks::PublisherColumn publishers_;
   std::unique_ptr<Description_form2> nameDialog_;
   bool folderSelected_ = false;  // the selected startup entry is a file in a folder
   pages::PageLayout layout_;

@@ -8,9 +8,8 @@
 namespace tasks {
 namespace {
 
-// The columns copied from a process row; the parent column stays empty.
-constexpr int kFirstCopied = kCpuColumn, kLastCopied = kPathColumn;
-static_assert(kNameColumn + 1 == kFirstCopied);
+// Every column of a process row is copied but the parent, which stays empty.
+bool IsCopied(int column) { return column != kParentColumn; }
 constexpr std::string_view kHasVisibleMainWindow = "-1";
 
 }  // namespace
@@ -30,8 +29,8 @@ void ApplicationsView::AddColumns() {
 }
 
 void ApplicationsView::CopyFigures(const std::string& key) {
-  for (int column = kFirstCopied; column <= kLastCopied; ++column)
-    applications_.SetText(key, column, processes_.TextOf(key, column));
+  for (int column = kCpuColumn; column <= kProcessColumnCount; ++column)
+    if (IsCopied(column)) applications_.SetText(key, column, processes_.TextOf(key, column));
 }
 
 void ApplicationsView::Rebuild() {
@@ -40,7 +39,8 @@ void ApplicationsView::Rebuild() {
   for (int row = processes_.RowCount() - 1; row >= 0; --row) {
     if (processes_.CellTag(row, kUserColumn) != kHasVisibleMainWindow) continue;
     std::vector<std::string> texts;
-    for (int column = kNameColumn; column <= kLastCopied; ++column) texts.push_back(processes_.Text(row, column));
+    for (int column = kNameColumn; column <= kProcessColumnCount; ++column)
+      texts.push_back(IsCopied(column) ? processes_.Text(row, column) : std::string());
     applications_.AddRow(processes_.Key(row), std::move(texts), processes_.SmallIcon(row));
   }
   processes_.SetEnabled(true);

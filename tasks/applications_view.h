@@ -28,7 +28,7 @@ class ApplicationsView {
   static void CopyColumnWidths(const ui::ListView& from, ui::ListView& to);
 
  private:
-  // Columns 2 to 14 of a process row into the view's row with `key`.
+  // The figures, path and publisher of a process row into the view's row with `key`.
   void CopyFigures(const std::string& key);
 
   ui::ListView& applications_;

@@ -33,6 +33,7 @@ constexpr std::array<ColumnLook, kProcessColumnCount> kColumns = {{
     {"PID", ui::Alignment::Left, 700},
     {"Path", ui::Alignment::Left, 3600},
     {"Parent PID", ui::Alignment::Right, 1000},
+    {"Publisher", ui::Alignment::Left, 1800},
 }};
 
 constexpr int kMemoryColumns[4] = {kWorkingSetColumn, kPeakWorkingSetColumn, kPagefileColumn, kPeakPagefileColumn};
@@ -51,7 +52,10 @@ std::uint64_t CpuUnits(const platform::ProcessTimes& times) { return times.kerne
 }  // namespace
 
 ProcessList::ProcessList(ui::ListView& list, ProcessSources sources)
-    : list_(list), sources_(std::move(sources)), owners_(sources_.processes) {}
+    : list_(list),
+      sources_(std::move(sources)),
+      owners_(sources_.processes),
+      publishers_(list_, kPublisherColumn, sources_.trust, sources_.texts) {}
 
 void ProcessList::AddColumns() {
   if (list_.ColumnCount() != 0) return;
@@ -59,6 +63,7 @@ void ProcessList::AddColumns() {
 }
 
 void ProcessList::Clear() {
+  publishers_.DropWaiting();
   list_.Clear();
   tracked_.clear();
 }
@@ -94,7 +99,8 @@ void ProcessList::ShowMemory(const std::string& key, Tracked& tracked, const pla
   }
 }
 
-void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText) {
+void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText,
+                                PublisherColumn::Look look) {
   const platform::ProcessEntry& entry = facts.entry;
   const std::string key = ProcessKey(entry.id);
   Tracked tracked;
@@ -128,6 +134,7 @@ void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type
   list_.SetCellTag(key, kUserColumn, facts.hasVisibleMainWindow ? "-1" : "0");
   list_.SetCellTag(key, kThreadsColumn, info.company);
   list_.SetCellTag(key, kTypeColumn, info.description);
+  publishers_.Show(key, facts.imagePath, look);
 }
 
 void ProcessList::BuildProcessList() {
@@ -143,7 +150,9 @@ void ProcessList::BuildProcessList() {
     const platform::ProcessEntry& entry = (*snapshot)[i];
     classifier.Record(entry);
     const ProcessFacts facts = ReadProcess(entry, windows);
-    AddProcessRow(facts, classifier.Classify(entry.parentId, facts.hasVisibleMainWindow), "0");
+    // A build looks at every file again: one may have been replaced since.
+    AddProcessRow(facts, classifier.Classify(entry.parentId, facts.hasVisibleMainWindow), "0",
+                  PublisherColumn::Look::Again);
   }
 }
 
@@ -176,6 +185,7 @@ bool ProcessList::UpdateRow(const std::string& key, const platform::ProcessEntry
           TranslateImagePath(sources_.processes.ImagePath(entry.id), sources_.windowsFolder);
       if (!path.empty()) {
         WriteCell(key, kPathColumn, path);
+        publishers_.Show(key, path, PublisherColumn::Look::IfUnknown);
         outcome.iconsReloaded = true;
       }
     }
@@ -212,7 +222,10 @@ RefreshOutcome ProcessList::RefreshProcessList() {
       }
       if (!windows) windows.emplace(sources_.processes.TopWindows());
       const ProcessFacts facts = ReadProcess(entry, *windows);
-      AddProcessRow(facts, classifier.Classify(entry.parentId, facts.hasVisibleMainWindow), "0");
+      // Programs start every few seconds; a file checked before is not read
+      // again on the refresh's account.
+      AddProcessRow(facts, classifier.Classify(entry.parentId, facts.hasVisibleMainWindow), "0",
+                    PublisherColumn::Look::IfUnknown);
       ++outcome.added;
       outcome.iconsReloaded = true;
       if (facts.hasVisibleMainWindow) outcome.applicationsChanged = true;

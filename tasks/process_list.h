@@ -13,12 +13,15 @@
 #include <unordered_map>
 
 #include "common/numbers.h"
+#include "i18n/language_texts.h"
+#include "platform/file_trust.h"
 #include "platform/file_versions.h"
 #include "platform/processes.h"
 #include "listutil/icon_cache.h"
 #include "tasks/main_windows.h"
 #include "tasks/owner_names.h"
 #include "tasks/process_row.h"
+#include "tasks/publisher_column.h"
 #include "ui/list_view.h"
 
 namespace tasks {
@@ -31,6 +34,9 @@ struct ProcessSources {
   std::string windowsFolder;    // with a trailing "\"
   unsigned processorCount = 1;  // every processor, for the CPU share of the machine
   const common::NumberSeparators& separators;  // the user's, read at start
+  // Who signed each program, and the language the column's texts are in.
+  platform::FileTrust& trust;
+  const i18n::LanguageTexts& texts;
 };
 
 // What one refresh did.
@@ -79,6 +85,8 @@ class ProcessList {
   std::optional<platform::ProcessId> RowProcessId(std::string_view key) const;
 
   OwnerNames& Owners() { return owners_; }
+  // The publishers are checked off the user-interface thread; their answers come later.
+  bool CheckingPublishers() const { return publishers_.Checking(); }
   // A row is leaving the list (for the views that mirror it).
   std::function<void(const std::string& key)> OnRowRemoved;
 
@@ -92,7 +100,9 @@ class ProcessList {
   };
 
   ProcessFacts ReadProcess(const platform::ProcessEntry& entry, const MainWindows& windows);
-  void AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText);
+  // `look`: whether the row's file is checked again when its answer is known.
+  void AddProcessRow(const ProcessFacts& facts, std::string_view type, std::string_view cpuText,
+                     PublisherColumn::Look look);
   // Figures of an existing row, from its snapshot entry taken at `now`;
   // false when the row is another process now.
   bool UpdateRow(const std::string& key, const platform::ProcessEntry& entry, std::uint64_t now,
@@ -106,6 +116,7 @@ class ProcessList {
   ui::ListView& list_;
   ProcessSources sources_;
   OwnerNames owners_;
+  PublisherColumn publishers_;
   std::string generationMark_ = "$";
   std::unordered_map<platform::ProcessId, Tracked> tracked_;
   int cellsChanged_ = 0;

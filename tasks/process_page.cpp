@@ -49,7 +49,7 @@ ProcessPage::ProcessPage(ui::Frame& page, const pages::RunState& state, const i1
       timer4_(Timer4),
       timer1_(Timer1),
       processes_(ListView1, ProcessSources{platform.processes, platform.files, icons, platform.os.WindowsFolder(),
-                                           platform.system.ProcessorCount(), separators}),
+                                           platform.system.ProcessorCount(), separators, platform.trust, texts}),
       applications_(ListView7, ListView1),
       objects_(ListView6, ListView8, Combo6, Combo7,
                ProcessObjectsSources{platform.processes, platform.processObjects, platform.files, icons,

@@ -29,8 +29,9 @@ enum ProcessColumn : int {
   kIdColumn = 13,
   kPathColumn = 14,
   kParentColumn = 15,
+  kPublisherColumn = 16,   // the file whose signer the column shows: the path, once the row has one
 };
-inline constexpr int kProcessColumnCount = 15;
+inline constexpr int kProcessColumnCount = 16;
 
 // The key of a process row.
 std::string ProcessKey(platform::ProcessId id);

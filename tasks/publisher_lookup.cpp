@@ -51,7 +51,11 @@ std::optional<platform::FileSigner> PublisherLookup::Ask(const std::string& path
   if (std::none_of(queue_.begin(), queue_.end(), [&](const std::string& waiting) { return KeyOf(waiting) == key; }))
     queue_.push_back(path);
   CheckNext();
-  const auto known = known_.find(key);
+  return Known(path);
+}
+
+std::optional<platform::FileSigner> PublisherLookup::Known(const std::string& path) const {
+  const auto known = known_.find(KeyOf(path));
   return known == known_.end() ? std::nullopt : std::optional(known->second.signer);
 }
 
@@ -60,7 +64,7 @@ void PublisherLookup::CheckNext() {
   std::string path = std::move(queue_.front());
   queue_.pop_front();
   const auto known = known_.find(KeyOf(path));
-  std::optional<Known> before = known == known_.end() ? std::nullopt : std::optional(known->second);
+  std::optional<Answered> before = known == known_.end() ? std::nullopt : std::optional(known->second);
   task_.Start([this, &trust = trust_, path = std::move(path),
                before = std::move(before)](std::stop_token) -> ui::BackgroundTask::Completion {
     // One file at a time in the whole program, whichever list asked.
@@ -76,7 +80,7 @@ void PublisherLookup::CheckNext() {
       signer = trust.Check(path);
     return [this, path, stamp, signer] {
       if (stamp && signer) {
-        known_[KeyOf(path)] = Known{*stamp, *signer};
+        known_[KeyOf(path)] = Answered{*stamp, *signer};
         if (OnAnswer) OnAnswer(path, *signer);
       }
       CheckNext();

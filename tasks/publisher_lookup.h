@@ -45,6 +45,8 @@ class PublisherLookup {
   // again and) answered through OnAnswer later, unless it already waits.
   // An empty path is never checked.
   std::optional<platform::FileSigner> Ask(const std::string& path);
+  // The last answer for `path`, without looking at the file again.
+  std::optional<platform::FileSigner> Known(const std::string& path) const;
   // Every answer, on the user-interface thread, as it comes; a file that
   // cannot be opened gets none.
   Answer OnAnswer;
@@ -56,14 +58,14 @@ class PublisherLookup {
   void DropWaiting() { queue_.clear(); }
 
  private:
-  struct Known {
+  struct Answered {
     platform::FileStamp stamp;
     platform::FileSigner signer;
   };
   void CheckNext();
 
   platform::FileTrust& trust_;
-  std::map<std::string, Known, std::less<>> known_;  // by lower-case path
+  std::map<std::string, Answered, std::less<>> known_;  // by lower-case path
   std::deque<std::string> queue_;
   ui::BackgroundTask task_;
 };

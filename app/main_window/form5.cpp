@@ -20,7 +20,7 @@ Form5::Form5(platform::Platform& platform)
       Network(Frame1[6], state_, platform.network, platform.system, Histories, Timer3, separators_),
       IconCache(platform.icons),
       TaskManager(Frame1[2], state_, languageTexts_, platform, IconCache, TaskMenu, Timer4, Timer1, separators_),
-      Services(Frame1[7], languageTexts_, platform.services, platform.system, platform.os),
+      Services(Frame1[7], languageTexts_, platform),
       Startup(Frame1[5], languageTexts_, platform, IconCache),
       SpecialFolders(Frame1[3], languageTexts_, platform.shellFolders, platform.os, IconCache.Images()),
       Shortcuts(Frame1[4], languageTexts_, platform, IconCache),

@@ -43,74 +43,95 @@ class ComboRefill {
 };
 
 // Items are numbered from 1 as the language rows number them; an item the
-// control does not have (yet) is skipped.
-void ApplyToControl(ui::Control& control, const i18n::LanguageTarget& row, const std::string& text,
+// control does not have (yet) is skipped. True when the text found its place.
+bool ApplyToControl(ui::Control& control, const i18n::LanguageTarget& row, const std::string& text,
                     ComboRefill& refill) {
   using P = i18n::TargetProperty;
   switch (row.property) {
     case P::Caption:
       control.SetCaption(text);
-      return;
+      return true;
     case P::ToolTip:
       control.SetToolTipText(text);
-      return;
+      return true;
     case P::ComboItem:
-      if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) refill.SetItem(*combo, row.item, text);
-      return;
+      if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) {
+        refill.SetItem(*combo, row.item, text);
+        return true;
+      }
+      return false;
     case P::TabCaption:
-      if (auto* strip = dynamic_cast<controls::TarvelTab*>(&control); strip && row.item <= strip->TabUBound())
+      if (auto* strip = dynamic_cast<controls::TarvelTab*>(&control); strip && row.item <= strip->TabUBound()) {
         strip->SetTabCaption(row.item, text);
-      return;
+        return true;
+      }
+      return false;
     case P::ColumnHeader:
-      if (auto* list = dynamic_cast<ui::ListView*>(&control); list && row.item <= list->ColumnCount())
+      if (auto* list = dynamic_cast<ui::ListView*>(&control); list && row.item <= list->ColumnCount()) {
         list->SetColumnCaption(row.item, text);
-      return;
+        return true;
+      }
+      return false;
     case P::ListItemText:
-      if (auto* list = dynamic_cast<ui::ListView*>(&control); list && row.item <= list->RowCount())
+      if (auto* list = dynamic_cast<ui::ListView*>(&control); list && row.item <= list->RowCount()) {
         list->SetText(list->Key(row.item - 1), 1, text);
-      return;
+        return true;
+      }
+      return false;
     default:
-      return;
+      return false;
   }
 }
 
-void Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& text, const TrayTipSink& trayTip,
+bool Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& text, const TrayTipSink& trayTip,
            ComboRefill& refill) {
   using P = i18n::TargetProperty;
   switch (row.property) {
     case P::FormCaption:
       form.SetCaption(text);
-      return;
-    case P::MenuCaption:
-      ForEachMatchingMenu(form.MenuBar(), row, [&](ui::MenuItem& item) { item.SetCaption(text); });
-      return;
+      return true;
+    case P::MenuCaption: {
+      bool found = false;
+      ForEachMatchingMenu(form.MenuBar(), row, [&](ui::MenuItem& item) {
+        item.SetCaption(text);
+        found = true;
+      });
+      return found;
+    }
     case P::Caption:
     case P::ToolTip:
     case P::ComboItem:
     case P::TabCaption:
     case P::ColumnHeader:
-    case P::ListItemText:
-      for (ui::Control* control : form.AllControls()) {
-        if (Matches(*control, row)) ApplyToControl(*control, row, text, refill);
-      }
-      return;
+    case P::ListItemText: {
+      bool found = false;
+      for (ui::Control* control : form.AllControls())
+        if (Matches(*control, row)) found |= ApplyToControl(*control, row, text, refill);
+      return found;
+    }
     case P::TrayTip:
       if (trayTip) trayTip(std::string(row.control), text);
-      return;
+      return static_cast<bool>(trayTip);
     case P::None:
-      return;
+      break;
   }
+  return true;  // a text kept for later has no place to find
 }
 
 }  // namespace
 
-void ApplyLanguageStep(ui::Form& form, i18n::LanguageStep step, const i18n::LanguageTexts& texts,
-                       const TargetValueSource& valueOf, const TrayTipSink& trayTip) {
+std::vector<const i18n::LanguageTarget*> ApplyLanguageStep(ui::Form& form, i18n::LanguageStep step,
+                                                           const i18n::LanguageTexts& texts,
+                                                           const TargetValueSource& valueOf,
+                                                           const TrayTipSink& trayTip) {
   ComboRefill refill;
+  std::vector<const i18n::LanguageTarget*> unbound;
   for (const i18n::LanguageTarget& row : i18n::LanguageTargets()) {
     if (row.step != step || row.form != form.Name()) continue;
-    Apply(form, row, i18n::ComposeTargetText(row, texts.Text(row.key), valueOf), trayTip, refill);
+    if (!Apply(form, row, i18n::ComposeTargetText(row, texts.Text(row.key), valueOf), trayTip, refill))
+      unbound.push_back(&row);
   }
+  return unbound;
 }
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #pragma once
 // Puts a language's texts into the controls of a form, walking the rows of
 // the language target table that name that form. Rows whose control does not
-// exist (yet) are skipped.
+// exist (yet) are skipped, and handed back so that what never finds its
+// control can be seen.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
@@ -16,7 +18,12 @@ using TargetValueSource = std::function<std::string(i18n::TargetValue)>;
 // names (by its picture's name).
 using TrayTipSink = std::function<void(const std::string& icon, const std::string& tip)>;
 
-void ApplyLanguageStep(ui::Form& form, i18n::LanguageStep step, const i18n::LanguageTexts& texts,
-                       const TargetValueSource& valueOf = {}, const TrayTipSink& trayTip = {});
+// The rows of the step that found no target on the form: no control, menu
+// entry, column, row or tab of the name and number they give. A tray tip
+// counts as found once it is handed to `trayTip`.
+std::vector<const i18n::LanguageTarget*> ApplyLanguageStep(ui::Form& form, i18n::LanguageStep step,
+                                                           const i18n::LanguageTexts& texts,
+                                                           const TargetValueSource& valueOf = {},
+                                                           const TrayTipSink& trayTip = {});
 
 }  // namespace app

@@ -25,6 +25,9 @@ void Form5::WireListTools() {
   TaskMenu.copy_menu.OnClick = [this] { CopySelectedRow(); };
   TaskMenu.open_containing_folder_menu.OnClick = [this] { OpenModuleFolder(); };
   TaskMenu.show_in_registry_menu.OnClick = [this] { ShowInRegistry(); };
+  TaskMenu.hide_windows_menu.OnClick = [this] {
+    if (listutil::ListPage* page = ShownListPage()) page->SetHideWindowsEntries(!page->HidingWindowsEntries());
+  };
   const std::array<ui::MenuItem*, listutil::kSearchEngines.size()> entries = {
       &TaskMenu.google_menu, &TaskMenu.yahoo_menu, &TaskMenu.processlibrary_menu, &TaskMenu.altavista_menu};
   for (std::size_t i = 0; i < entries.size(); ++i)
@@ -65,6 +68,7 @@ void Form5::WireListPage(listutil::ListPage& page) {
 void Form5::OpenListMenu(listutil::ListPage& page) {
   TaskMenu.ShowEntriesFor(page.ListNow().menuEntries);
   page.PrepareListMenu(TaskMenu);
+  TaskMenu.hide_windows_menu.SetChecked(page.HidingWindowsEntries());
   ui::CurrentBackend().PopupMenu(*this, TaskMenu.Root(), nullptr);
 }
 

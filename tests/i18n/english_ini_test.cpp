@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "i18n/ini_file.h"
 #include "i18n/language_files.h"
@@ -46,25 +49,49 @@ TEST(EnglishIni, HasNoKeyTheProgramNeverReads) {
     EXPECT_NE(std::find(known.begin(), known.end(), key), known.end()) << "english.ini has unknown key " << key;
 }
 
-TEST(LanguageFiles, EveryTranslationHasEveryKeyAndPlaceholderOfEnglish) {
-  const LanguageFile english = Read(kLanguageFolder / "english.ini");
-  for (const fs::directory_entry& entry : fs::directory_iterator(kLanguageFolder)) {
-    if (entry.path().extension() != ".ini" || entry.path().filename() == "english.ini") continue;
-    const LanguageFile other = Read(entry.path());
-    for (const std::string& key : english.ini.Keys(english.section)) {
-      const std::optional<std::string> text = other.ini.Get(other.section, key);
-      if (!text) {
-        ADD_FAILURE() << entry.path().filename() << " lacks key " << key;
-        continue;
-      }
-      const std::string reference = english.ini.Get(english.section, key).value_or("");
-      for (char placeholder : {'%', '#'}) {
-        if (reference.find(placeholder) == std::string::npos) continue;
-        EXPECT_NE(text->find(placeholder), std::string::npos)
-            << entry.path().filename() << " key " << key << " lacks the placeholder " << placeholder;
-      }
+// What `translation` lacks against `english`: its keys, and the placeholders
+// their English texts carry.
+std::vector<std::string> TranslationProblems(const LanguageFile& english, const LanguageFile& translation) {
+  std::vector<std::string> problems;
+  for (const std::string& key : english.ini.Keys(english.section)) {
+    const std::optional<std::string> text = translation.ini.Get(translation.section, key);
+    if (!text) {
+      problems.push_back("lacks key " + key);
+      continue;
     }
+    const std::string reference = english.ini.Get(english.section, key).value_or("");
+    for (char placeholder : {'%', '#'})
+      if (reference.find(placeholder) != std::string::npos && text->find(placeholder) == std::string::npos)
+        problems.push_back("key " + key + " lacks the placeholder " + placeholder);
   }
+  return problems;
+}
+
+// The problems of every translation in `folder`, by file name, against the
+// folder's english.ini.
+std::map<std::string, std::vector<std::string>> CheckTranslations(const fs::path& folder) {
+  const LanguageFile english = Read(folder / "english.ini");
+  std::map<std::string, std::vector<std::string>> problems;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".ini" || entry.path().filename() == "english.ini") continue;
+    problems[entry.path().filename().string()] = TranslationProblems(english, Read(entry.path()));
+  }
+  return problems;
+}
+
+TEST(LanguageFiles, EveryTranslationHasEveryKeyAndPlaceholderOfEnglish) {
+  for (const auto& [file, problems] : CheckTranslations(kLanguageFolder))
+    EXPECT_THAT(problems, testing::IsEmpty()) << file;
+}
+
+// The check above passes while english.ini is the only file shipped: here it
+// meets a translation that is whole and one that is not.
+TEST(LanguageFiles, TheCheckFindsWhatATranslationLacks) {
+  const auto problems = CheckTranslations(fs::path(QUILLON_SOURCE_DIR) / "tests" / "i18n" / "fixtures" / "Language");
+  EXPECT_THAT(problems, testing::UnorderedElementsAre(
+                            testing::Pair("deutsch.ini", testing::IsEmpty()),
+                            testing::Pair("francais.ini", testing::ElementsAre("lacks key 2",
+                                                                               "key 100 lacks the placeholder %"))));
 }
 
 }  // namespace

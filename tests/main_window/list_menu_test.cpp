@@ -117,4 +117,44 @@ TEST_F(ListMenuTest, TheServiceEntriesDoWhatThePageButtonsDo) {
   EXPECT_EQ(machine.services.calls, (std::vector<std::string>{"Stop Spooler", "StartType Spooler 4"}));
 }
 
+TEST_F(ListMenuTest, HideWindowsEntriesIsTheChoiceOfTheListItWasChosenOn) {
+  constexpr const char* kSystemProgram = "C:\\windows\\system32\\svchost.exe";
+  machine.services.Add("Gamma", "Gamma Service").path = std::string(kSystemProgram) + " -k netsvcs";
+  machine.services.Add("Delta", "Delta Service");
+  machine.registry.SetString(root::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Helper",
+                             kSystemProgram);
+  machine.shellFolders.files.insert(kSystemProgram);
+  machine.trust.files[kSystemProgram] = {{10, 1}, {platform::TrustVerdict::Verified, "Microsoft Windows"}};
+  app::Form5& f = Start();
+  const auto settle = [&] {
+    RunPostedWhile([&] { return f.Services.CheckingPublishers() || f.Startup.CheckingPublishers(); });
+  };
+
+  f.ShowSection(static_cast<int>(app::Section::Services));
+  settle();
+  ASSERT_NE(f.Services.ListView4.FindKey("Gamma"), -1);
+  backend.RightClickRow(f.Services.ListView4, f.Services.ListView4.FindKey("Delta"));
+  ASSERT_TRUE(f.TaskMenu.hide_windows_menu.Visible());
+  EXPECT_FALSE(f.TaskMenu.hide_windows_menu.Checked());
+  backend.Choose(f.TaskMenu.hide_windows_menu);
+  settle();
+  EXPECT_EQ(f.Services.ListView4.FindKey("Gamma"), -1) << "the system's own service is left out";
+  EXPECT_NE(f.Services.ListView4.FindKey("Delta"), -1);
+  backend.RightClickRow(f.Services.ListView4, 0);
+  EXPECT_TRUE(f.TaskMenu.hide_windows_menu.Checked());
+
+  f.ShowSection(static_cast<int>(app::Section::Startup));
+  settle();
+  ASSERT_GT(f.Startup.ListView5.RowCount(), 0) << "the startup list hides nothing the user did not ask it to";
+  backend.RightClickRow(f.Startup.ListView5, 0);
+  EXPECT_FALSE(f.TaskMenu.hide_windows_menu.Checked());
+  backend.Choose(f.TaskMenu.hide_windows_menu);
+  settle();
+  EXPECT_EQ(f.Startup.ListView5.RowCount(), 0);
+
+  f.ShowSection(static_cast<int>(app::Section::Services));
+  settle();
+  EXPECT_EQ(f.Services.ListView4.FindKey("Gamma"), -1) << "the services list kept its own choice";
+}
+
 }  // namespace

@@ -97,7 +97,8 @@ class ServicesPageTest : public ::testing::Test {
   ui::Form form{"Form5"};
   ui::Frame frame{form, "Frame1", 7};
   ui::Timer sampling{form, "Timer1", 1000, true};  // the window's own work
-  ServicesPage page{frame, texts, machine.services, machine.system, machine.os};
+  platform::Platform platform = machine.AsPlatform();
+  ServicesPage page{frame, texts, platform};
 };
 
 TEST_F(ServicesPageTest, ListsEveryServiceAndSetsUpTheFirstOne) {
@@ -291,6 +292,74 @@ TEST_F(ServicesPageTest, AResultThatComesAfterThePageWasLeftStillTellsARefusal) 
   EXPECT_EQ(backend.ShownBoxes()[0].text, "The service \"Beta's Service\" could not be stopped:\rAccess is denied.");
   page.Shown();
   EXPECT_TRUE(page.ServicesBtn[0].Enabled() || page.ServicesBtn[1].Enabled()) << "the buttons work again";
+}
+
+// A machine whose services run programs of three publishers.
+class ServicesPublisherTest : public ServicesPageTest {
+ protected:
+  ServicesPublisherTest() {
+    machine.services.Add("Gamma", "Gamma Service").path = "C:\\windows\\system32\\svchost.exe -k netsvcs";
+    machine.services.Add("Delta", "Delta Service").path = "\"C:\\Program Files\\Delta\\delta.exe\" run";
+    machine.services.Add("Omega", "Omega Service").path = "C:\\windows\\system32\\svchost.exe -k local";
+    for (const char* file : {"C:\\windows\\system32\\Alpha.exe", "C:\\windows\\system32\\svchost.exe",
+                             "C:\\Program Files\\Delta\\delta.exe"})
+      machine.shellFolders.files.insert(file);
+    using platform::TrustVerdict;
+    machine.trust.files["C:\\windows\\system32\\svchost.exe"] = {{10, 1}, {TrustVerdict::Verified, "Microsoft Windows"}};
+    machine.trust.files["C:\\Program Files\\Delta\\delta.exe"] = {{20, 1}, {TrustVerdict::Verified, "Delta Corp"}};
+    // Signed with the system's name, by a chain nobody trusts.
+    machine.trust.files["C:\\windows\\system32\\Alpha.exe"] = {{30, 1},
+                                                                 {TrustVerdict::NotTrusted, "Microsoft Windows"}};
+  }
+  void SettleChecks() {
+    while (page.CheckingPublishers()) ASSERT_TRUE(backend.RunPosted());
+  }
+  std::string Publisher(std::string_view name) const { return Cell(name, service_column::Publisher); }
+};
+
+TEST_F(ServicesPublisherTest, EachServiceShowsItsProgramsPublisherAsTheChecksAnswer) {
+  machine.trust.gate.Hold();
+  page.Shown();
+  ASSERT_EQ(page.ListView4.RowCount(), 5) << "the list is there before any program is checked";
+  EXPECT_EQ(Publisher("Delta"), "");
+  machine.trust.gate.Open();
+  SettleChecks();
+  EXPECT_EQ(Publisher("Gamma"), "Microsoft Windows");
+  EXPECT_EQ(Publisher("Omega"), "Microsoft Windows");
+  EXPECT_EQ(Publisher("Delta"), "Delta Corp") << "the program in quotes, whatever follows it";
+  EXPECT_EQ(Publisher("Alpha"), "(Not verified) Microsoft Windows");
+  EXPECT_EQ(Publisher("Beta"), "") << "a service whose program is missing has no publisher";
+  EXPECT_EQ(machine.trust.checks.size(), 3u) << "two services of one program: one check";
+  EXPECT_EQ(machine.trust.mostAtOnce, 1);
+
+  page.Shown();
+  EXPECT_EQ(Publisher("Delta"), "Delta Corp") << "a known answer shows at once";
+}
+
+TEST_F(ServicesPublisherTest, HidingWindowsEntriesLeavesOutTheServicesOfTheSystemsPublisher) {
+  page.SetHideWindowsEntries(true);
+  EXPECT_TRUE(page.HidingWindowsEntries());
+  SettleChecks();
+  EXPECT_EQ(RowOf("Gamma"), -1);
+  EXPECT_EQ(RowOf("Omega"), -1);
+  EXPECT_NE(RowOf("Alpha"), -1) << "a name alone, without a trusted chain, proves nothing";
+  EXPECT_NE(RowOf("Delta"), -1);
+  EXPECT_NE(RowOf("Beta"), -1) << "nothing known of its program, nothing hidden";
+  page.Shown();
+  EXPECT_EQ(RowOf("Gamma"), -1) << "a known answer hides the row at once";
+  page.SetHideWindowsEntries(false);
+  EXPECT_NE(RowOf("Gamma"), -1);
+  EXPECT_EQ(Publisher("Gamma"), "Microsoft Windows");
+}
+
+TEST_F(ServicesPublisherTest, LeavingThePageDropsTheProgramsStillWaiting) {
+  machine.trust.gate.Hold();
+  page.Shown();
+  ASSERT_TRUE(machine.trust.gate.WaitForCaller());
+  page.Hidden();
+  machine.trust.gate.Open();
+  SettleChecks();
+  EXPECT_EQ(machine.trust.checks.size(), 1u) << "only the check under way when the page was left";
 }
 
 }  // namespace

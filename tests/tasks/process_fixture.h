@@ -44,8 +44,9 @@ class ProcessListFixture : public ::testing::Test {
   platform::fake::FakeMachine machine;
   common::NumberSeparators separators;
   IconCache icons{machine.icons};
+  i18n::LanguageTexts texts;
   ProcessList list{form.ListView1, ProcessSources{machine.processes, machine.files, icons, "C:\\windows\\", 4,
-                                                 separators}};
+                                                 separators, machine.trust, texts}};
 };
 
 }  // namespace tasks

@@ -88,6 +88,19 @@ TEST_F(PublisherLookupTest, AnAnswerStandsUntilTheFileChanges) {
   EXPECT_EQ(answers.back().second.verdict, TrustVerdict::NotTrusted);
 }
 
+TEST_F(PublisherLookupTest, AKnownAnswerIsReadWithoutLookingAtTheFileAgain) {
+  EXPECT_FALSE(lookup.Known("C:\\a.exe"));
+  EXPECT_FALSE(lookup.Checking()) << "asking what is known starts no check";
+  lookup.Ask("C:\\a.exe");
+  RunAll();
+  trust.files["C:\\a.exe"] = {{100, 2}, {TrustVerdict::Unsigned, ""}};
+  const std::optional<FileSigner> known = lookup.Known("c:\\A.EXE");
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->signer, "Acme Ltd") << "the answer as it was, though the file changed since";
+  EXPECT_FALSE(lookup.Checking());
+  EXPECT_EQ(trust.checks.size(), 1u);
+}
+
 TEST_F(PublisherLookupTest, AFileThatCannotBeOpenedGetsNoAnswer) {
   lookup.Ask("C:\\gone.exe");
   RunAll();

@@ -33,35 +33,9 @@ ServiceState Settled(Win32Services& services) {
 
 class Win32ServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    manager_ = ::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
-    ASSERT_NE(manager_, nullptr) << "no service manager: " << ::GetLastError();
-    RemoveLeftover();
-    const std::wstring command = quillon_test::TestServiceCommandLine();
-    SC_HANDLE service = ::CreateServiceW(manager_, common::Widen(kName).c_str(), common::Widen(kDisplayName).c_str(),
-                                         SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START,
-                                         SERVICE_ERROR_IGNORE, command.c_str(), nullptr, nullptr, nullptr, nullptr,
-                                         nullptr);
-    ASSERT_NE(service, nullptr) << "CreateService: " << ::GetLastError();
-    SERVICE_DESCRIPTIONW description{const_cast<wchar_t*>(L"Made and deleted by a test")};
-    ::ChangeServiceConfig2W(service, SERVICE_CONFIG_DESCRIPTION, &description);
-    ::CloseServiceHandle(service);
-  }
-  void TearDown() override {
-    if (!manager_) return;
-    RemoveLeftover();
-    ::CloseServiceHandle(manager_);
-  }
-  void RemoveLeftover() {
-    SC_HANDLE service = ::OpenServiceW(manager_, common::Widen(kName).c_str(), SERVICE_ALL_ACCESS);
-    if (!service) return;
-    SERVICE_STATUS status{};
-    ::ControlService(service, SERVICE_CONTROL_STOP, &status);
-    ::DeleteService(service);
-    ::CloseServiceHandle(service);
-  }
+  void SetUp() override { ASSERT_EQ(made_.Error(), 0u) << "no service made"; }
 
-  SC_HANDLE manager_ = nullptr;
+  quillon_test::ThrowAwayService made_{common::Widen(kName), common::Widen(kDisplayName), L"Made and deleted by a test"};
   Win32Services services;
 };
 

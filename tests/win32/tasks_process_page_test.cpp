@@ -1,7 +1,8 @@
 // The process page on real windows and real processes: a child started by
 // the test shows up within one refresh with its path and icon, is ended
 // through End Process once the real confirmation box is answered, and leaves
-// the list; a priority change to Idle reads back "Idle".
+// the list; a priority change to Idle reads back "Idle"; the test program's
+// own file, which nobody signed, reads "(Unsigned)" as its publisher.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,18 @@ TEST_F(ProcessPageWineTest, PriorityChangeToIdleReadsBack) {
   form.page.SetPriority(0);
   EXPECT_EQ(form.page.ListView1.Text(RowOf(child.Pid()), tasks::kPriorityColumn), "Idle");
   EXPECT_EQ(::GetPriorityClass(child.Handle()), static_cast<DWORD>(IDLE_PRIORITY_CLASS));
+}
+
+TEST_F(ProcessPageWineTest, TheTestProgramsOwnUnsignedFileReadsUnsigned) {
+  const int row = RowOf(::GetCurrentProcessId());
+  ASSERT_GE(row, 0);
+  EXPECT_FALSE(form.page.ListView1.Text(row, tasks::kPathColumn).empty());
+  for (int tries = 0; tries < 1500 && form.page.Processes().CheckingPublishers(); ++tries) {
+    ui::DoEvents();
+    ::Sleep(20);
+  }
+  ASSERT_FALSE(form.page.Processes().CheckingPublishers()) << "the checks answered within 30 seconds";
+  EXPECT_EQ(form.page.ListView1.Text(RowOf(::GetCurrentProcessId()), tasks::kPublisherColumn), "(Unsigned)");
 }
 
 }  // namespace

@@ -63,4 +63,42 @@ std::wstring TestServiceCommandLine() {
   return L"\"" + std::wstring(path, length) + L"\" " + kTestServiceSwitch;
 }
 
+ThrowAwayService::ThrowAwayService(const std::wstring& name, const std::wstring& displayName,
+                                   const std::wstring& description)
+    : name_(name), manager_(::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS)) {
+  if (!manager_) {
+    error_ = ::GetLastError();
+    return;
+  }
+  RemoveLeftover();
+  const std::wstring command = TestServiceCommandLine();
+  SC_HANDLE service = ::CreateServiceW(static_cast<SC_HANDLE>(manager_), name.c_str(), displayName.c_str(),
+                                       SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START,
+                                       SERVICE_ERROR_IGNORE, command.c_str(), nullptr, nullptr, nullptr, nullptr,
+                                       nullptr);
+  if (!service) {
+    error_ = ::GetLastError();
+    return;
+  }
+  std::wstring text = description;
+  SERVICE_DESCRIPTIONW about{text.data()};
+  ::ChangeServiceConfig2W(service, SERVICE_CONFIG_DESCRIPTION, &about);
+  ::CloseServiceHandle(service);
+}
+
+ThrowAwayService::~ThrowAwayService() {
+  if (!manager_) return;
+  RemoveLeftover();
+  ::CloseServiceHandle(static_cast<SC_HANDLE>(manager_));
+}
+
+void ThrowAwayService::RemoveLeftover() {
+  SC_HANDLE service = ::OpenServiceW(static_cast<SC_HANDLE>(manager_), name_.c_str(), SERVICE_ALL_ACCESS);
+  if (!service) return;
+  SERVICE_STATUS status{};
+  ::ControlService(service, SERVICE_CONTROL_STOP, &status);
+  ::DeleteService(service);
+  ::CloseServiceHandle(service);
+}
+
 }  // namespace quillon_test

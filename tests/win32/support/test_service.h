@@ -11,4 +11,24 @@ inline constexpr wchar_t kTestServiceSwitch[] = L"--quillon-test-service";
 // The command line that runs this program as the test service.
 std::wstring TestServiceCommandLine();
 
+// The test service, made for one test (a leftover of an earlier run goes
+// first) and stopped and deleted after it.
+class ThrowAwayService {
+ public:
+  ThrowAwayService(const std::wstring& name, const std::wstring& displayName, const std::wstring& description);
+  ~ThrowAwayService();
+  ThrowAwayService(const ThrowAwayService&) = delete;
+  ThrowAwayService& operator=(const ThrowAwayService&) = delete;
+
+  // 0 when the service was made, else the manager's error.
+  unsigned long Error() const { return error_; }
+
+ private:
+  void RemoveLeftover();
+
+  std::wstring name_;
+  void* manager_ = nullptr;  // the service manager's handle
+  unsigned long error_ = 0;
+};
+
 }  // namespace quillon_test
