@@ -116,6 +116,7 @@ bool FakeDrives::CanListRoot(std::string_view root) {
 
 bool FakeOs::RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
                               std::chrono::milliseconds limit) {
+  const CallGate::Call call(runGate);
   runLimits.push_back(limit);
   runs.push_back(std::string(exePath) + " " + std::string(arguments));
   return runSucceeds;

@@ -37,11 +37,14 @@ TEST_F(LogonTaskTest, AClickOnTheBoxMovesTheTaskOffTheWindowsThreadAndTheLastCli
   app::Form5& f = Start();
   ASSERT_EQ(f.Options.Check4[0].Value(), 1) << "on for a new user";
   machine.os.runs.clear();
+  machine.os.runGate.Hold();
   backend.Click(f.Options.Check4[0]);
+  ASSERT_TRUE(machine.os.runGate.WaitForCaller());
   backend.Click(f.Options.Check4[0]);  // while the scheduler still works on the first
   EXPECT_EQ(machine.settings.ReadRunValue(settings::kRunValueName).has_value(), true);
-  backend.DoEvents();
-  ASSERT_TRUE(backend.RunPosted());
+  backend.DoEvents();  // what the start left posted (the lists' column fits)
+  machine.os.runGate.Open();
+  ASSERT_TRUE(backend.RunPosted());  // the first call's end starts the last click's
   ASSERT_TRUE(backend.RunPosted());
   ASSERT_EQ(SchedulerRuns().size(), 2u);
   EXPECT_TRUE(SchedulerRuns()[0].starts_with("/Delete ")) << SchedulerRuns()[0];
