@@ -25,4 +25,9 @@ void DebugLog(std::string_view what) {
   sink.load()(line);
 }
 
+bool Traced(bool succeeded, std::string_view step) {
+  if (!succeeded) DebugLog(std::string(step) + " failed");
+  return succeeded;
+}
+
 }  // namespace common

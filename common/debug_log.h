@@ -18,4 +18,9 @@ void SetDebugSink(DebugSink sink);
 // Writes "Quillon: <what>" to the sink.
 void DebugLog(std::string_view what);
 
+// For a step whose failure the user is not told of (the step is skipped, or
+// the system shows its own message): a trace when it failed. Returns
+// `succeeded`.
+bool Traced(bool succeeded, std::string_view step);
+
 }  // namespace common

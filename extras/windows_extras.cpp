@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "common/debug_log.h"
+
 namespace extras {
 namespace {
 
@@ -87,7 +89,8 @@ void WindowsExtras::Run(CleanEntry entry) {
   for (const CleanKeys& clean : kCleanKeys) {
     if (clean.entry != entry) continue;
     for (std::string_view key : clean.keys) {
-      if (!key.empty()) platform_.extras.DeleteUserKey(key);
+      // A key that is not there (no history of that kind) is clean already.
+      if (!key.empty()) static_cast<void>(platform_.extras.DeleteUserKey(key));
     }
   }
 }
@@ -104,11 +107,13 @@ WindowsExtras::SessionOutcome WindowsExtras::Run(SessionEntry entry) {
   SessionOutcome outcome;
   for (const SessionAction& action : kSessionActions) {
     if (action.entry != entry) continue;
-    if (action.privilege) platform_.power.EnableShutdownPrivilege();
+    // Refused (no right, a program that will not end), the session simply
+    // goes on, as the system leaves it.
+    if (action.privilege) common::Traced(platform_.power.EnableShutdownPrivilege(), "enabling the shutdown privilege");
     if (action.call == SessionAction::Call::Suspend) {
-      platform_.power.Suspend(action.hibernate);
+      common::Traced(platform_.power.Suspend(action.hibernate), "suspending");
     } else {
-      platform_.power.EndSession(action.how);
+      common::Traced(platform_.power.EndSession(action.how), "ending the session");
       outcome.asked = true;
     }
   }

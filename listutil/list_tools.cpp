@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/debug_log.h"
 #include "common/text_edit.h"
 #include "listutil/export_list.h"
 #include "platform/file_system.h"
@@ -38,7 +39,8 @@ bool ListTools::WriteList(const ui::ListView& list, std::string_view title, cons
 }
 
 void ListTools::SearchWeb(SearchEngine engine, const SearchTerms& terms) {
-  if (const std::optional<std::string> address = SearchAddress(engine, terms)) os_.ShellOpen(*address);
+  if (const std::optional<std::string> address = SearchAddress(engine, terms))
+    common::Traced(os_.ShellOpen(*address), "opening a web search");
 }
 
 void ListTools::ShowFileProperties(std::string_view path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/debug_log.h"
 #include "common/text_edit.h"
 #include "listutil/column_sorting.h"
 #include "listutil/special_folders.h"
@@ -85,7 +86,7 @@ void SpecialFoldersPage::ListView2_ItemClick(int row) {
 void SpecialFoldersPage::OpenFolder() {
   const std::string& path = Label19[1].Caption();
   if (common::IsBlank(path)) return;
-  os_.ShellOpen(path);
+  common::Traced(os_.ShellOpen(path), "opening a special folder");
 }
 
 void SpecialFoldersPage::ApplyLayout(const pages::PageLayout& layout) {

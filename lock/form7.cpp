@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/debug_log.h"
 #include "lock/command_line.h"
 #include "lock/handover.h"
 #include "lock/key_rule.h"
@@ -150,7 +151,9 @@ void Form7::Form_Load() {
 
   PlaceWindow();
   lockdown_.Apply();
-  platform_.keyFilter.Install(&SwallowedWhileLocked);
+  // Without the filter the lock still covers the screen and asks for the
+  // password; the system's own key combinations then reach the desktop.
+  common::Traced(platform_.keyFilter.Install(&SwallowedWhileLocked), "filtering the keys while locked");
   locked_ = true;
 
   // The time locked comes from the monotonic clock, from this moment on.

@@ -59,7 +59,9 @@ int CpuCounters::OpenCpuCounters() {
 
 void CpuCounters::CollectCpuCounters() {
   if (!fromProcessorTimes_) {
-    if (query_) query_->Collect();
+    // A failed collection is not traced: it would repeat every tick. Its
+    // counters then read as missing, and the figures fall back on that.
+    if (query_) static_cast<void>(query_->Collect());
     return;
   }
   timesUsage_ = {};

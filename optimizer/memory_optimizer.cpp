@@ -1,8 +1,12 @@
 #include "optimizer/memory_optimizer.h"
 
+#include <exception>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "common/debug_log.h"
 
 namespace optimizer {
 namespace {
@@ -98,10 +102,13 @@ RunOutcome MemoryOptimizer::DefragMemoryNow(std::int64_t amountMB, RunOrigin ori
     host_.ShowRunCount(runCount_);
     host_.DoEvents();
     return RunOutcome::Completed;
+  } catch (const std::exception& failure) {
+    common::DebugLog(std::string("the memory run stopped: ") + failure.what());
   } catch (...) {
-    host_.HideProgress();
-    return RunOutcome::Failed;
+    common::DebugLog("the memory run stopped on an exception of an unknown type");
   }
+  host_.HideProgress();
+  return RunOutcome::Failed;
 }
 
 void MemoryOptimizer::TakeAndRelease(const RunPlan& plan) {

@@ -12,7 +12,7 @@ class Clipboard {
   virtual ~Clipboard() = default;
   // Empties the clipboard, then puts `text` (UTF-8) on it. False when another
   // program holds the clipboard.
-  virtual bool PutText(std::string_view text) = 0;
+  [[nodiscard]] virtual bool PutText(std::string_view text) = 0;
   // The picture on the clipboard. Empty when it holds none, or one wider or
   // higher than `maxPixels`.
   virtual std::optional<PixelImage> Picture(int maxPixels) = 0;

@@ -19,7 +19,7 @@ class Crypto {
                                                  std::uint32_t iterations, std::size_t length) = 0;
   // Fills `out` from the system's cryptographic random source; false when
   // that source failed, and `out` must then not be used.
-  virtual bool RandomBytes(std::span<std::uint8_t> out) = 0;
+  [[nodiscard]] virtual bool RandomBytes(std::span<std::uint8_t> out) = 0;
 };
 
 }  // namespace platform

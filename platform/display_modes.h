@@ -23,7 +23,7 @@ class DisplayModes {
   // Tries the mode first and switches to it (keeping the refresh rate, and
   // storing it as the user's mode) only when the system accepts it. False,
   // with nothing changed, when it was refused.
-  virtual bool Change(const DisplayMode& mode) = 0;
+  [[nodiscard]] virtual bool Change(const DisplayMode& mode) = 0;
 };
 
 }  // namespace platform

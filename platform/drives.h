@@ -65,7 +65,7 @@ class Drives {
   virtual VolumeFigures ReadVolume(std::string_view root) = 0;
   // Whether the root's files can be listed now (false for an empty card
   // reader or a network drive that does not answer), with the same care.
-  virtual bool CanListRoot(std::string_view root) = 0;
+  [[nodiscard]] virtual bool CanListRoot(std::string_view root) = 0;
 };
 
 }  // namespace platform

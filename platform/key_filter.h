@@ -27,10 +27,10 @@ class KeyFilter {
   virtual ~KeyFilter() = default;
   // From now on every key event of the desktop passes `rule`. False when the
   // system refused the hook. A second call replaces the rule.
-  virtual bool Install(KeyRule rule) = 0;
+  [[nodiscard]] virtual bool Install(KeyRule rule) = 0;
   // Keys pass freely again.
   virtual void Remove() = 0;
-  virtual bool Installed() const = 0;
+  [[nodiscard]] virtual bool Installed() const = 0;
 };
 
 }  // namespace platform

@@ -41,11 +41,11 @@ class Keyboard {
   // once however busy that thread is. `onLost` (same thread) says that the
   // hook stopped working after it was installed; no event follows it. False
   // when the system refuses the hook. A second call replaces the first.
-  virtual bool Watch(KeyHandler onKey, LostHandler onLost) = 0;
+  [[nodiscard]] virtual bool Watch(KeyHandler onKey, LostHandler onLost) = 0;
   // Stops the hook; events not yet delivered are dropped.
   virtual void Unhook() = 0;
   // The key is down now, whichever program has the focus.
-  virtual bool IsDown(int virtualKey) = 0;
+  [[nodiscard]] virtual bool IsDown(int virtualKey) = 0;
 };
 
 }  // namespace platform

@@ -42,7 +42,7 @@ class Launcher {
   virtual std::optional<std::string> ReadSmallFile(std::string_view path) = 0;
   // Writes the bytes to a temporary file beside `path`, then puts it in the
   // file's place, so the old file stays whole when writing fails.
-  virtual bool ReplaceSmallFile(std::string_view path, std::string_view bytes) = 0;
+  [[nodiscard]] virtual bool ReplaceSmallFile(std::string_view path, std::string_view bytes) = 0;
 };
 
 }  // namespace platform

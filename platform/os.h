@@ -20,7 +20,7 @@ class Os {
   virtual std::optional<bool> IsUserAdmin() = 0;
   // True when this is the only running instance with that name. The claim lasts
   // as long as the Os object (and so the process).
-  virtual bool ClaimSingleInstance(std::string_view name) = 0;
+  [[nodiscard]] virtual bool ClaimSingleInstance(std::string_view name) = 0;
   // Folders with a trailing backslash.
   virtual std::string SystemFolder() = 0;
   virtual std::string WindowsFolder() = 0;
@@ -43,18 +43,18 @@ class Os {
   virtual std::string Utf8ToAnsi(std::string_view text) = 0;
   // Opens a file with the program its type is registered to, as a double
   // click in Explorer would. False when nothing could open it.
-  virtual bool ShellOpen(std::string_view path) = 0;
+  [[nodiscard]] virtual bool ShellOpen(std::string_view path) = 0;
   // Shows the shell's properties sheet of a file; the system's reason when
   // the shell refused (as Wine's does, which has no such sheet).
   virtual std::optional<SystemError> ShowFileProperties(std::string_view path) = 0;
   // Starts exePath (a full path; no shell, no search path) hidden with high
   // priority and waits until it ends, but no longer than `limit`: a program
   // that takes longer goes on by itself. False when it could not be started.
-  virtual bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
+  [[nodiscard]] virtual bool RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
                                 std::chrono::milliseconds limit) = 0;
   // Plays a wave file to its end before returning. False, and silence, when
   // the file is missing or cannot be played.
-  virtual bool PlaySoundSync(std::string_view wavPath) = 0;
+  [[nodiscard]] virtual bool PlaySoundSync(std::string_view wavPath) = 0;
   // Waits without using the processor (a poll's pause between two reads).
   virtual void Sleep(std::chrono::milliseconds duration) = 0;
 };

@@ -17,7 +17,7 @@ class CounterQuery {
  public:
   virtual ~CounterQuery() = default;
   virtual std::optional<CounterId> AddCounter(std::string_view path) = 0;
-  virtual bool Collect() = 0;
+  [[nodiscard]] virtual bool Collect() = 0;
   virtual std::optional<double> ReadDouble(CounterId counter) = 0;
 };
 

@@ -10,12 +10,12 @@ class Power {
   virtual ~Power() = default;
   // Enables the shutdown privilege in the process token; the calls below
   // that need it fail without it.
-  virtual bool EnableShutdownPrivilege() = 0;
+  [[nodiscard]] virtual bool EnableShutdownPrivilege() = 0;
   // Asks Windows to end the session; false when it refused.
-  virtual bool EndSession(SessionEnd how) = 0;
+  [[nodiscard]] virtual bool EndSession(SessionEnd how) = 0;
   // Hibernates (true) or suspends (false) the machine; false when the system
   // refused.
-  virtual bool Suspend(bool hibernate) = 0;
+  [[nodiscard]] virtual bool Suspend(bool hibernate) = 0;
 };
 
 }  // namespace platform

@@ -89,13 +89,13 @@ class Processes {
   virtual std::uint32_t CurrentSessionId() = 0;
   // Enables the debug privilege in the program's token, so that other
   // users' processes can be read and ended; false when refused.
-  virtual bool EnableDebugPrivilege() = 0;
+  [[nodiscard]] virtual bool EnableDebugPrivilege() = 0;
   // Ends the process (exit code 0) only while it is still the one created at
   // `creation`; creation 0 accepts whichever process has the ID. The check
   // and the end go through one handle, so a process that ended meanwhile is
   // never replaced by another with its ID. False when the process could not
   // be opened, is another one now, or refused.
-  virtual bool Terminate(ProcessId id, std::uint64_t creation) = 0;
+  [[nodiscard]] virtual bool Terminate(ProcessId id, std::uint64_t creation) = 0;
   // Asks for a priority class for the process while it is still the one
   // created at `creation` (0 accepts whichever has the ID), checked through
   // the handle that sets it, as Terminate does. Answers the class the

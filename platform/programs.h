@@ -9,7 +9,7 @@ class StartedProgram {
  public:
   virtual ~StartedProgram() = default;
   // True once the process has ended, however it ended.
-  virtual bool HasEnded() = 0;
+  [[nodiscard]] virtual bool HasEnded() = 0;
 };
 
 class Programs {

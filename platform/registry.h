@@ -58,14 +58,14 @@ class Registry {
                                             RegistryView view = RegistryView::Native) = 0;
   // Makes the key and its parents exist; false when it cannot be made or
   // written to.
-  virtual bool CreateKey(std::uint32_t root, std::string_view path, RegistryView view = RegistryView::Native) = 0;
+  [[nodiscard]] virtual bool CreateKey(std::uint32_t root, std::string_view path, RegistryView view = RegistryView::Native) = 0;
   // Sets a plain string value in an existing key.
   virtual RegistryWrite WriteString(std::uint32_t root, std::string_view path, std::string_view name,
                                     std::string_view text, RegistryView view = RegistryView::Native) = 0;
-  virtual bool DeleteValue(std::uint32_t root, std::string_view path, std::string_view name,
+  [[nodiscard]] virtual bool DeleteValue(std::uint32_t root, std::string_view path, std::string_view name,
                            RegistryView view = RegistryView::Native) = 0;
   // The machine has a separate 32-bit view (64-bit Windows).
-  virtual bool HasWow32View() = 0;
+  [[nodiscard]] virtual bool HasWow32View() = 0;
 };
 
 }  // namespace platform

@@ -30,8 +30,8 @@ class ScheduledTasks {
   // scheduler cannot be reached (a system or prefix without one).
   virtual std::optional<std::vector<ScheduledTask>> List() = 0;
   // False when the task is gone or the scheduler refused.
-  virtual bool SetEnabled(std::string_view path, bool enabled) = 0;
-  virtual bool Delete(std::string_view path) = 0;
+  [[nodiscard]] virtual bool SetEnabled(std::string_view path, bool enabled) = 0;
+  [[nodiscard]] virtual bool Delete(std::string_view path) = 0;
 };
 
 }  // namespace platform

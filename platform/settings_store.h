@@ -20,22 +20,22 @@ class SettingsStore {
   virtual std::optional<std::string> Read(std::string_view application, std::string_view section,
                                            std::string_view key) = 0;
   // Creates the section when needed. False when the value could not be written.
-  virtual bool Write(std::string_view application, std::string_view section, std::string_view key,
+  [[nodiscard]] virtual bool Write(std::string_view application, std::string_view section, std::string_view key,
                      std::string_view value) = 0;
   // Deleting what does not exist fails and changes nothing.
-  virtual bool DeleteKey(std::string_view application, std::string_view section,
+  [[nodiscard]] virtual bool DeleteKey(std::string_view application, std::string_view section,
                          std::string_view key) = 0;
-  virtual bool DeleteSection(std::string_view application, std::string_view section) = 0;
+  [[nodiscard]] virtual bool DeleteSection(std::string_view application, std::string_view section) = 0;
 
   // The value `name` under the current user's
   // Software\Microsoft\Windows\CurrentVersion\Run key: a command that Windows
   // runs when the user logs on.
   virtual std::optional<std::string> ReadRunValue(std::string_view name) = 0;
-  virtual bool WriteRunValue(std::string_view name, std::string_view command) = 0;
-  virtual bool DeleteRunValue(std::string_view name) = 0;
+  [[nodiscard]] virtual bool WriteRunValue(std::string_view name, std::string_view command) = 0;
+  [[nodiscard]] virtual bool DeleteRunValue(std::string_view name) = 0;
   // False for a store that keeps to itself and leaves the machine's Run
   // value alone: then starting with Windows is not offered.
-  virtual bool RegistersOnMachine() const { return true; }
+  [[nodiscard]] virtual bool RegistersOnMachine() const { return true; }
 };
 
 // One section of one application, the way the programs address the store.

@@ -21,9 +21,9 @@ class Shell {
   // The names of the folder's files (hidden, system and read-only ones
   // too), not of its sub-folders.
   virtual std::vector<std::string> FilesIn(std::string_view folder) = 0;
-  virtual bool FileExists(std::string_view path) = 0;
-  virtual bool FolderExists(std::string_view path) = 0;
-  virtual bool RemoveFile(std::string_view path) = 0;
+  [[nodiscard]] virtual bool FileExists(std::string_view path) = 0;
+  [[nodiscard]] virtual bool FolderExists(std::string_view path) = 0;
+  [[nodiscard]] virtual bool RemoveFile(std::string_view path) = 0;
   // "%SystemRoot%\x" with the environment's values in place.
   virtual std::string ExpandEnvironment(std::string_view text) = 0;
 };

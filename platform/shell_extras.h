@@ -20,7 +20,7 @@ class ShellExtras {
   virtual ~ShellExtras() = default;
   // Deletes a key (without subkeys) under HKEY_CURRENT_USER; a missing key
   // is no error. False when it could not be deleted.
-  virtual bool DeleteUserKey(std::string_view subKey) = 0;
+  [[nodiscard]] virtual bool DeleteUserKey(std::string_view subKey) = 0;
   // Empties the shell's list of recently opened documents.
   virtual void ClearRecentDocuments() = 0;
   // Empties the recycle bin of every drive; the system asks first and shows
@@ -35,7 +35,7 @@ class ShellExtras {
   virtual void SetScreenSaverActive(bool active) = 0;
   // Starts the screen-saver file at `path` full screen. False when it could
   // not be started.
-  virtual bool RunScreenSaver(std::string_view path) = 0;
+  [[nodiscard]] virtual bool RunScreenSaver(std::string_view path) = 0;
   // The screen-saver files ("*.scr", hidden and system ones included) of a
   // folder given with its trailing backslash: file names, in listing order.
   virtual std::vector<std::string> ScreenSaverFiles(std::string_view folder) = 0;

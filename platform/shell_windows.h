@@ -8,9 +8,9 @@ enum class ShellWindow { TaskBar, StartButton, Desktop };
 class ShellWindows {
  public:
   virtual ~ShellWindows() = default;
-  virtual bool Exists(ShellWindow window) = 0;
-  virtual bool IsVisible(ShellWindow window) = 0;
-  virtual bool IsEnabled(ShellWindow window) = 0;
+  [[nodiscard]] virtual bool Exists(ShellWindow window) = 0;
+  [[nodiscard]] virtual bool IsVisible(ShellWindow window) = 0;
+  [[nodiscard]] virtual bool IsEnabled(ShellWindow window) = 0;
   virtual void SetVisible(ShellWindow window, bool visible) = 0;
   virtual void SetEnabled(ShellWindow window, bool enabled) = 0;
 };

@@ -14,9 +14,9 @@ class SystemPolicy {
   // Empty when the value (or its key) does not exist or is not a number.
   virtual std::optional<std::uint32_t> Read(std::string_view name) = 0;
   // Creates the key when needed. False when the value could not be written.
-  virtual bool Write(std::string_view name, std::uint32_t value) = 0;
+  [[nodiscard]] virtual bool Write(std::string_view name, std::uint32_t value) = 0;
   // True when the value is gone afterwards (also when it never existed).
-  virtual bool Remove(std::string_view name) = 0;
+  [[nodiscard]] virtual bool Remove(std::string_view name) = 0;
 };
 
 }  // namespace platform

@@ -12,7 +12,7 @@ class Web {
  public:
   virtual ~Web() = default;
   // The system reports a LAN, modem or any other internet connection.
-  virtual bool IsOnline() = 0;
+  [[nodiscard]] virtual bool IsOnline() = 0;
   // The body of a successful answer for `address` (scheme included), kept in
   // memory; empty on any failure and when the body is longer than
   // `limitBytes`. Safe to call from any thread; it may take seconds, unless

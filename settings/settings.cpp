@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "common/ascii.h"
+#include "common/debug_log.h"
 #include "common/product.h"
 #include "settings/settings_columns.h"
 #include "settings/settings_values.h"
@@ -303,10 +304,11 @@ void SettingsStorage::Write(const SettingDeclaration& declaration, const Setting
       for (const ListColumnWidths& list : settings.columnWidths) SaveColumnWidths(section_, list);
       return;
     case F::RunValue:
+      // A Run key the user may not change leaves the start with Windows as it was.
       if (settings.startOnWindowsStartUp)
-        section_.Store().WriteRunValue(declaration.key, RunCommand());
-      else
-        section_.Store().DeleteRunValue(declaration.key);
+        common::Traced(section_.Store().WriteRunValue(declaration.key, RunCommand()), "writing the Run value");
+      else if (section_.Store().ReadRunValue(declaration.key))  // none there is what is wanted
+        common::Traced(section_.Store().DeleteRunValue(declaration.key), "deleting the Run value");
       return;
   }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/ascii.h"
+#include "common/debug_log.h"
 #include "i18n/paths.h"
 #include "platform/file_system.h"
 #include "skins/skin_folders.h"
@@ -79,7 +80,7 @@ void SkinChooser::Command13_Click() {
 
 void SkinChooser::Command14_Click() {
   const std::string editor = i18n::JoinPath(os_.AppFolder(), "Huevane.exe");
-  if (platform::IsFile(editor)) os_.ShellOpen(editor);
+  if (platform::IsFile(editor)) common::Traced(os_.ShellOpen(editor), "starting the skin editor");
   list_.SetFocus();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/ascii.h"
+#include "common/debug_log.h"
 
 namespace tasks {
 namespace {
@@ -138,7 +139,8 @@ void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type
 }
 
 void ProcessList::BuildProcessList() {
-  sources_.processes.EnableDebugPrivilege();
+  // Without the privilege the list still shows what the user's own rights reach.
+  common::Traced(sources_.processes.EnableDebugPrivilege(), "enabling the debug privilege");
   generationMark_ = "$";
   Clear();
   const auto snapshot = sources_.processes.Snapshot();

@@ -14,6 +14,7 @@
 #include "app/main_window/logon_task.h"
 #include "app/main_window/page_table.h"
 #include "app/options/options_page.h"
+#include "common/debug_log.h"
 #include "common/product.h"
 #include "connections/connection_page.h"
 #include "controls/tarvel_button.h"
@@ -435,7 +436,9 @@ class Form5 : public ui::Form {
   listutil::UpdateCheck updateCheck_{platform_.web, std::string(common::kWebSite),
                                      {static_cast<std::uint32_t>(common::kVersionMajor),
                                       static_cast<std::uint32_t>(common::kVersionMinor)},
-                                     [&os = platform_.os](const std::string& address) { os.ShellOpen(address); }};
+                                     [&os = platform_.os](const std::string& address) {
+                                       common::Traced(os.ShellOpen(address), "opening the download page");
+                                     }};
 
   skins::SkinApplier skin_;
   skins::SkinChooser skinList_;

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "app/main_window/form5.h"
+#include "common/debug_log.h"
 #include "platform/os.h"
 #include "tray/shortcuts/control_panel.h"
 
 namespace app {
 
 void Form5::WireHelpMenu() {
-  help_file_menu.OnClick = [this] { platform_.os.ShellOpen(platform_.os.AppFolder() + "\\Help\\contents.html"); };
+  // The shell tells the user itself when no program opens the page.
+  help_file_menu.OnClick = [this] {
+    common::Traced(platform_.os.ShellOpen(platform_.os.AppFolder() + "\\Help\\contents.html"), "opening the help index");
+  };
   Find_update_menu.OnClick = [this] { updateCheck_.CheckForUpdate(); };
   updateCheck_.OnUserWaiting = [this](bool waiting) { Find_update_menu.SetEnabled(!waiting); };
   get_more_slins_menu.OnClick = [this] { updateCheck_.OpenSkinsPage(); };

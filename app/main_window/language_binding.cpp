@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/debug_log.h"
 #include "controls/tarvel_tab.h"
 #include "ui/controls.h"
 #include "ui/list_view.h"
@@ -83,6 +84,10 @@ bool ApplyToControl(ui::Control& control, const i18n::LanguageTarget& row, const
   }
 }
 
+void NoTarget(const ui::Form& form, const i18n::LanguageTarget& row) {
+  common::DebugLog("the language row " + row.key + " finds no " + std::string(row.control) + " on " + form.Name());
+}
+
 bool Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& text, const TrayTipSink& trayTip,
            ComboRefill& refill) {
   using P = i18n::TargetProperty;
@@ -96,6 +101,7 @@ bool Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& t
         item.SetCaption(text);
         found = true;
       });
+      if (!found) NoTarget(form, row);
       return found;
     }
     case P::Caption:
@@ -104,9 +110,15 @@ bool Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& t
     case P::TabCaption:
     case P::ColumnHeader:
     case P::ListItemText: {
-      bool found = false;
-      for (ui::Control* control : form.AllControls())
-        if (Matches(*control, row)) found |= ApplyToControl(*control, row, text, refill);
+      // An item a list has not (yet) got is expected; a control the form
+      // lacks altogether is a row that lost its control.
+      bool named = false, found = false;
+      for (ui::Control* control : form.AllControls()) {
+        if (!Matches(*control, row)) continue;
+        named = true;
+        found |= ApplyToControl(*control, row, text, refill);
+      }
+      if (!named) NoTarget(form, row);
       return found;
     }
     case P::TrayTip:

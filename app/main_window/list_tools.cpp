@@ -3,6 +3,7 @@
 // copy and show the file or folder of the list a page shows. The shell knows
 // a page's lists only through its ListPage interface.
 #include "app/main_window/form5.h"
+#include "common/debug_log.h"
 #include "common/text_edit.h"
 #include "listutil/column_sorting.h"
 #include "listutil/export_list.h"
@@ -104,7 +105,8 @@ void Form5::CopySelectedRow() {
   listutil::ListPage* page = ShownListPage();
   const ui::ListView* list = page ? page->ListNow().list : nullptr;
   if (!list || list->SelectedKey().empty()) return;
-  platform_.clipboard.PutText(listutil::RowLine(*list, list->SelectedKey()));
+  // Another program holding the clipboard leaves it as it was.
+  common::Traced(platform_.clipboard.PutText(listutil::RowLine(*list, list->SelectedKey())), "copying a row");
 }
 
 void Form5::OpenModuleFolder() {
@@ -112,7 +114,7 @@ void Form5::OpenModuleFolder() {
   if (!page || page->ListNow().category != SearchCategory::Modules) return;
   const std::string path = FileOf(page->SelectedFile());
   const std::string_view folder = common::FolderPart(path);
-  if (!common::IsBlank(folder)) platform_.os.ShellOpen(folder);
+  if (!common::IsBlank(folder)) common::Traced(platform_.os.ShellOpen(folder), "opening a module's folder");
 }
 
 void Form5::ShowInRegistry() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/main_window/form5.h"
+#include "common/debug_log.h"
 #include "common/product.h"
 #include "ui/app.h"
 
@@ -50,7 +51,10 @@ void Form5::OptimizerHost::HideProgress() {
   if (form_.form2_) form_.form2_->Hide();
 }
 
-void Form5::OptimizerHost::PlaySound() { form_.platform_.os.PlaySoundSync(form_.Options.Text6.Text()); }
+// A sound file that cannot be played leaves the run silent.
+void Form5::OptimizerHost::PlaySound() {
+  common::Traced(form_.platform_.os.PlaySoundSync(form_.Options.Text6.Text()), "playing the run's sound");
+}
 
 void Form5::OptimizerHost::DoEvents() { ui::DoEvents(); }
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <utility>
 
+#include "common/debug_log.h"
 #include "platform/win32/handles.h"
 
 namespace platform::win32 {
@@ -66,7 +67,7 @@ bool KeyboardHookThread::Start(HOOKPROC procedure, Options options) {
     threadId_ = result.threadId;
     if (result.installed) return true;
   } catch (const std::exception&) {
-    ::OutputDebugStringW(L"Quillon: the keyboard hook thread could not be started\n");
+    common::DebugLog("the keyboard hook thread could not be started");
   }
   Stop();
   return false;

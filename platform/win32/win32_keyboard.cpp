@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/debug_log.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -42,8 +44,6 @@ LRESULT CALLBACK HookProcedure(int code, WPARAM wparam, LPARAM lparam) noexcept 
   // Every key goes on to the other programs, unchanged.
   return ::CallNextHookEx(nullptr, code, wparam, lparam);
 }
-
-void LogIgnored(const wchar_t* what) { ::OutputDebugStringW(what); }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ LRESULT CALLBACK Win32Keyboard::ReceiverProcedure(HWND window, UINT message, WPA
     try {
       keyboard->Deliver(message, wparam, lparam);
     } catch (...) {
-      LogIgnored(L"Quillon: a key event handler failed\n");
+      common::DebugLog("a key event handler failed");
     }
   }
   return 0;

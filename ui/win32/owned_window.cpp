@@ -5,6 +5,8 @@
 #include <exception>
 #include <unordered_map>
 
+#include "common/debug_log.h"
+#include "common/utf.h"
 #include "ui/widget.h"
 
 namespace ui::win32 {
@@ -19,12 +21,6 @@ constexpr UINT_PTR kSubclassId = 1;
 std::unordered_map<HWND, OwnedWindow*>& SubclassOwners() {
   static std::unordered_map<HWND, OwnedWindow*> owners;
   return owners;
-}
-
-void ReportSkippedHandler(const char* what) noexcept {
-  ::OutputDebugStringA("Quillon: an event handler failed and was skipped: ");
-  ::OutputDebugStringA(what);
-  ::OutputDebugStringA("\n");
 }
 
 // The child window a notification comes from, or null for other messages.
@@ -78,7 +74,10 @@ void OwnedWindow::RegisterOwnClass(const wchar_t* className, UINT classStyle, co
   // The program's icon (resource 1) in title bars and the task bar.
   windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
   windowClass.lpszClassName = className;
-  RegisterClassExW(&windowClass);  // fails harmlessly when it exists
+  // A class registered before (another window of it) is what every window
+  // after the first finds; any other refusal leaves its windows uncreated.
+  if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    common::DebugLog("the window class " + common::Narrow(className) + " could not be registered");
 }
 
 bool OwnedWindow::OnReflected(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
@@ -143,9 +142,9 @@ LRESULT OwnedWindow::Route(UINT message, WPARAM wparam, LPARAM lparam) noexcept 
     // A failing handler is skipped and the window goes on, as every step of
     // the programs does; a debugger (or Wine's debug output) still hears of
     // it, so a fault never hides completely.
-    ReportSkippedHandler(failure.what());
+    common::DebugLog(std::string("an event handler failed and was skipped: ") + failure.what());
   } catch (...) {
-    ReportSkippedHandler("an exception of an unknown type");
+    common::DebugLog("an event handler failed with an exception of an unknown type and was skipped");
   }
   return CallDefault(message, wparam, lparam);
 }

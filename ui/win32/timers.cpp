@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/debug_log.h"
 #include "ui/win32/window_classes.h"
 
 namespace ui::win32 {
@@ -27,7 +28,10 @@ void TimerWindow::Remove(UINT_PTR id) {
 void TimerWindow::Arm(UINT_PTR id) {
   auto it = timers_.find(id);
   if (it != timers_.end() && it->second->Running()) {
-    SetTimer(Handle(), id, static_cast<UINT>(it->second->Interval()), nullptr);
+    // Out of timers (a session's quota), the timer stays silent: its figures
+    // stop, which the trace tells.
+    if (!SetTimer(Handle(), id, static_cast<UINT>(it->second->Interval()), nullptr))
+      common::DebugLog("the timer " + it->second->Name() + " could not be started");
   } else {
     KillTimer(Handle(), id);
   }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/debug_log.h"
 #include "common/utf.h"
 #include "ui/win32/common_dialogs.h"
 #include "ui/win32/control_peers.h"
@@ -29,7 +30,21 @@ void Dispatch(MSG& message) {
 
 }  // namespace
 
-Win32Backend::Win32Backend() : toolkit_(std::make_unique<Toolkit>()) { ui::SetBackend(this); }
+namespace {
+
+// The debugger's output (and Wine's debug channel) hears the failures that
+// the programs step over.
+void DebuggerOutput(std::string_view line) {
+  const std::wstring wide = common::Widen(line) + L"\n";
+  ::OutputDebugStringW(wide.c_str());
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend() : toolkit_(std::make_unique<Toolkit>()) {
+  ui::SetBackend(this);
+  common::SetDebugSink(DebuggerOutput);
+}
 
 Win32Backend::~Win32Backend() { ui::SetBackend(nullptr); }
 
