@@ -37,19 +37,18 @@ void ApplicationsView::CopyFigures(const std::string& key) {
 void ApplicationsView::Rebuild() {
   applications_.Clear();
   processes_.SetEnabled(false);
-  for (int row = processes_.RowCount() - 1; row >= 0; --row) {
-    if (processes_.CellTag(row, kUserColumn) != kHasVisibleMainWindow) continue;
+  const std::vector<std::string> keys = processes_.KeysInOrder();
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    if (processes_.CellTagOf(*key, kUserColumn) != kHasVisibleMainWindow) continue;
     std::vector<std::string> texts;
-    for (int column = kNameColumn; column <= kLastCopied; ++column) texts.push_back(processes_.Text(row, column));
-    applications_.AddRow(processes_.Key(row), std::move(texts), processes_.SmallIcon(row));
+    for (int column = kNameColumn; column <= kLastCopied; ++column) texts.push_back(processes_.TextOf(*key, column));
+    applications_.AddRow(*key, std::move(texts), processes_.SmallIconOf(*key));
   }
   processes_.SetEnabled(true);
 }
 
 void ApplicationsView::KeepLive() {
-  std::vector<std::string> keys;
-  keys.reserve(static_cast<std::size_t>(applications_.RowCount()));
-  for (int row = applications_.RowCount() - 1; row >= 0; --row) keys.push_back(applications_.Key(row));
+  const std::vector<std::string> keys = applications_.KeysInOrder();
   for (const std::string& key : keys) {
     if (processes_.TextOf(key).empty())
       RemoveFromListview7(key);

@@ -219,8 +219,9 @@ RefreshOutcome ProcessList::RefreshProcessList() {
     }
   }
   std::vector<std::string> ended;
-  for (int row = 0; row < list_.RowCount(); ++row)
-    if (list_.CellTag(row, kCpuTimeColumn) != generationMark_) ended.push_back(list_.Key(row));
+  list_.ForEachKey([&](const std::string& key) {
+    if (list_.CellTagOf(key, kCpuTimeColumn) != generationMark_) ended.push_back(key);
+  });
   for (const std::string& key : ended) RemoveRow(key);
   outcome.removed += static_cast<int>(ended.size());
   if (outcome.iconsReloaded) GetProcessIcon();
@@ -230,10 +231,10 @@ RefreshOutcome ProcessList::RefreshProcessList() {
 
 void ProcessList::GetProcessIcon() {
   std::vector<std::pair<std::string, platform::ProcessId>> ownerless;
-  for (int row = 0; row < list_.RowCount(); ++row) {
-    if (!list_.Text(row, kUserColumn).empty()) continue;
-    if (const auto id = RowProcessId(list_.Key(row))) ownerless.emplace_back(list_.Key(row), *id);
-  }
+  list_.ForEachKey([&](const std::string& key) {
+    if (!list_.TextOf(key, kUserColumn).empty()) return;
+    if (const auto id = RowProcessId(key)) ownerless.emplace_back(key, *id);
+  });
   for (const auto& [key, id] : ownerless) {
     const std::string owner = owners_.GetProcessOwner(id);
     if (!owner.empty()) list_.SetText(key, kUserColumn, owner);
@@ -242,8 +243,8 @@ void ProcessList::GetProcessIcon() {
 }
 
 std::string ProcessList::GetParentProcessName(const std::string& parentId) const {
-  for (int row = 0; row < list_.RowCount(); ++row)
-    if (list_.Text(row, kIdColumn) == parentId) return list_.Text(row, kNameColumn);
+  for (const std::string& key : list_.KeysInOrder())
+    if (list_.TextOf(key, kIdColumn) == parentId) return list_.TextOf(key, kNameColumn);
   return {};
 }
 

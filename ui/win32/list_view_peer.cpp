@@ -228,7 +228,9 @@ void ListViewPeer::AnswerDisplayInfo(LVITEMW& item) {
   const int row = item.iItem;
   if (row < 0 || row >= list_.RowCount()) return;
   if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
-    const std::wstring text = common::Widen(list_.Text(row, item.iSubItem + 1));
+    std::string shown = list_.Text(row, item.iSubItem + 1);
+    if (item.iSubItem == 0 && list_.Outlined()) shown = ui::OutlineText(list_.Marks(row)) + shown;
+    const std::wstring text = common::Widen(shown);
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
     text.copy(item.pszText, length);
     item.pszText[length] = L'\0';
