@@ -5,6 +5,7 @@
 // double click, Enter or a click on its path.
 #include "app/page.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/list_page.h"
 #include "platform/os.h"
 #include "platform/shell.h"
@@ -39,6 +40,7 @@ class SpecialFoldersPage final : public app::Page, public ListPage {
 
   ui::ListView ListView2;
   ui::ControlArray<ui::Label> Label19;
+  FilterBox Filter;
 
  private:
   const i18n::LanguageTexts& texts_;

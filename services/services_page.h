@@ -13,6 +13,7 @@
 #include "app/page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/list_page.h"
 #include "platform/os.h"
 #include "platform/services.h"
@@ -81,6 +82,7 @@ class ServicesPage final : public app::Page, public listutil::ListPage {
   // FilePropertiesBtn(4), the search button and ExportBtn(3).
   controls::ListToolButtons Tools;
   controls::PictureButton& Command11 = Tools.Search;
+  listutil::FilterBox Filter;
 
  private:
   // What a command came to, handed back from its thread.

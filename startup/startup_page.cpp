@@ -47,6 +47,7 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
       Command6{page, "Command6", {0, 1, 2}},
       Label55{page, "Label55", {2}},
       Tools{page, 2, "Command12", 2},
+      Filter{page, texts},
       texts_(texts),
       platform_(platform),
       icons_(icons) {
@@ -78,6 +79,7 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
   Command6[2].OnClick = [this] { ToggleSelectedTask(); };
   Command6[2].SetCaption("Disable");
   Label55[2].SetTransparent(true);
+  Filter.Attach({&ListView5});
 }
 
 StartupPage::~StartupPage() = default;
@@ -249,9 +251,11 @@ void StartupPage::SetHideWindowsEntries(bool hide) {
 void StartupPage::ShowPublisher(const std::string& path, const platform::FileSigner& signer) {
   const std::string text = tasks::PublisherCell(signer, texts_);
   const bool hide = hideWindows_ && tasks::IsWindowsSigned(signer);
-  for (int row = ListView5.RowCount() - 1; row >= 0; --row) {
-    if (!common::EqualsIgnoringCase(ListView5.CellTag(row, kPublisherColumn), path)) continue;
-    const std::string key = ListView5.Key(row);
+  std::vector<std::string> keys;
+  ListView5.ForEachKey([&](const std::string& key) {
+    if (common::EqualsIgnoringCase(ListView5.CellTagOf(key, kPublisherColumn), path)) keys.push_back(key);
+  });
+  for (const std::string& key : keys) {
     if (hide)
       ListView5.RemoveRow(key);
     else
@@ -337,9 +341,9 @@ void StartupPage::RebuildPrograms() { ShowView(StartupView::Programs); }
 // every list shares; `defaultImage` where that file has none.
 void StartupPage::LoadListIcons(int defaultImage) {
   if (ListView5.SmallIcons() != &icons_.Images()) ListView5.SetSmallIcons(&icons_.Images());
-  for (int row = 0; row < ListView5.RowCount(); ++row)
-    ListView5.SetSmallIcon(ListView5.Key(row),
-                           icons_.ImageFor(GetIconFileFromCommand(ListView5.Text(row, kCommandColumn)), defaultImage));
+  ListView5.ForEachKey([&](const std::string& key) {
+    ListView5.SetSmallIcon(key, icons_.ImageFor(GetIconFileFromCommand(ListView5.TextOf(key, kCommandColumn)), defaultImage));
+  });
 }
 
 void StartupPage::ShowInRegistry() {
@@ -356,7 +360,8 @@ void StartupPage::ApplyLayout(const app::PageLayout& layout) {
   const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
   const int detailsTop = stripTop - kMargin - kDetailsHeight;
   const int width = layout.width - 2 * kMargin;
-  ListView5.Move(kMargin, kListTop, width, std::max(0, detailsTop - kMargin - kListTop));
+  const int listTop = Filter.Place(kMargin, kListTop, width);
+  ListView5.Move(kMargin, listTop, width, std::max(0, detailsTop - kMargin - listTop));
   Label55[2].Move(kMargin, detailsTop, width, kDetailsHeight);
   const int buttonTop = layout.height - kRowBottomGap;
   int left = layout.width - kReservedRight - 3 * (kButtonWidth + kButtonGap);

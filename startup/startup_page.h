@@ -12,6 +12,7 @@
 #include "app/tabbed_page.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/list_page.h"
 #include "platform/platform.h"
 #include "startup/description_form2.h"
@@ -89,6 +90,7 @@ class StartupPage final : public app::TabbedPage, public listutil::ListPage {
   // FilePropertiesBtn(2), the search button and ExportBtn(2).
   controls::ListToolButtons Tools;
   controls::PictureButton& Command12 = Tools.Search;
+  listutil::FilterBox Filter;
 
  private:
   void LoadListIcons(int defaultImage);

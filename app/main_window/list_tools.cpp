@@ -13,6 +13,12 @@
 namespace app {
 
 using listutil::SearchCategory;
+
+namespace {
+// What an export of a filtered list says after its title.
+constexpr std::string_view kFilteredByKey = "list_filtered";
+}  // namespace
+
 using listutil::SearchEngine;
 
 void Form5::WireListTools() {
@@ -70,7 +76,9 @@ void Form5::OpenListMenu(listutil::ListPage& page) {
 
 void Form5::ExportListOf(listutil::ListPage& page) {
   const listutil::CurrentList current = page.ListNow();
-  if (current.list && !current.exportTitle.empty()) ListTools.ExportList(*current.list, current.exportTitle);
+  if (!current.list || current.exportTitle.empty()) return;
+  const std::string filteredBy = i18n::TextOr(languageTexts_, kFilteredByKey, "filtered by");
+  ListTools.ExportList(*current.list, listutil::ExportTitle(current.exportTitle, *current.list, filteredBy));
 }
 
 void Form5::OpenSearchMenu(listutil::ListPage& page) {

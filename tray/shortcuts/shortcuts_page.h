@@ -13,6 +13,7 @@
 #include "controls/picture_button.h"
 #include "app/page.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/list_page.h"
 #include "platform/platform.h"
 #include "listutil/icon_cache.h"
@@ -75,6 +76,7 @@ class ShortcutsPage final : public app::Page, public listutil::ListPage {
   ui::ListView ListView3;
   ui::ControlArray<ui::CommandButton> Command5;
   ui::ControlArray<controls::PictureButton> FilePropertiesBtn;
+  listutil::FilterBox Filter;
 
  private:
   void AddRow(const Shortcut& shortcut);
