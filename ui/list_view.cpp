@@ -23,6 +23,7 @@ ListView::ListView(Container& parent, std::string name, int index) : Control(par
 
 int ListView::AddColumn(std::string caption, int width, Alignment alignment) {
   columns_.push_back(ListColumn{std::move(caption), std::max(width, 0), alignment});
+  columnOrder_.push_back(ColumnCount());
   Changed(Prop::Style);
   return ColumnCount();
 }
@@ -30,6 +31,9 @@ int ListView::AddColumn(std::string caption, int width, Alignment alignment) {
 void ListView::RemoveColumn(int column) {
   if (column < 1 || column > ColumnCount()) return;
   columns_.erase(columns_.begin() + (column - 1));
+  std::erase(columnOrder_, column);
+  for (int& later : columnOrder_)
+    if (later > column) --later;
   for (auto* rows : {&rows_, &hidden_})
     for (auto& row : *rows) {
       if (static_cast<int>(row->cells.size()) >= column) row->cells.erase(row->cells.begin() + (column - 1));
@@ -57,6 +61,34 @@ void ListView::SetColumnWidth(int column, int width) {
   if (sizing.width == width) return;
   sizing.width = width;
   Changed(Prop::Style);
+}
+
+void ListView::SetColumnShown(int column, bool shown) {
+  if (column <= 1 || column > ColumnCount() || Column(column).shown == shown) return;
+  columns_[static_cast<std::size_t>(column - 1)].shown = shown;
+  Changed(Prop::Style);
+  // The filter looks in the shown columns only.
+  if (!filter_.empty()) Rearrange();
+}
+
+bool ListView::IsColumnOrder(const std::vector<int>& order) const {
+  if (static_cast<int>(order.size()) != ColumnCount()) return false;
+  std::vector<bool> named(order.size() + 1, false);
+  for (const int column : order) {
+    if (column < 1 || column > ColumnCount() || named[static_cast<std::size_t>(column)]) return false;
+    named[static_cast<std::size_t>(column)] = true;
+  }
+  return true;
+}
+
+void ListView::SetColumnOrder(std::vector<int> order) {
+  if (!IsColumnOrder(order) || order == columnOrder_) return;
+  columnOrder_ = std::move(order);
+  Changed(Prop::Style);
+}
+
+void ListView::ReportColumnOrder(std::vector<int> order) {
+  if (IsColumnOrder(order)) columnOrder_ = std::move(order);
 }
 
 void ListView::ReportColumnWidth(int column, int width) {

@@ -34,6 +34,8 @@ struct ListColumn {
   // Someone chose the width: a saved setting, a layout or the user's drag.
   // A column nobody sized fits its caption and its cells at the first fill.
   bool sized = false;
+  // Left out of the window (and of the filter's test) by the user's choice.
+  bool shown = true;
 };
 
 // What the window draws before a row's first cell in an outline: the lines
@@ -85,6 +87,17 @@ class ListView : public Control {
   void SetColumnWidth(int column, int width);
   // The user dragged a column's edge: the width is stored, the window has it.
   void ReportColumnWidth(int column, int width);
+  // Column 1, the row's own text with its image and check box, is always
+  // shown; any other can be left out of view and keeps its cells.
+  bool ColumnShown(int column) const { return column >= 1 && column <= ColumnCount() && Column(column).shown; }
+  void SetColumnShown(int column, bool shown);
+  // The columns from left to right as the window shows them (the shown ones
+  // among them), every column once.
+  const std::vector<int>& ColumnOrder() const { return columnOrder_; }
+  // An order that does not name every column exactly once changes nothing.
+  void SetColumnOrder(std::vector<int> order);
+  // The user dragged a column to another place: the window has it already.
+  void ReportColumnOrder(std::vector<int> order);
   // Sizes every column nobody sized to its caption and its widest cell, in
   // the list's font, between kNarrowestFit and kWidestFit. The first row a
   // list gets asks for this once, run after the message that fills the list.
@@ -168,7 +181,7 @@ class ListView : public Control {
   void SetTextOrder(TextOrder order);
 
   // --- filter ---
-  // Shows only the rows that hold `text` in one of their cells, ignoring the
+  // Shows only the rows that hold `text` in one of their shown columns, ignoring the
   // case of ASCII letters; "" shows every row. Rows added or changed later
   // are shown or kept out by the same test. The selection goes when its row
   // is no longer shown.
@@ -215,6 +228,8 @@ class ListView : public Control {
   // The user made a row the selected one (by mouse or keys), or clicked it again.
   std::function<void(int row)> OnItemClick;
   std::function<void(int column)> OnColumnClick;
+  // The right button was released over the column headers.
+  std::function<void()> OnColumnMenu;
   // The user ticked or unticked a row's check box.
   std::function<void(int row)> OnItemCheck;
   // Double clicks, the right button (released: OnMouseUp with the position)
@@ -223,6 +238,7 @@ class ListView : public Control {
   // The user's actions, as a backend or a test reports them.
   void RaiseItemClick(int row);
   void RaiseColumnClick(int column);
+  void RaiseColumnMenu() { Raise(OnColumnMenu); }
   // Toggles the row's check box, then raises the check event.
   void RaiseItemCheck(int row);
 
@@ -284,7 +300,11 @@ class ListView : public Control {
   void FitAfterFirstFill();
   int FittedWidth(int column) const;
 
+  // Whether `order` names every column exactly once.
+  bool IsColumnOrder(const std::vector<int>& order) const;
+
   std::vector<ListColumn> columns_;
+  std::vector<int> columnOrder_;
   std::vector<std::unique_ptr<Row>> rows_;    // shown, in order
   std::vector<std::unique_ptr<Row>> hidden_;  // kept out of sight, in no order
   std::uint64_t arrivals_ = 0;

@@ -26,8 +26,10 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view needle) {
 
 bool ListView::Matches(const Row& row) const {
   if (filter_.empty()) return true;
-  return std::any_of(row.cells.begin(), row.cells.end(),
-                     [this](const Cell& cell) { return ContainsIgnoringCase(cell.text, filter_); });
+  const int filled = std::min(ColumnCount(), static_cast<int>(row.cells.size()));
+  for (int column = 1; column <= filled; ++column)
+    if (Column(column).shown && ContainsIgnoringCase(CellOf(row, column).text, filter_)) return true;
+  return false;
 }
 
 bool ListView::MatchesFilter(std::string_view key) const {

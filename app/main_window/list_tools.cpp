@@ -43,7 +43,11 @@ void Form5::WireListTools() {
 }
 
 void Form5::WireListPage(listutil::ListPage& page) {
-  for (ui::ListView* list : page.SortedLists()) listutil::SortOnColumnClick(*list);
+  for (ui::ListView* list : page.SortedLists()) {
+    listutil::SortOnColumnClick(*list);
+    ColumnMenu.Serve(*list);
+  }
+  if (ui::ListView* shown = page.ListNow().list) ColumnMenu.Serve(*shown);
   page.WireListMenu(TaskMenu);
   page.OnListMenu = [this, &page] { OpenListMenu(page); };
 

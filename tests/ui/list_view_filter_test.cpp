@@ -226,3 +226,34 @@ TEST_F(ListOutlineTest, TheFilterAppliesInsideTheOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- the columns shown ---
+
+TEST_F(ListFilterTest, HiddenColumnsKeepTheirCellsAndTheFilterLooksOnlyInShownOnes) {
+  list.SetFilterText("system32");
+  EXPECT_EQ(list.RowCount(), 3);
+  list.SetColumnShown(3, false);
+  EXPECT_EQ(list.RowCount(), 0) << "the path is out of view, and so out of the search";
+  EXPECT_EQ(list.TextOf("@12", 3), "C:\\windows\\system32\\winedevice.exe");
+  list.SetColumnShown(3, true);
+  EXPECT_EQ(list.RowCount(), 3);
+  list.SetColumnShown(1, false);
+  EXPECT_TRUE(list.ColumnShown(1)) << "the row's own column stays";
+}
+
+TEST_F(ListFilterTest, TheColumnOrderNamesEveryColumnOnceThroughAddsAndRemovals) {
+  EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{1, 2, 3}));
+  list.SetColumnOrder({3, 1, 2});
+  for (const std::vector<int>& wrong : {std::vector<int>{1, 2}, {1, 1, 2}, {0, 1, 2}, {1, 2, 4}}) {
+    list.SetColumnOrder(wrong);
+    EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{3, 1, 2}));
+  }
+  list.AddColumn("Parent");
+  EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{3, 1, 2, 4}));
+  list.RemoveColumn(2);
+  EXPECT_EQ(list.ColumnOrder(), (std::vector<int>{2, 1, 3}));
+}
+
+}  // namespace
