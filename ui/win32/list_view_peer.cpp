@@ -172,7 +172,7 @@ void ListViewPeer::ShowColumns() {
     info.fmt = ColumnFormat(model.alignment);
     info.cx = Scale().Pixels(model.width);
     info.pszText = caption.data();
-    info.iSubItem = column - 1;
+    info.iSubItem = index;
     if (index >= present) {
       ListView_InsertColumn(Handle(), index, &info);
     } else {
@@ -265,8 +265,10 @@ void ListViewPeer::AnswerDisplayInfo(LVITEMW& item) {
   const int row = item.iItem;
   if (row < 0 || row >= list_.RowCount()) return;
   if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
-    std::string shown = list_.Text(row, item.iSubItem + 1);
-    if (item.iSubItem == 0 && list_.Outlined()) shown = ui::OutlineText(list_.Marks(row)) + shown;
+    // The window asks by its own column index.
+    const int column = ColumnAt(item.iSubItem);
+    std::string shown = list_.Text(row, column);
+    if (column == 1 && list_.Outlined()) shown = ui::OutlineText(list_.Marks(row)) + shown;
     const std::wstring text = common::Widen(shown);
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
     text.copy(item.pszText, length);
