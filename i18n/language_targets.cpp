@@ -80,8 +80,9 @@ class TableBuilder {
 };
 
 // The process list's fifteen column captions; column 9 is the fixed "User".
-constexpr std::array<std::string_view, 15> kProcessColumns = {
-    "200", "201", "202", "203", "204", "205", "206", "207", "", "208", "210", "211", "212", "213", "209"};
+constexpr std::array<std::string_view, 18> kProcessColumns = {
+    "200", "201", "202", "203", "204", "205", "206", "207", "", "208", "210", "211", "212", "213", "209",
+    "io_read", "io_write", "io_total"};
 
 std::vector<LanguageTarget> BuildTargets() {
   std::vector<LanguageTarget> rows;

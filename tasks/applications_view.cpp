@@ -23,6 +23,7 @@ void ApplicationsView::AddColumns() {
   for (int column = 1; column <= processes_.ColumnCount(); ++column) {
     const ui::ListColumn& look = processes_.Column(column);
     applications_.AddColumn(look.caption, look.width, look.alignment);
+    applications_.SetColumnShown(column, processes_.ColumnShown(column));
   }
   applications_.SetFullRowSelect(processes_.FullRowSelect());
   applications_.SetGridLines(processes_.GridLines());
@@ -31,6 +32,8 @@ void ApplicationsView::AddColumns() {
 
 void ApplicationsView::CopyFigures(const std::string& key) {
   for (int column = kFirstCopied; column <= kLastCopied; ++column)
+    applications_.SetText(key, column, processes_.TextOf(key, column));
+  for (int column = kIoReadColumn; column <= kIoTotalColumn; ++column)
     applications_.SetText(key, column, processes_.TextOf(key, column));
 }
 

@@ -33,7 +33,11 @@ constexpr std::array<ColumnLook, kProcessColumnCount> kColumns = {{
     {"PID", ui::Alignment::Left, 700},
     {"Path", ui::Alignment::Left, 3600},
     {"Parent PID", ui::Alignment::Right, 1000},
+    {"I/O Read (KB/s)", ui::Alignment::Right, 1200},
+    {"I/O Write (KB/s)", ui::Alignment::Right, 1200},
+    {"I/O Total (KB)", ui::Alignment::Right, 1300},
 }};
+constexpr int kIoColumns[] = {kIoReadColumn, kIoWriteColumn, kIoTotalColumn};
 
 constexpr int kMemoryColumns[4] = {kWorkingSetColumn, kPeakWorkingSetColumn, kPagefileColumn, kPeakPagefileColumn};
 
@@ -56,6 +60,8 @@ ProcessList::ProcessList(ui::ListView& list, ProcessSources sources)
 void ProcessList::AddColumns() {
   if (list_.ColumnCount() != 0) return;
   for (const ColumnLook& column : kColumns) list_.AddColumn(column.caption, column.width, column.alignment);
+  // Off until the user shows them.
+  for (const int column : kIoColumns) list_.SetColumnShown(column, false);
 }
 
 void ProcessList::Clear() {
@@ -82,6 +88,15 @@ void ProcessList::WriteCell(const std::string& key, int column, const std::strin
 
 std::string ProcessList::Kilobytes(std::int64_t kb) const {
   return common::FormatNumber(static_cast<double>(kb), kKilobyteFormat, sources_.separators);
+}
+
+void ProcessList::ShowIo(const std::string& key, Tracked& tracked, const platform::ProcessIo& io,
+                         std::uint64_t elapsed) {
+  WriteCell(key, kIoReadColumn, Kilobytes(KilobytesPerSecond(tracked.ioRead, io.readBytes, elapsed)));
+  WriteCell(key, kIoWriteColumn, Kilobytes(KilobytesPerSecond(tracked.ioWrite, io.writeBytes, elapsed)));
+  WriteCell(key, kIoTotalColumn, Kilobytes(KilobytesOf(TotalIo(io))));
+  tracked.ioRead = io.readBytes;
+  tracked.ioWrite = io.writeBytes;
 }
 
 void ProcessList::ShowMemory(const std::string& key, Tracked& tracked, const platform::ProcessMemory& memory) {
@@ -116,6 +131,11 @@ void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type
   texts[kIdColumn - 1] = std::to_string(entry.id);
   texts[kPathColumn - 1] = facts.imagePath;
   texts[kParentColumn - 1] = std::to_string(entry.parentId);
+  texts[kIoReadColumn - 1] = Kilobytes(0);
+  texts[kIoWriteColumn - 1] = Kilobytes(0);
+  texts[kIoTotalColumn - 1] = Kilobytes(KilobytesOf(TotalIo(entry.io)));
+  tracked.ioRead = entry.io.readBytes;
+  tracked.ioWrite = entry.io.writeBytes;
   if (!list_.AddRow(key, std::move(texts))) return;
   ++cellsChanged_;
   tracked_[entry.id] = tracked;
@@ -161,6 +181,7 @@ bool ProcessList::UpdateRow(const std::string& key, const platform::ProcessEntry
   // The time a process has used grows while it runs; it is written only
   // when it moved.
   if (units != tracked.cpuUnits) WriteCell(key, kCpuTimeColumn, FormatCpuTime(units));
+  ShowIo(key, tracked, entry.io, now - tracked.sampledAt);
   tracked.cpuUnits = units;
   tracked.sampledAt = now;
   ShowMemory(key, tracked, entry.memory);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tasks/process_row.h"
 #include "tests/main_window/fixture.h"
 
 namespace {
@@ -22,6 +23,7 @@ class ColumnChooserTest : public Form5Fixture {
 
 TEST_F(ColumnChooserTest, EveryKeptListOffersItsColumnsTickedWhenShown) {
   app::Form5& f = Start();
+  EXPECT_FALSE(f.TaskManager.ListView1.ColumnShown(tasks::kIoReadColumn)) << "the transfer columns start hidden";
   for (ui::ListView* list : {&f.TaskManager.ListView1, &f.Services.ListView4, &f.Startup.ListView5,
                              &f.Connections.ListView20, &f.Shortcuts.ListView3, &f.SpecialFolders.ListView2}) {
     SCOPED_TRACE(list->Name());
@@ -32,7 +34,7 @@ TEST_F(ColumnChooserTest, EveryKeptListOffersItsColumnsTickedWhenShown) {
     for (int column = 1; column <= list->ColumnCount(); ++column) {
       const ui::MenuItem& entry = *f.ColumnMenu.Entries()[static_cast<std::size_t>(column - 1)];
       EXPECT_EQ(entry.Caption(), list->Column(column).caption);
-      EXPECT_TRUE(entry.Checked());
+      EXPECT_EQ(entry.Checked(), list->ColumnShown(column));
       EXPECT_EQ(entry.Enabled(), column != 1) << "the row's own column cannot be hidden";
     }
   }

@@ -271,3 +271,31 @@ TEST_F(ProcessListTest, IconsAreSharedByFileName) {
 
 }  // namespace
 }  // namespace tasks
+
+namespace tasks {
+namespace {
+
+TEST_F(ProcessListFixture, TransferColumnsAreOffUntilShownAndTellRatesFromTheSameSnapshot) {
+  platform::fake::FakeProcess& copier = machine.processes.Add(300, "copier.exe");
+  copier.entry.io = platform::ProcessIo{1 << 20, 0, 0};
+  list.BuildProcessList();
+  for (const int column : {kIoReadColumn, kIoWriteColumn, kIoTotalColumn})
+    EXPECT_FALSE(form.ListView1.ColumnShown(column)) << column;
+  EXPECT_EQ(Cell(300, kIoTotalColumn), "1,024");
+
+  machine.processes.Find(300)->entry.io = platform::ProcessIo{(1 << 20) + 2 * 512 * 1024, 4 * 1024 * 1024, 0};
+  const int snapshots = machine.processes.snapshots;
+  RefreshAfter(2);
+  EXPECT_EQ(Cell(300, kIoReadColumn), "512");
+  EXPECT_EQ(Cell(300, kIoWriteColumn), "2,048");
+  EXPECT_EQ(Cell(300, kIoTotalColumn), "6,144");
+  EXPECT_EQ(machine.processes.snapshots, snapshots + 1) << "from the refresh's one snapshot";
+
+  RefreshAfter(1);
+  EXPECT_EQ(Cell(300, kIoReadColumn), "0") << "nothing moved since";
+  EXPECT_EQ(Cell(300, kIoWriteColumn), "0");
+  EXPECT_EQ(Cell(300, kIoTotalColumn), "6,144");
+}
+
+}  // namespace
+}  // namespace tasks
