@@ -1,6 +1,8 @@
 #include "tasks/process_list.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "common/ascii.h"
@@ -92,9 +94,13 @@ std::string ProcessList::Kilobytes(std::int64_t kb) const {
 
 void ProcessList::ShowIo(const std::string& key, Tracked& tracked, const platform::ProcessIo& io,
                          std::uint64_t elapsed) {
-  WriteCell(key, kIoReadColumn, Kilobytes(KilobytesPerSecond(tracked.ioRead, io.readBytes, elapsed)));
-  WriteCell(key, kIoWriteColumn, Kilobytes(KilobytesPerSecond(tracked.ioWrite, io.writeBytes, elapsed)));
-  WriteCell(key, kIoTotalColumn, Kilobytes(KilobytesOf(TotalIo(io))));
+  // Hidden columns cost only the counts kept for the next rates; a column
+  // the user shows is filled by the next refresh.
+  if (std::any_of(std::begin(kIoColumns), std::end(kIoColumns), [this](int column) { return list_.ColumnShown(column); })) {
+    WriteCell(key, kIoReadColumn, Kilobytes(KilobytesPerSecond(tracked.ioRead, io.readBytes, elapsed)));
+    WriteCell(key, kIoWriteColumn, Kilobytes(KilobytesPerSecond(tracked.ioWrite, io.writeBytes, elapsed)));
+    WriteCell(key, kIoTotalColumn, Kilobytes(KilobytesOf(TotalIo(io))));
+  }
   tracked.ioRead = io.readBytes;
   tracked.ioWrite = io.writeBytes;
 }
