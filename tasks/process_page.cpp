@@ -78,6 +78,12 @@ ProcessPage::ProcessPage(ui::Frame& page, const app::RunState& state, const i18n
   Command1.OnClick = [this] { Command1_Click(); };
   WireViews();
   Filter.Attach({&ListView1, &ListView7, &ListView6, &ListView8});
+  Filter.ListFilter.OnChange = [this, filter = std::move(Filter.ListFilter.OnChange)] {
+    filter();
+    // The name box and the details go with their row out of sight: what
+    // the end button would end must be a row the user sees.
+    if (!detailsKey_.empty() && ListView1.FindKey(detailsKey_) < 0) ClearDetails();
+  };
 }
 
 void ProcessPage::Shown() {

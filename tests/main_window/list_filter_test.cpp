@@ -118,6 +118,20 @@ TEST_F(ListFilterPageTest, TheFilterTextIsThePagesForTheRunAndServesEachOfItsVie
   EXPECT_EQ(f.Services.Filter.ListFilter.Text(), "") << "each page has its own";
 }
 
+TEST_F(ListFilterPageTest, TheDetailsGoWithTheirProcessOutOfSight) {
+  app::Form5& f = ShowTasks();
+  ui::ListView& list = f.TaskManager.ListView1;
+  list.SetSelectedKey(tasks::ProcessKey(100));
+  backend.ClickRow(list, list.SelectedRow());
+  ASSERT_EQ(f.TaskManager.Text1.Text(), "notepad.exe");
+  backend.Type(f.TaskManager.Filter.ListFilter, "note");
+  EXPECT_EQ(f.TaskManager.Text1.Text(), "notepad.exe") << "still shown";
+  backend.PressKey(f.TaskManager.Filter.ListFilter, kEscape);
+  backend.Type(f.TaskManager.Filter.ListFilter, "worker");
+  EXPECT_EQ(f.TaskManager.Text1.Text(), "");
+  EXPECT_FALSE(f.TaskManager.Command1.Enabled()) << "nothing out of sight can be ended";
+}
+
 TEST_F(ListFilterPageTest, ActionsAndTheExportTakeTheShownRows) {
   ShipEnglish();
   app::Form5& f = ShowTasks();
