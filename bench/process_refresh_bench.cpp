@@ -1,15 +1,18 @@
-// One refresh of a 500-process list in which five figures changed, and a full
-// build of 2,000 processes, on the fake process table. The refresh reports
-// how many cells and rows it touched, which must be the five that changed,
-// and how often it asked the system: one snapshot, no question to a listed
-// process.
+// One refresh of a 500-process list in which five figures changed (with and
+// without a filter), a full build of 2,000 processes, one keystroke in the
+// filter over 2,000 and the tree of 2,000, on the fake process table. The
+// refresh reports how many cells and rows it touched, which must be the five
+// that changed, and how often it asked the system: one snapshot, no question
+// to a listed process.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/fake/fake_platform.h"
 #include "listutil/icon_cache.h"
 #include "tasks/process_list.h"
+#include "tasks/process_tree.h"
 #include "ui/form.h"
 #include "ui/headless/headless_backend.h"
 
@@ -24,10 +27,15 @@ class ListForm : public ui::Form {
 struct Machine {
   explicit Machine(int processes) {
     table.processes.Add(0, "[System Process]");
+    // Each process started by one listed before it, and created after it,
+    // so that the tree has a few levels.
     for (int i = 1; i <= processes; ++i) {
       const auto id = static_cast<platform::ProcessId>(i * 4);
-      table.processes.Add(id, "process" + std::to_string(i % 97) + ".exe", 4,
-                          "C:\\Programs\\process" + std::to_string(i % 97) + ".exe");
+      const auto parent = static_cast<platform::ProcessId>(i / 3 * 4);
+      table.processes
+          .Add(id, "process" + std::to_string(i % 97) + ".exe", parent,
+               "C:\\Programs\\process" + std::to_string(i % 97) + ".exe")
+          .times.creation = table.processes.now - static_cast<std::uint64_t>(processes - i + 1) * 10'000;
     }
     form.Load();
     list.AddColumns();
@@ -45,6 +53,8 @@ struct Machine {
 void BM_ProcessRefresh(benchmark::State& state) {
   constexpr int kChanges = 5;
   Machine machine(500);
+  // A filter that keeps about one row in ten, some of the changing ones among them.
+  if (state.range(0) != 0) machine.form.ListView1.SetFilterText("process1");
   machine.list.BuildProcessList();
   machine.list.GetProcessIcon();
   machine.list.RefreshProcessList();
@@ -75,7 +85,7 @@ void BM_ProcessRefresh(benchmark::State& state) {
   if (machine.table.processes.snapshots != 1 || !machine.table.processes.processQueries.empty())
     state.SkipWithError("the refresh asked the system more than one snapshot");
 }
-BENCHMARK(BM_ProcessRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProcessRefresh)->ArgName("filtered")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ProcessListBuild(benchmark::State& state) {
   Machine machine(static_cast<int>(state.range(0)));
@@ -86,5 +96,41 @@ void BM_ProcessListBuild(benchmark::State& state) {
   state.counters["rows"] = machine.form.ListView1.RowCount();
 }
 BENCHMARK(BM_ProcessListBuild)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// One typed letter in the filter box: the list shows the rows that hold the
+// longer text, then the letter is taken back.
+void BM_FilterKeystroke(benchmark::State& state) {
+  Machine machine(static_cast<int>(state.range(0)));
+  machine.list.BuildProcessList();
+  ui::ListView& list = machine.form.ListView1;
+  list.SortBy(1);
+  list.SetFilterText("process");
+  bool longer = false;
+  for (auto _ : state) {
+    longer = !longer;
+    list.SetFilterText(longer ? "process4" : "process");
+  }
+  state.counters["rows"] = list.TotalRowCount();
+}
+BENCHMARK(BM_FilterKeystroke)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The tree switched on: every row linked to its parent and the list arranged.
+void BM_ProcessTreeBuild(benchmark::State& state) {
+  Machine machine(static_cast<int>(state.range(0)));
+  machine.list.BuildProcessList();
+  ui::ListView& list = machine.form.ListView1;
+  list.SortBy(1);
+  for (auto _ : state) {
+    list.SetOutlined(false);
+    tasks::LinkProcessTree(list, machine.list);
+    list.SetOutlined(true);
+  }
+  int deepest = 0;
+  for (int row = 0; row < list.RowCount(); ++row) deepest = std::max(deepest, list.Marks(row).depth);
+  state.counters["rows"] = list.RowCount();
+  state.counters["depth"] = deepest;
+  if (deepest < 3) state.SkipWithError("the processes did not make a tree");
+}
+BENCHMARK(BM_ProcessTreeBuild)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -189,9 +189,9 @@ ConnectionRefresh ConnectionList::RefreshConnectionList() {
   // says nothing of which of its connections went.
   const auto familyRead = [&](std::string_view protocol) { return protocol == kProtocolV4 ? v4Read_ : v6Read_; };
   std::vector<std::string> gone;
-  for (int row = 0; row < list_.RowCount(); ++row)
-    if (!current.contains(list_.Key(row)) && familyRead(list_.Text(row, kProtocolColumn)))
-      gone.push_back(list_.Key(row));
+  list_.ForEachKey([&](const std::string& key) {
+    if (!current.contains(key) && familyRead(list_.TextOf(key, kProtocolColumn))) gone.push_back(key);
+  });
   for (const std::string& key : gone) list_.RemoveRow(key);
   outcome.removed = static_cast<int>(gone.size());
   return outcome;

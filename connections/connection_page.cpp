@@ -40,6 +40,7 @@ ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts
       Combo6{page, "Combo6"},
       Combo7{page, "Combo7"},
       Tools{page, 1, "Command10", 0},
+      Filter{page, texts},
       page_(page),
       texts_(texts),
       processes_(platform.processes),
@@ -84,6 +85,7 @@ ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts
   Command4[1].SetToolTipText("Show Modules");
   Command4[1].OnClick = [this] { Command4_Click(); };
   EnableRowButtons(false);
+  Filter.Attach({&ListView20, &ListView6, &ListView8});
 }
 
 void ConnectionPage::Shown() {
@@ -125,7 +127,8 @@ void ConnectionPage::ApplyLayout(const pages::PageLayout& layout) {
   const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
   const int detailsTop = stripTop - kDetailsGap - kDetailsHeight;
   const int width = layout.width - 2 * kMargin;
-  ListView20.Move(kMargin, kListTop, width, std::max(detailsTop - kDetailsGap - kListTop, 600));
+  const int listTop = Filter.Place(kMargin, kListTop, width);
+  ListView20.Move(kMargin, listTop, width, std::max(detailsTop - kDetailsGap - listTop, 600));
   Text7.Move(kMargin, detailsTop, kNameWidth, kNameHeight);
   const int detailsLeft = kMargin + kNameWidth + kMargin;
   Label55[1].Move(detailsLeft, detailsTop, std::max(layout.width - kMargin - detailsLeft, 600), kDetailsHeight);
@@ -135,8 +138,8 @@ void ConnectionPage::ApplyLayout(const pages::PageLayout& layout) {
   Command3.Move(endLeft, buttonTop, kEndWidth, kButtonHeight);
   Command4[1].Move(endLeft - kButtonGap - kModulesWidth, buttonTop, kModulesWidth, kButtonHeight);
   // The drop-down stands above the modules and the keys.
-  Combo6.Move(kMargin, kListTop, std::min(width, kComboWidth), kComboHeight);
-  const int objectsTop = kListTop + kComboHeight + kDetailsGap;
+  Combo6.Move(kMargin, listTop, std::min(width, kComboWidth), kComboHeight);
+  const int objectsTop = listTop + kComboHeight + kDetailsGap;
   const int objectsHeight = std::max(detailsTop - kDetailsGap - objectsTop, 600);
   for (ui::ListView* list : {&ListView6, &ListView8}) list->Move(kMargin, objectsTop, width, objectsHeight);
 }
@@ -208,6 +211,7 @@ void ConnectionPage::TarvelTab3_TabClick(int tab) {
   ListView6.SetVisible(shown == ConnectionTab::Modules);
   ListView8.SetVisible(shown == ConnectionTab::RegistryKeys);
   Combo6.SetVisible(shown != ConnectionTab::Connections);
+  Filter.ShowCount();
   // A registry key has no file; the search serves every tab.
   Tools.Properties().SetEnabled(shown != ConnectionTab::RegistryKeys);
   Command10.SetEnabled(true);

@@ -13,6 +13,7 @@
 #include "connections/connection_list.h"
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/icon_cache.h"
 #include "listutil/list_page.h"
 #include "listutil/task_menu.h"
@@ -82,6 +83,7 @@ class ConnectionPage final : public pages::TabbedPage, public listutil::ListPage
   // FilePropertiesBtn(1), the search button and ExportBtn(0).
   controls::ListToolButtons Tools;
   controls::PictureButton& Command10 = Tools.Search;
+  listutil::FilterBox Filter;
 
  private:
   // The list menu with the entries that act on the rows of `list`.

@@ -79,10 +79,10 @@ class TableBuilder {
   S step_ = S::LoadLanguage;
 };
 
-// The process list's sixteen column captions; column 9 is the fixed "User".
-constexpr std::array<std::string_view, 16> kProcessColumns = {"200", "201", "202", "203", "204", "205",
-                                                              "206", "207", "",    "208", "210", "211",
-                                                              "212", "213", "209", "pub_column"};
+// The process list's column captions; column 9 is the fixed "User".
+constexpr std::array<std::string_view, 19> kProcessColumns = {
+    "200", "201", "202", "203", "204", "205", "206", "207", "", "208", "210", "211", "212", "213", "209",
+    "pub_column", "io_read", "io_write", "io_total"};
 
 std::vector<LanguageTarget> BuildTargets() {
   std::vector<LanguageTarget> rows;
@@ -143,6 +143,10 @@ std::vector<LanguageTarget> BuildTargets() {
   t.Kept({"task_logon", "task_boot", "task_off", "task_disable", "task_enable", "task_refused", "trim_done",
           "trim_purged", "trim_noright", "trim_refused", "trim_free", "trim_faults", "trim_nocount", "trim_busy", "pub_notverified", "pub_unsigned"});
   t.Menu("pub_hidewindows", kMain, "hide_windows_menu");
+  // The lists' filter: its count and the export's note, taken when shown.
+  t.Kept({"list_shown", "list_filtered"});
+  t.Menu("list_endtree", kMain, "end_tree_menu");
+  t.Caption("list_tree", "CheckTree");
   t.Menu("trim_sets", kTray, "trim_sets_menu");
   t.Menu("trim_purge", kTray, "purge_standby_menu");
   t.Caption("trim_sets", "TrimSetsBtn");

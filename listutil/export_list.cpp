@@ -71,6 +71,12 @@ std::string RowLine(const ui::ListView& list, std::string_view key) {
   return line;
 }
 
+std::string ExportTitle(std::string_view title, const ui::ListView& list, std::string_view filteredBy) {
+  std::string line(title);
+  if (!list.FilterText().empty()) line += " (" + std::string(filteredBy) + " \"" + list.FilterText() + "\")";
+  return line;
+}
+
 std::string WithTextExtension(std::string name) {
   constexpr std::string_view kExtension = ".txt";
   const bool has = name.size() >= kExtension.size() &&

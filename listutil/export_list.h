@@ -24,6 +24,11 @@ std::string ExportText(const ui::ListView& list, std::string_view title, std::st
 // a spreadsheet or an editor takes it. "" for a row that does not exist.
 std::string RowLine(const ui::ListView& list, std::string_view key);
 
+// The export's title line for a list: `title` as it is, or, while a filter
+// keeps rows out of sight, with `filteredBy` and the filter text after it,
+// since the file then holds only the rows shown.
+std::string ExportTitle(std::string_view title, const ui::ListView& list, std::string_view filteredBy);
+
 // A chosen file name with ".txt" at its end (a name ending in ".txt" in any
 // letter case stays as it is).
 std::string WithTextExtension(std::string name);

@@ -101,8 +101,9 @@ int IconCache::ImageFor(const std::string& path, int defaultImage) {
 
 void IconCache::ApplyTo(ui::ListView& list, int pathColumn, int defaultImage) {
   if (list.SmallIcons() != &images_) list.SetSmallIcons(&images_);
-  for (int row = 0; row < list.RowCount(); ++row)
-    list.SetSmallIcon(list.Key(row), ImageFor(list.Text(row, pathColumn == 0 ? 1 : pathColumn), defaultImage));
+  list.ForEachKey([&](const std::string& key) {
+    list.SetSmallIcon(key, ImageFor(list.TextOf(key, pathColumn == 0 ? 1 : pathColumn), defaultImage));
+  });
 }
 
 }  // namespace tasks

@@ -23,7 +23,7 @@ constexpr int kLabelHeight = 255, kLabelGap = 60, kBottomGap = 430;
 
 SpecialFoldersPage::SpecialFoldersPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Shell& shell,
                                        platform::Os& os, ui::ImageList& icons)
-    : ListView2{page, "ListView2"}, Label19{page, "Label19", {0, 1}}, texts_(texts), shell_(shell), os_(os) {
+    : ListView2{page, "ListView2"}, Label19{page, "Label19", {0, 1}}, Filter{page, texts}, texts_(texts), shell_(shell), os_(os) {
   ListView2.AddColumn("Special Folder", 2600);
   ListView2.AddColumn("Path", 4200);
   ListView2.SetFullRowSelect(true);
@@ -46,6 +46,7 @@ SpecialFoldersPage::SpecialFoldersPage(ui::Frame& page, const i18n::LanguageText
   // The path reads as a link: it opens the folder.
   Label19[1].SetMousePointer(ui::MousePointer::Hand);
   Label19[1].OnClick = [this] { OpenFolder(); };
+  Filter.Attach({&ListView2});
 }
 
 void SpecialFoldersPage::Shown() {
@@ -93,7 +94,8 @@ void SpecialFoldersPage::ApplyLayout(const pages::PageLayout& layout) {
   const int pathTop = layout.height - kBottomGap - kLabelHeight;
   const int nameTop = pathTop - kLabelGap - kLabelHeight;
   const int width = layout.width - 2 * kMargin;
-  ListView2.Move(kMargin, kListTop, width, std::max(nameTop - kMargin - kListTop, 600));
+  const int listTop = Filter.Place(kMargin, kListTop, width);
+  ListView2.Move(kMargin, listTop, width, std::max(nameTop - kMargin - listTop, 600));
   Label19[0].Move(kMargin, nameTop, width, kLabelHeight);
   Label19[1].Move(kMargin, pathTop, width, kLabelHeight);
 }

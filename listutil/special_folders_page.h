@@ -4,6 +4,7 @@
 // under the list (Label19), and opening a folder in the file explorer by a
 // double click, Enter or a click on its path.
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/list_page.h"
 #include "pages/page.h"
 #include "platform/os.h"
@@ -39,6 +40,7 @@ class SpecialFoldersPage final : public pages::Page, public ListPage {
 
   ui::ListView ListView2;
   ui::ControlArray<ui::Label> Label19;
+  FilterBox Filter;
 
  private:
   const i18n::LanguageTexts& texts_;

@@ -20,7 +20,7 @@ struct SectionEntries {
 
 const SectionEntries kSectionEntries[] = {
     {S::Processes,
-     {&M::end_process_menu, &M::show_modules_menu, &M::set_priority_menu, &M::file_properties_menu, &M::copy_menu,
+     {&M::end_process_menu, &M::end_tree_menu, &M::show_modules_menu, &M::set_priority_menu, &M::file_properties_menu, &M::copy_menu,
       &M::export_list_menu, &M::googleit_menu}},
     // A connection is not a process: what acts on its owner says so, and the
     // priority, which would change the process page's selection, is not offered.

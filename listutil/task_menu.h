@@ -39,6 +39,8 @@ class TaskManagerMenu {
 
   ui::MenuItem& root_;
   ui::MenuItem end_process_menu{root_, "end_process_menu", "End Process"};
+  // The process and every process it started, the youngest first.
+  ui::MenuItem end_tree_menu{root_, "end_tree_menu", "End Process Tree"};
   ui::MenuItem show_modules_menu{root_, "show_modules_menu", "Show Modules"};
   // The same actions on a connection, whose row is not the process itself.
   ui::MenuItem end_owner_menu{root_, "end_owner_menu", "End Owning Process"};

@@ -29,6 +29,14 @@ struct ProcessMemory {
   std::uint64_t peakPagefileUsage = 0;
 };
 
+// Bytes a process has read and written through the system (files, devices
+// and the network) since it started, and all other transfers.
+struct ProcessIo {
+  std::uint64_t readBytes = 0;
+  std::uint64_t writeBytes = 0;
+  std::uint64_t otherBytes = 0;
+};
+
 // One entry of a process snapshot: the process and its own figures, as the
 // system counts them for every process, whether or not this program may
 // open it.
@@ -40,6 +48,7 @@ struct ProcessEntry {
   ProcessTimes times;
   ProcessMemory memory;
   std::uint32_t handles = 0;
+  ProcessIo io;
 };
 
 // The priority classes the program sets and names.

@@ -117,6 +117,7 @@ ServicesPage::ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, pl
       ServicesBtn{page, "ServicesBtn", {0, 1, 2, 3, 4, 5, 6}},
       ServiceRestartBtn{page, "ServiceRestartBtn"},
       Tools{page, 4, "Command11", 3},
+      Filter{page, texts},
       texts_(texts),
       services_(platform.services),
       clock_(platform.system),
@@ -147,6 +148,7 @@ ServicesPage::ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, pl
   ServiceRestartBtn.SetCaption("Restart");
   ServiceRestartBtn.SetToolTipText("Restart Service");
   ServiceRestartBtn.OnClick = [this] { ServiceRestartBtn_Click(); };
+  Filter.Attach({&ListView4});
 }
 
 void ServicesPage::Shown() {
@@ -342,7 +344,8 @@ void ServicesPage::ApplyLayout(const pages::PageLayout& layout) {
   const int buttonTop = layout.height - kRowBottomGap;
   const int descriptionTop = buttonTop - kMargin - kDescriptionHeight;
   const int width = layout.width - 2 * kMargin;
-  ListView4.Move(kMargin, kListTop, width, std::max(0, descriptionTop - kMargin - kListTop));
+  const int listTop = Filter.Place(kMargin, kListTop, width);
+  ListView4.Move(kMargin, listTop, width, std::max(0, descriptionTop - kMargin - listTop));
   Text8.Move(kMargin, descriptionTop, width, kDescriptionHeight);
   const int room = layout.width - kReservedRight - kMargin;
   const int buttonWidth = std::clamp(room / 8 - kButtonGap, kButtonHeight, kButtonWidest);

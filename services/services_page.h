@@ -12,6 +12,7 @@
 
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/list_page.h"
 #include "pages/page.h"
 #include "platform/platform.h"
@@ -87,6 +88,7 @@ class ServicesPage final : public pages::Page, public listutil::ListPage {
   // FilePropertiesBtn(4), the search button and ExportBtn(3).
   controls::ListToolButtons Tools;
   controls::PictureButton& Command11 = Tools.Search;
+  listutil::FilterBox Filter;
 
  private:
   // What a command came to, handed back from its thread.

@@ -30,6 +30,9 @@ inline constexpr int kNarrowestColumn = 240;
 struct ListColumnWidths {
   std::string list;
   std::vector<int> widths;
+  // The columns shown, from left to right; none stored shows every column
+  // in its own order.
+  std::vector<int> shownColumns = {};
   bool operator==(const ListColumnWidths&) const = default;
 };
 

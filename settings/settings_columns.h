@@ -1,6 +1,9 @@
 #pragma once
 // The stored widths of a list's columns: one key per column, the list's name,
-// "_" and the column number from 1 ("ListView20_3"), in twips.
+// "_" and the column number from 1 ("ListView20_3"), in twips. Beside them
+// the columns the user chose to show, in the order shown: the list's name
+// and "_columns", column numbers separated by commas ("ListView1_columns" =
+// "1,2,14,4").
 #include "platform/settings_store.h"
 #include "settings/settings.h"
 #include "ui/list_view.h"
@@ -20,6 +23,14 @@ inline constexpr int kUnstoredWidth = 0;
 ListColumnWidths ColumnWidthsOf(const ui::ListView& list);
 ListColumnWidths UnstoredWidthsOf(const ui::ListView& list);
 void ApplyColumnWidths(const ListColumnWidths& widths, ui::ListView& list);
+// Shows the columns of `shown` in that order and hides the others; an empty
+// choice leaves the list as it is.
+void ApplyShownColumns(const std::vector<int>& shown, ui::ListView& list);
+
+// "1,2,14,4" and back; the numbers that do not name a column of a list of
+// `columnCount` columns, and repeats, are left out.
+std::string ColumnListText(const std::vector<int>& columns);
+std::vector<int> ParseColumnList(std::string_view text, int columnCount);
 
 // Both at once, for one list view.
 void LoadColumnWidths(const platform::SettingsSection& section, ui::ListView& list);

@@ -160,9 +160,12 @@ void SkinApplier::ColourByName(ui::Control& control) {
   } else if (prefix == "vscr") {
     // A scroll bar has no text: the skin's panel colour is its face and border.
     control.SetBackColor(c[SkinColour::Frame]);
+  } else if (prefix == "text" || control.Kind() == ui::ControlKind::TextBox) {
+    // A text box takes the text colours whatever its name: a list's filter
+    // box is named after the lists it stands over.
+    colour(SkinColour::Text, SkinColour::Frame);
   } else if (prefix == "fram" || prefix == "driv" || prefix == "chec" || prefix == "list")
     colour(SkinColour::Label, SkinColour::Frame);
-  else if (prefix == "text") colour(SkinColour::Text, SkinColour::Frame);
   else if (prefix == "comb") colour(SkinColour::Combo, SkinColour::Frame);
 }
 

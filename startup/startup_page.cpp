@@ -46,6 +46,7 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
       Command6{page, "Command6", {0, 1, 2}},
       Label55{page, "Label55", {2}},
       Tools{page, 2, "Command12", 2},
+      Filter{page, texts},
       texts_(texts),
       platform_(platform),
       icons_(icons),
@@ -75,6 +76,7 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
   Command6[2].OnClick = [this] { ToggleSelectedTask(); };
   Command6[2].SetCaption("Disable");
   Label55[2].SetTransparent(true);
+  Filter.Attach({&ListView5});
 }
 
 StartupPage::~StartupPage() = default;
@@ -312,9 +314,9 @@ void StartupPage::RebuildPrograms() { ShowView(StartupView::Programs); }
 // every list shares; `defaultImage` where that file has none.
 void StartupPage::LoadListIcons(int defaultImage) {
   if (ListView5.SmallIcons() != &icons_.Images()) ListView5.SetSmallIcons(&icons_.Images());
-  for (int row = 0; row < ListView5.RowCount(); ++row)
-    ListView5.SetSmallIcon(ListView5.Key(row),
-                           icons_.ImageFor(GetIconFileFromCommand(ListView5.Text(row, kCommandColumn)), defaultImage));
+  ListView5.ForEachKey([&](const std::string& key) {
+    ListView5.SetSmallIcon(key, icons_.ImageFor(GetIconFileFromCommand(ListView5.TextOf(key, kCommandColumn)), defaultImage));
+  });
 }
 
 void StartupPage::ShowInRegistry() {
@@ -331,7 +333,8 @@ void StartupPage::ApplyLayout(const pages::PageLayout& layout) {
   const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
   const int detailsTop = stripTop - kMargin - kDetailsHeight;
   const int width = layout.width - 2 * kMargin;
-  ListView5.Move(kMargin, kListTop, width, std::max(0, detailsTop - kMargin - kListTop));
+  const int listTop = Filter.Place(kMargin, kListTop, width);
+  ListView5.Move(kMargin, listTop, width, std::max(0, detailsTop - kMargin - listTop));
   Label55[2].Move(kMargin, detailsTop, width, kDetailsHeight);
   const int buttonTop = layout.height - kRowBottomGap;
   int left = layout.width - kReservedRight - 3 * (kButtonWidth + kButtonGap);

@@ -11,6 +11,7 @@
 
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/icon_cache.h"
 #include "listutil/list_page.h"
 #include "pages/tabbed_page.h"
@@ -89,6 +90,7 @@ class StartupPage final : public pages::TabbedPage, public listutil::ListPage {
   // FilePropertiesBtn(2), the search button and ExportBtn(2).
   controls::ListToolButtons Tools;
   controls::PictureButton& Command12 = Tools.Search;
+  listutil::FilterBox Filter;
 
  private:
   void LoadListIcons(int defaultImage);

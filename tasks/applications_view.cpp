@@ -22,6 +22,7 @@ void ApplicationsView::AddColumns() {
   for (int column = 1; column <= processes_.ColumnCount(); ++column) {
     const ui::ListColumn& look = processes_.Column(column);
     applications_.AddColumn(look.caption, look.width, look.alignment);
+    applications_.SetColumnShown(column, processes_.ColumnShown(column));
   }
   applications_.SetFullRowSelect(processes_.FullRowSelect());
   applications_.SetGridLines(processes_.GridLines());
@@ -36,20 +37,19 @@ void ApplicationsView::CopyFigures(const std::string& key) {
 void ApplicationsView::Rebuild() {
   applications_.Clear();
   processes_.SetEnabled(false);
-  for (int row = processes_.RowCount() - 1; row >= 0; --row) {
-    if (processes_.CellTag(row, kUserColumn) != kHasVisibleMainWindow) continue;
+  const std::vector<std::string> keys = processes_.KeysInOrder();
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    if (processes_.CellTagOf(*key, kUserColumn) != kHasVisibleMainWindow) continue;
     std::vector<std::string> texts;
     for (int column = kNameColumn; column <= kProcessColumnCount; ++column)
-      texts.push_back(IsCopied(column) ? processes_.Text(row, column) : std::string());
-    applications_.AddRow(processes_.Key(row), std::move(texts), processes_.SmallIcon(row));
+      texts.push_back(IsCopied(column) ? processes_.TextOf(*key, column) : std::string());
+    applications_.AddRow(*key, std::move(texts), processes_.SmallIconOf(*key));
   }
   processes_.SetEnabled(true);
 }
 
 void ApplicationsView::KeepLive() {
-  std::vector<std::string> keys;
-  keys.reserve(static_cast<std::size_t>(applications_.RowCount()));
-  for (int row = applications_.RowCount() - 1; row >= 0; --row) keys.push_back(applications_.Key(row));
+  const std::vector<std::string> keys = applications_.KeysInOrder();
   for (const std::string& key : keys) {
     if (processes_.TextOf(key).empty())
       RemoveFromListview7(key);

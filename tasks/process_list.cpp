@@ -1,6 +1,8 @@
 #include "tasks/process_list.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "common/ascii.h"
@@ -35,7 +37,11 @@ constexpr std::array<ColumnLook, kProcessColumnCount> kColumns = {{
     {"Path", ui::Alignment::Left, 3600},
     {"Parent PID", ui::Alignment::Right, 1000},
     {"Publisher", ui::Alignment::Left, 1800},
+    {"I/O Read (KB/s)", ui::Alignment::Right, 1200},
+    {"I/O Write (KB/s)", ui::Alignment::Right, 1200},
+    {"I/O Total (KB)", ui::Alignment::Right, 1300},
 }};
+constexpr int kIoColumns[] = {kIoReadColumn, kIoWriteColumn, kIoTotalColumn};
 
 constexpr int kMemoryColumns[4] = {kWorkingSetColumn, kPeakWorkingSetColumn, kPagefileColumn, kPeakPagefileColumn};
 
@@ -61,6 +67,8 @@ ProcessList::ProcessList(ui::ListView& list, ProcessSources sources)
 void ProcessList::AddColumns() {
   if (list_.ColumnCount() != 0) return;
   for (const ColumnLook& column : kColumns) list_.AddColumn(column.caption, column.width, column.alignment);
+  // Off until the user shows them.
+  for (const int column : kIoColumns) list_.SetColumnShown(column, false);
 }
 
 void ProcessList::Clear() {
@@ -88,6 +96,19 @@ void ProcessList::WriteCell(const std::string& key, int column, const std::strin
 
 std::string ProcessList::Kilobytes(std::int64_t kb) const {
   return common::FormatNumber(static_cast<double>(kb), kKilobyteFormat, sources_.separators);
+}
+
+void ProcessList::ShowIo(const std::string& key, Tracked& tracked, const platform::ProcessIo& io,
+                         std::uint64_t elapsed) {
+  // Hidden columns cost only the counts kept for the next rates; a column
+  // the user shows is filled by the next refresh.
+  if (std::any_of(std::begin(kIoColumns), std::end(kIoColumns), [this](int column) { return list_.ColumnShown(column); })) {
+    WriteCell(key, kIoReadColumn, Kilobytes(KilobytesPerSecond(tracked.ioRead, io.readBytes, elapsed)));
+    WriteCell(key, kIoWriteColumn, Kilobytes(KilobytesPerSecond(tracked.ioWrite, io.writeBytes, elapsed)));
+    WriteCell(key, kIoTotalColumn, Kilobytes(KilobytesOf(TotalIo(io))));
+  }
+  tracked.ioRead = io.readBytes;
+  tracked.ioWrite = io.writeBytes;
 }
 
 void ProcessList::ShowMemory(const std::string& key, Tracked& tracked, const platform::ProcessMemory& memory) {
@@ -123,6 +144,11 @@ void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type
   texts[kIdColumn - 1] = std::to_string(entry.id);
   texts[kPathColumn - 1] = facts.imagePath;
   texts[kParentColumn - 1] = std::to_string(entry.parentId);
+  texts[kIoReadColumn - 1] = Kilobytes(0);
+  texts[kIoWriteColumn - 1] = Kilobytes(0);
+  texts[kIoTotalColumn - 1] = Kilobytes(KilobytesOf(TotalIo(entry.io)));
+  tracked.ioRead = entry.io.readBytes;
+  tracked.ioWrite = entry.io.writeBytes;
   if (!list_.AddRow(key, std::move(texts))) return;
   ++cellsChanged_;
   tracked_[entry.id] = tracked;
@@ -172,6 +198,7 @@ bool ProcessList::UpdateRow(const std::string& key, const platform::ProcessEntry
   // The time a process has used grows while it runs; it is written only
   // when it moved.
   if (units != tracked.cpuUnits) WriteCell(key, kCpuTimeColumn, FormatCpuTime(units));
+  ShowIo(key, tracked, entry.io, now - tracked.sampledAt);
   tracked.cpuUnits = units;
   tracked.sampledAt = now;
   ShowMemory(key, tracked, entry.memory);
@@ -234,8 +261,9 @@ RefreshOutcome ProcessList::RefreshProcessList() {
     }
   }
   std::vector<std::string> ended;
-  for (int row = 0; row < list_.RowCount(); ++row)
-    if (list_.CellTag(row, kCpuTimeColumn) != generationMark_) ended.push_back(list_.Key(row));
+  list_.ForEachKey([&](const std::string& key) {
+    if (list_.CellTagOf(key, kCpuTimeColumn) != generationMark_) ended.push_back(key);
+  });
   for (const std::string& key : ended) RemoveRow(key);
   outcome.removed += static_cast<int>(ended.size());
   if (outcome.iconsReloaded) GetProcessIcon();
@@ -245,10 +273,10 @@ RefreshOutcome ProcessList::RefreshProcessList() {
 
 void ProcessList::GetProcessIcon() {
   std::vector<std::pair<std::string, platform::ProcessId>> ownerless;
-  for (int row = 0; row < list_.RowCount(); ++row) {
-    if (!list_.Text(row, kUserColumn).empty()) continue;
-    if (const auto id = RowProcessId(list_.Key(row))) ownerless.emplace_back(list_.Key(row), *id);
-  }
+  list_.ForEachKey([&](const std::string& key) {
+    if (!list_.TextOf(key, kUserColumn).empty()) return;
+    if (const auto id = RowProcessId(key)) ownerless.emplace_back(key, *id);
+  });
   for (const auto& [key, id] : ownerless) {
     const std::string owner = owners_.GetProcessOwner(id);
     if (!owner.empty()) list_.SetText(key, kUserColumn, owner);
@@ -257,8 +285,8 @@ void ProcessList::GetProcessIcon() {
 }
 
 std::string ProcessList::GetParentProcessName(const std::string& parentId) const {
-  for (int row = 0; row < list_.RowCount(); ++row)
-    if (list_.Text(row, kIdColumn) == parentId) return list_.Text(row, kNameColumn);
+  for (const std::string& key : list_.KeysInOrder())
+    if (list_.TextOf(key, kIdColumn) == parentId) return list_.TextOf(key, kNameColumn);
   return {};
 }
 

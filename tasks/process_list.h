@@ -97,6 +97,8 @@ class ProcessList {
     std::uint64_t cpuUnits = 0;  // kernel + user time at the last reading
     std::uint64_t sampledAt = 0;
     std::int64_t kb[4] = {-1, -1, -1, -1};  // working set, peak, page file, peak
+    std::uint64_t ioRead = 0;  // bytes read and written at the last reading
+    std::uint64_t ioWrite = 0;
   };
 
   ProcessFacts ReadProcess(const platform::ProcessEntry& entry, const MainWindows& windows);
@@ -112,6 +114,8 @@ class ProcessList {
   void WriteCell(const std::string& key, int column, const std::string& text);
   std::string Kilobytes(std::int64_t kb) const;
   void ShowMemory(const std::string& key, Tracked& tracked, const platform::ProcessMemory& memory);
+  // The transfer rates since the last reading `elapsed` ago, and the total.
+  void ShowIo(const std::string& key, Tracked& tracked, const platform::ProcessIo& io, std::uint64_t elapsed);
 
   ui::ListView& list_;
   ProcessSources sources_;

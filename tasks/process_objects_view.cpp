@@ -62,9 +62,9 @@ void ProcessObjectsView::FillProcessCombo(const ui::ListView& list, int idColumn
   names_.Clear();
   ids_.Clear();
   modules_.Clear();
-  for (int row = 0; row < list.RowCount(); ++row) {
-    names_.AddItem(list.Text(row));
-    ids_.AddItem(list.Text(row, idColumn));
+  for (const std::string& key : list.KeysInOrder()) {
+    names_.AddItem(list.TextOf(key));
+    ids_.AddItem(list.TextOf(key, idColumn));
   }
 }
 
@@ -142,9 +142,9 @@ void ProcessObjectsView::ShowKeys(const std::vector<std::string>& names) {
 bool ProcessObjectsView::IsKeyListed(std::string_view name) const {
   const std::string_view trimmed = common::TrimBlanks(name);
   if (trimmed.empty()) return true;
-  for (int row = 0; row < keys_.RowCount(); ++row)
-    if (common::EqualsIgnoringCase(keys_.Text(row), trimmed)) return true;
-  return false;
+  bool listed = false;
+  keys_.ForEachKey([&](const std::string& key) { listed = listed || common::EqualsIgnoringCase(keys_.TextOf(key), trimmed); });
+  return listed;
 }
 
 void ProcessObjectsView::Clear() {

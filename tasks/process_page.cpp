@@ -4,6 +4,7 @@
 
 #include "tasks/process_actions.h"
 #include "tasks/process_row.h"
+#include "tasks/process_tree.h"
 #include "ui/app.h"
 #include "ui/form.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kEndQuestionKey = "16";
 constexpr int kKeyF5 = 0x74;
+constexpr int kKeyLeft = 0x25, kKeyRight = 0x27, kKeyAdd = 0x6B, kKeySubtract = 0x6D;
 
 // Twips. The list fills the page above the details and the tab strip; the
 // end button stands at the right of the button row, left of the place of
@@ -23,6 +25,7 @@ constexpr int kNameWidth = 2400, kNameHeight = 315;
 constexpr int kDetailsHeight = 840, kDetailsGap = 60;
 constexpr int kButtonSize = 375, kButtonGap = 60, kToolsRight = 360;
 constexpr int kComboWidth = 4200, kComboHeight = 315;
+constexpr int kTreeWidth = 1200;
 
 }  // namespace
 
@@ -41,6 +44,8 @@ ProcessPage::ProcessPage(ui::Frame& page, const pages::RunState& state, const i1
       Combo6{page, "Combo6"},
       Combo7{page, "Combo7"},
       Tools{page, 0, "Command9", 1},
+      Filter{page, texts},
+      CheckTree{page, "CheckTree"},
       page_(page),
       state_(state),
       texts_(texts),
@@ -61,7 +66,10 @@ ProcessPage::ProcessPage(ui::Frame& page, const pages::RunState& state, const i1
   ListView1.OnItemClick = [this](int row) { ListView1_ItemClick(row); };
   ListView1.OnKeyDown = [this](int keyCode, int) {
     if (keyCode == kKeyF5 && OnRebuildSection) OnRebuildSection();
+    FoldSelectedBranch(keyCode);
   };
+  CheckTree.SetCaption("Tree");
+  CheckTree.OnClick = [this] { CheckTree_Click(); };
   Text1.SetLocked(true);
   Label55[0].SetTransparent(true);
   Command1.SetCaption("End Process");
@@ -69,6 +77,13 @@ ProcessPage::ProcessPage(ui::Frame& page, const pages::RunState& state, const i1
   Command1.SetEnabled(false);
   Command1.OnClick = [this] { Command1_Click(); };
   WireViews();
+  Filter.Attach({&ListView1, &ListView7, &ListView6, &ListView8});
+  Filter.ListFilter.OnChange = [this, filter = std::move(Filter.ListFilter.OnChange)] {
+    filter();
+    // The name box and the details go with their row out of sight: what
+    // the end button would end must be a row the user sees.
+    if (!detailsKey_.empty() && ListView1.FindKey(detailsKey_) < 0) ClearDetails();
+  };
 }
 
 void ProcessPage::Shown() {
@@ -82,6 +97,7 @@ void ProcessPage::Shown() {
     ui::BusyCursor hourglass;
     processes_.BuildProcessList();
     processes_.GetProcessIcon();
+    if (ListView1.Outlined()) LinkProcessTree(ListView1, processes_);
   }
   ListView1.SetSorted(sorted);
   Command4[0].SetEnabled(ListView1.RowCount() > 0);
@@ -111,11 +127,13 @@ void ProcessPage::ApplyLayout(const pages::PageLayout& layout) {
   const int stripTop = layout.height - kButtonRowHeight - kStripHeight;
   const int detailsTop = stripTop - kDetailsGap - kDetailsHeight;
   const int width = layout.width - 2 * kMargin;
-  const int listHeight = std::max(detailsTop - kDetailsGap - kListTop, 600);
-  for (ui::ListView* list : {&ListView1, &ListView7}) list->Move(kMargin, kListTop, width, listHeight);
+  const int listTop = Filter.Place(kMargin, kListTop, width - kTreeWidth);
+  CheckTree.Move(kMargin + width - kTreeWidth, kListTop, kTreeWidth, listutil::FilterBox::kRowHeight);
+  const int listHeight = std::max(detailsTop - kDetailsGap - listTop, 600);
+  for (ui::ListView* list : {&ListView1, &ListView7}) list->Move(kMargin, listTop, width, listHeight);
   // The drop-down stands above the modules and the keys.
-  Combo6.Move(kMargin, kListTop, std::min(width, kComboWidth), kComboHeight);
-  const int objectsTop = kListTop + kComboHeight + kDetailsGap;
+  Combo6.Move(kMargin, listTop, std::min(width, kComboWidth), kComboHeight);
+  const int objectsTop = listTop + kComboHeight + kDetailsGap;
   for (ui::ListView* list : {&ListView6, &ListView8})
     list->Move(kMargin, objectsTop, width, std::max(listHeight - kComboHeight - kDetailsGap, 600));
   Text1.Move(kMargin, detailsTop, kNameWidth, kNameHeight);
@@ -136,6 +154,8 @@ void ProcessPage::Timer4_Timer() {
   busy_ = true;
   if (page_.OwnerForm().Visible()) {
     const RefreshOutcome outcome = processes_.RefreshProcessList();
+    // A new process may have taken the ID an older row names as its parent.
+    if (outcome.added > 0 && ListView1.Outlined()) LinkProcessTree(ListView1, processes_);
     if (outcome.applicationsChanged && Strip.ActiveTab() == 2) applications_.Rebuild();
     if (view_ == ProcessView::Applications) applications_.KeepLive();
   }
@@ -165,14 +185,27 @@ void ProcessPage::ClearDetails() {
 void ProcessPage::Command1_Click() {
   // The process the question names, whatever the list does while it is open:
   // its ID with its creation time, so a stranger that took the ID is spared.
-  const std::string key = ListView1.SelectedKey();
-  const std::optional<platform::ProcessId> id = processes_.RowProcessId(key);
-  const std::uint64_t creation = processes_.CreationTime(key);
+  AskAndEnd(ProcessTargets({ListView1.SelectedKey()}));
+}
+
+void ProcessPage::EndProcessTree() {
+  // The tree as it stands when asked; a process it starts meanwhile is spared.
+  AskAndEnd(ProcessTargets(TreeEndOrder(ListView1, processes_, ListView1.SelectedKey())));
+}
+
+std::vector<ProcessPage::Target> ProcessPage::ProcessTargets(const std::vector<std::string>& keys) const {
+  std::vector<Target> targets;
+  for (const std::string& key : keys)
+    if (const auto id = processes_.RowProcessId(key)) targets.push_back({*id, processes_.CreationTime(key)});
+  return targets;
+}
+
+void ProcessPage::AskAndEnd(const std::vector<Target>& targets) {
   const std::string question = EndProcessQuestion(texts_.Text(kEndQuestionKey), Text1.Text());
-  if (id && ui::MsgBox(question, ui::mb::AskBeforeRemoving) == ui::MsgBoxResult::Yes) {
+  if (!targets.empty() && ui::MsgBox(question, ui::mb::AskBeforeRemoving) == ui::MsgBoxResult::Yes) {
     timer4_.SetEnabled(false);
     ui::DoEvents();
-    KillProcess(platform_.processes, *id, 0, creation);
+    for (const Target& target : targets) KillProcess(platform_.processes, target.id, 0, target.creation);
     ui::DoEvents();
     Timer4_Timer();
     if (Strip.ActiveTab() == 2) applications_.Rebuild();
@@ -180,6 +213,19 @@ void ProcessPage::Command1_Click() {
     timer4_.SetEnabled(true);
   }
   ListView1.SetFocus();
+}
+
+void ProcessPage::CheckTree_Click() {
+  const bool tree = CheckTree.Value() == 1;
+  if (tree) LinkProcessTree(ListView1, processes_);
+  ListView1.SetOutlined(tree);
+}
+
+void ProcessPage::FoldSelectedBranch(int keyCode) {
+  if (!ListView1.Outlined()) return;
+  const std::string& key = ListView1.SelectedKey();
+  if (keyCode == kKeyLeft || keyCode == kKeySubtract) ListView1.SetExpanded(key, false);
+  if (keyCode == kKeyRight || keyCode == kKeyAdd) ListView1.SetExpanded(key, true);
 }
 
 void ProcessPage::SetPriority(int index) {
@@ -217,6 +263,7 @@ listutil::RowFile ProcessPage::SelectedFile() {
 
 void ProcessPage::WireListMenu(TaskManagerMenu& menu) {
   menu.end_process_menu.OnClick = [this] { Command1_Click(); };
+  menu.end_tree_menu.OnClick = [this] { EndProcessTree(); };
   menu.show_modules_menu.OnClick = [this] { ShowModules(); };
   for (int index = 0; index < 4; ++index) menu.PriorityEntry(index)->OnClick = [this, index] { SetPriority(index); };
 }

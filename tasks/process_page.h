@@ -11,6 +11,7 @@
 
 #include "controls/list_tool_buttons.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/icon_cache.h"
 #include "listutil/list_page.h"
 #include "listutil/task_menu.h"
@@ -49,6 +50,11 @@ class ProcessPage final : public pages::TabbedPage, public listutil::ListPage {
   void Timer4_Timer();
   // End Process: asks first, then ends the selected process.
   void Command1_Click();
+  // End Process Tree: asks first, then ends the selected process and every
+  // process under it, the youngest first, each as End Process ends one.
+  void EndProcessTree();
+  // The "Tree" box: the processes under the processes that started them.
+  void CheckTree_Click();
   // The priority sub-menu's entry `index` on the selected process.
   void SetPriority(int index);
   // A row was chosen: its name and details under the list.
@@ -84,6 +90,8 @@ class ProcessPage final : public pages::TabbedPage, public listutil::ListPage {
   // FilePropertiesBtn(0), the search button and ExportBtn(1).
   controls::ListToolButtons Tools;
   controls::PictureButton& Command9 = Tools.Search;
+  listutil::FilterBox Filter;
+  ui::CheckBox CheckTree;
 
  private:
   // The list a view shows, for the tab handlers.
@@ -100,6 +108,19 @@ class ProcessPage final : public pages::TabbedPage, public listutil::ListPage {
   // The widths of the list being left go to the one being shown.
   void SwitchMainList(MainList to);
   void EnableProcessActions(bool enabled);
+  // A process to end: the ID with the creation time its row was made for,
+  // read before the question, so a stranger that takes the ID while the
+  // question is open is spared.
+  struct Target {
+    platform::ProcessId id = 0;
+    std::uint64_t creation = 0;
+  };
+  std::vector<Target> ProcessTargets(const std::vector<std::string>& keys) const;
+  // Asks about the process named under the list, then ends the targets in
+  // their order and refreshes once.
+  void AskAndEnd(const std::vector<Target>& targets);
+  // Left and right (or minus and plus) fold and unfold the selected branch.
+  void FoldSelectedBranch(int keyCode);
   // The name box and the details describe no process, and there is none to end.
   void ClearDetails();
   // A registry key has no file; the search serves every view.

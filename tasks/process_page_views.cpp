@@ -88,6 +88,8 @@ void ProcessPage::TarvelTab1_TabClick(int tab) {
 void ProcessPage::ShowOnly(const ui::ListView& shown, bool withDropDown) {
   for (ui::ListView* list : {&ListView1, &ListView7, &ListView6, &ListView8}) list->SetVisible(list == &shown);
   Combo6.SetVisible(withDropDown);
+  CheckTree.SetVisible(&shown == &ListView1);
+  Filter.ShowCount();
 }
 
 void ProcessPage::SwitchMainList(MainList to) {

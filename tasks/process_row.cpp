@@ -58,6 +58,15 @@ std::string TranslateImagePath(std::string path, std::string_view windowsFolder)
   return path;
 }
 
+std::int64_t KilobytesPerSecond(std::uint64_t bytesBefore, std::uint64_t bytesNow, std::uint64_t elapsedUnits) {
+  if (elapsedUnits == 0 || bytesNow < bytesBefore) return 0;
+  constexpr double kUnitsPerSecond = 10'000'000.0;
+  const double perSecond = static_cast<double>(bytesNow - bytesBefore) * kUnitsPerSecond / static_cast<double>(elapsedUnits);
+  return static_cast<std::int64_t>(common::RoundHalfEven(perSecond / 1024.0));
+}
+
+std::uint64_t TotalIo(const platform::ProcessIo& io) { return io.readBytes + io.writeBytes + io.otherBytes; }
+
 std::string_view NextGenerationMark(std::string_view mark) { return mark == "$" ? "%" : "$"; }
 
 std::optional<int> CpuPercent(std::uint64_t cpuUnitsBefore, std::uint64_t cpuUnitsNow, std::uint64_t elapsedUnits,

@@ -30,8 +30,13 @@ enum ProcessColumn : int {
   kPathColumn = 14,
   kParentColumn = 15,
   kPublisherColumn = 16,   // the file whose signer the column shows: the path, once the row has one
+  // Bytes read and written per second since the last refresh, and all the
+  // process has transferred, in KB; hidden until the user shows them.
+  kIoReadColumn = 17,
+  kIoWriteColumn = 18,
+  kIoTotalColumn = 19,
 };
-inline constexpr int kProcessColumnCount = 16;
+inline constexpr int kProcessColumnCount = 19;
 
 // The key of a process row.
 std::string ProcessKey(platform::ProcessId id);
@@ -63,6 +68,13 @@ std::string_view NextGenerationMark(std::string_view mark);
 // shows at least 1. Empty when the readings do not span any time.
 std::optional<int> CpuPercent(std::uint64_t cpuUnitsBefore, std::uint64_t cpuUnitsNow, std::uint64_t elapsedUnits,
                               unsigned processorCount);
+
+// Bytes moved between two readings, per second, in whole KB (halves to
+// even); 0 when the readings span no time or the count went back.
+std::int64_t KilobytesPerSecond(std::uint64_t bytesBefore, std::uint64_t bytesNow, std::uint64_t elapsedUnits);
+
+// All a process has transferred, in bytes.
+std::uint64_t TotalIo(const platform::ProcessIo& io);
 
 // The type of a process by its parent, as seen so far in one pass over a
 // snapshot: only processes recorded earlier in the pass count as parents,

@@ -29,8 +29,10 @@ void PublisherColumn::ShowIn(const std::string& key, const platform::FileSigner&
 
 void PublisherColumn::Answer(const std::string& path, const platform::FileSigner& signer) {
   std::vector<std::string> rows;
-  for (int row = 0; row < list_.RowCount(); ++row)
-    if (common::EqualsIgnoringCase(list_.CellTag(row, column_), path)) rows.push_back(list_.Key(row));
+  // Every row, also those a filter keeps out of sight, so they read right when shown.
+  list_.ForEachKey([&](const std::string& key) {
+    if (common::EqualsIgnoringCase(list_.CellTagOf(key, column_), path)) rows.push_back(key);
+  });
   for (const std::string& key : rows) ShowIn(key, signer);
 }
 

@@ -23,6 +23,7 @@ ListView::ListView(Container& parent, std::string name, int index) : Control(par
 
 int ListView::AddColumn(std::string caption, int width, Alignment alignment) {
   columns_.push_back(ListColumn{std::move(caption), std::max(width, 0), alignment});
+  columnOrder_.push_back(ColumnCount());
   Changed(Prop::Style);
   return ColumnCount();
 }
@@ -30,9 +31,13 @@ int ListView::AddColumn(std::string caption, int width, Alignment alignment) {
 void ListView::RemoveColumn(int column) {
   if (column < 1 || column > ColumnCount()) return;
   columns_.erase(columns_.begin() + (column - 1));
-  for (auto& row : rows_) {
-    if (static_cast<int>(row->cells.size()) >= column) row->cells.erase(row->cells.begin() + (column - 1));
-  }
+  std::erase(columnOrder_, column);
+  for (int& later : columnOrder_)
+    if (later > column) --later;
+  for (auto* rows : {&rows_, &hidden_})
+    for (auto& row : *rows) {
+      if (static_cast<int>(row->cells.size()) >= column) row->cells.erase(row->cells.begin() + (column - 1));
+    }
   if (sortKey_ == column) {
     sortKey_ = 1;
   } else if (sortKey_ > column) {
@@ -56,6 +61,34 @@ void ListView::SetColumnWidth(int column, int width) {
   if (sizing.width == width) return;
   sizing.width = width;
   Changed(Prop::Style);
+}
+
+void ListView::SetColumnShown(int column, bool shown) {
+  if (column <= 1 || column > ColumnCount() || Column(column).shown == shown) return;
+  columns_[static_cast<std::size_t>(column - 1)].shown = shown;
+  Changed(Prop::Style);
+  // The filter looks in the shown columns only.
+  if (!filter_.empty()) Rearrange();
+}
+
+bool ListView::IsColumnOrder(const std::vector<int>& order) const {
+  if (static_cast<int>(order.size()) != ColumnCount()) return false;
+  std::vector<bool> named(order.size() + 1, false);
+  for (const int column : order) {
+    if (column < 1 || column > ColumnCount() || named[static_cast<std::size_t>(column)]) return false;
+    named[static_cast<std::size_t>(column)] = true;
+  }
+  return true;
+}
+
+void ListView::SetColumnOrder(std::vector<int> order) {
+  if (!IsColumnOrder(order) || order == columnOrder_) return;
+  columnOrder_ = std::move(order);
+  Changed(Prop::Style);
+}
+
+void ListView::ReportColumnOrder(std::vector<int> order) {
+  if (IsColumnOrder(order)) columnOrder_ = std::move(order);
 }
 
 void ListView::ReportColumnWidth(int column, int width) {
@@ -118,38 +151,110 @@ bool ListView::AddRow(std::string key, std::vector<std::string> texts, int small
   row->cells.reserve(texts.size());
   for (std::string& text : texts) row->cells.push_back(Cell{std::move(text), {}});
   row->smallIcon = smallIcon;
-  const std::size_t place = sorted_ ? SortedPlace(*row) : rows_.size();
+  row->arrival = arrivals_++;
   byKey_.emplace(row->key, row.get());
-  Insert(std::move(row), place);
-  FitAfterFirstFill();
-  Changed(Prop::Items);
-  TellRowsChanged(static_cast<int>(place), RowCount() - 1);
+  if (Matches(*row)) {
+    ShowRow(std::move(row));
+    FitAfterFirstFill();
+  } else {
+    HideRow(std::move(row));
+  }
+  RearrangeSoon();
+  TellRowsCounted();
   return true;
 }
 
-void ListView::RemoveRow(std::string_view key) {
-  const Row* gone = Find(key);
-  if (!gone) return;
-  const int row = gone->position;
+void ListView::ShowRow(std::unique_ptr<Row> row) {
+  const std::size_t place = sorted_ ? SortedPlace(*row) : ArrivalPlace(*row);
+  row->shown = true;
+  Insert(std::move(row), place);
+  Changed(Prop::Items);
+  TellRowsChanged(static_cast<int>(place), RowCount() - 1);
+}
+
+std::unique_ptr<ListView::Row> ListView::TakeShownRow(int position) {
   const int lastBefore = RowCount() - 1;
-  if (selected_ == gone) selected_ = nullptr;
-  byKey_.erase(byKey_.find(key));
-  rows_.erase(rows_.begin() + row);
-  Renumber(static_cast<std::size_t>(row), rows_.size());
+  auto row = std::move(rows_[static_cast<std::size_t>(position)]);
+  if (selected_ == row.get()) selected_ = nullptr;
+  rows_.erase(rows_.begin() + position);
+  Renumber(static_cast<std::size_t>(position), rows_.size());
   // The rows below move up, and the last place is left empty; the window
   // still counts the old rows while it hears which ones to repaint.
-  TellRowsChanged(row, lastBefore);
+  TellRowsChanged(position, lastBefore);
   Changed(Prop::Items);
+  return row;
+}
+
+void ListView::HideRow(std::unique_ptr<Row> row) {
+  row->shown = false;
+  row->position = static_cast<int>(hidden_.size());
+  hidden_.push_back(std::move(row));
+}
+
+std::unique_ptr<ListView::Row> ListView::TakeHiddenRow(Row& row) {
+  const auto at = static_cast<std::size_t>(row.position);
+  auto taken = std::move(hidden_[at]);
+  if (at + 1 != hidden_.size()) {
+    hidden_[at] = std::move(hidden_.back());
+    hidden_[at]->position = static_cast<int>(at);
+  }
+  hidden_.pop_back();
+  return taken;
+}
+
+std::size_t ListView::ArrivalPlace(const Row& row) const {
+  // An unsorted list shows its rows in the order they came in.
+  const auto it = std::upper_bound(
+      rows_.begin(), rows_.end(), row.arrival,
+      [](std::uint64_t arrival, const std::unique_ptr<Row>& other) { return arrival < other->arrival; });
+  return static_cast<std::size_t>(it - rows_.begin());
+}
+
+void ListView::RemoveRow(std::string_view key) {
+  Row* gone = Find(key);
+  if (!gone) return;
+  byKey_.erase(byKey_.find(key));
+  if (gone->shown) {
+    TakeShownRow(gone->position);
+  } else {
+    TakeHiddenRow(*gone);
+  }
+  RearrangeSoon();
+  TellRowsCounted();
 }
 
 void ListView::Clear() {
-  if (rows_.empty()) return;
+  if (byKey_.empty()) return;
   const int lastBefore = RowCount() - 1;
-  selected_ = nullptr;
+  hidden_.clear();
   byKey_.clear();
+  selected_ = nullptr;
   rows_.clear();
-  TellRowsChanged(0, lastBefore);
-  Changed(Prop::Items);
+  if (lastBefore >= 0) {
+    TellRowsChanged(0, lastBefore);
+    Changed(Prop::Items);
+  }
+  TellRowsCounted();
+}
+
+std::vector<std::string> ListView::KeysInOrder() const {
+  std::vector<const Row*> all;
+  all.reserve(byKey_.size());
+  for (const auto* rows : {&rows_, &hidden_})
+    for (const auto& row : *rows) all.push_back(row.get());
+  if (!hidden_.empty() || outlined_) {
+    std::sort(all.begin(), all.end(), [](const Row* a, const Row* b) { return a->arrival < b->arrival; });
+    if (sorted_) std::stable_sort(all.begin(), all.end(), [this](const Row* a, const Row* b) { return RowLess(*a, *b); });
+  }
+  std::vector<std::string> keys;
+  keys.reserve(all.size());
+  for (const Row* row : all) keys.push_back(row->key);
+  return keys;
+}
+
+void ListView::ForEachKey(const std::function<void(const std::string& key)>& visit) const {
+  for (const auto* rows : {&rows_, &hidden_})
+    for (const auto& row : *rows) visit(row->key);
 }
 
 ListView::Row* ListView::Find(std::string_view key) const {
@@ -159,7 +264,7 @@ ListView::Row* ListView::Find(std::string_view key) const {
 
 int ListView::FindKey(std::string_view key) const {
   const Row* row = Find(key);
-  return row ? row->position : -1;
+  return row && row->shown ? row->position : -1;
 }
 
 const ListView::Cell& ListView::CellOf(const Row& row, int column) {
@@ -199,7 +304,23 @@ void ListView::SetText(std::string_view key, int column, std::string text) {
   Row* found = Find(key);
   if (!found || column < 1 || CellOf(*found, column).text == text) return;
   MutableCellOf(*found, column).text = std::move(text);
+  if (!found->shown) {
+    // A row folded under a collapsed parent stays folded whatever it holds.
+    if (outlined_) {
+      if (!filter_.empty()) RearrangeSoon();
+    } else if (Matches(*found)) {
+      ShowRow(TakeHiddenRow(*found));
+      TellRowsCounted();
+    }
+    return;
+  }
   const int row = found->position;
+  if (!Matches(*found)) {
+    HideRow(TakeShownRow(row));
+    RearrangeSoon();
+    TellRowsCounted();
+    return;
+  }
   if (!sorted_ || column != sortKey_) {
     TellRowsChanged(row, row);
     return;
@@ -214,6 +335,7 @@ void ListView::SetText(std::string_view key, int column, std::string text) {
   Renumber(static_cast<std::size_t>(first), static_cast<std::size_t>(last) + 1);
   if (first != last) Changed(Prop::Items);
   TellRowsChanged(first, last);
+  RearrangeSoon();
 }
 
 void ListView::SetCellTag(std::string_view key, int column, std::string tag) {
@@ -222,18 +344,23 @@ void ListView::SetCellTag(std::string_view key, int column, std::string tag) {
   MutableCellOf(*row, column).tag = std::move(tag);
 }
 
+int ListView::SmallIconOf(std::string_view key) const {
+  const Row* row = Find(key);
+  return row ? row->smallIcon : 0;
+}
+
 void ListView::SetSmallIcon(std::string_view key, int image) {
   Row* row = Find(key);
   if (!row || row->smallIcon == image) return;
   row->smallIcon = image;
-  TellRowsChanged(row->position, row->position);
+  if (row->shown) TellRowsChanged(row->position, row->position);
 }
 
 void ListView::SetChecked(std::string_view key, bool checked) {
   Row* row = Find(key);
   if (!row || row->checked == checked) return;
   row->checked = checked;
-  TellRowsChanged(row->position, row->position);
+  if (row->shown) TellRowsChanged(row->position, row->position);
 }
 
 const std::string& ListView::SelectedKey() const { return selected_ ? selected_->key : Empty(); }
@@ -251,7 +378,16 @@ void ListView::SetSelectedRow(int row) {
 void ListView::SetSorted(bool sorted) {
   if (sorted == sorted_) return;
   sorted_ = sorted;
-  if (sorted_) SortRows();
+  if (sorted_) {
+    SortRows();
+  } else {
+    // The order shown now becomes the order the rows came in, so rows that
+    // come back into view later find their place in it.
+    std::uint64_t arrival = 0;
+    for (const auto* rows : {&rows_, &hidden_})
+      for (auto& row : *rows) row->arrival = arrival++;
+    arrivals_ = arrival;
+  }
   Changed(Prop::Style);
 }
 
@@ -307,6 +443,10 @@ void ListView::Renumber(std::size_t from, std::size_t to) {
 }
 
 void ListView::SortRows() {
+  if (outlined_) {
+    Rearrange();
+    return;
+  }
   const auto less = [this](const std::unique_ptr<Row>& a, const std::unique_ptr<Row>& b) { return RowLess(*a, *b); };
   if (std::is_sorted(rows_.begin(), rows_.end(), less)) return;
   std::stable_sort(rows_.begin(), rows_.end(), less);

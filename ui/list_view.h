@@ -7,7 +7,13 @@
 // the peer only which rows look different and ten thousand rows cost nothing
 // until they are scrolled into view.
 //
+// A list may show only some of its rows: those that hold a filter text, and
+// (in an outline) those whose parents are expanded. The rows it does not
+// show are kept whole and updated by key like the others; positions, the
+// selection, the sort and the window see the shown rows only.
+//
 // Changes made by the program raise no events; events report the user.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,7 +34,26 @@ struct ListColumn {
   // Someone chose the width: a saved setting, a layout or the user's drag.
   // A column nobody sized fits its caption and its cells at the first fill.
   bool sized = false;
+  // Left out of the window (and of the filter's test) by the user's choice.
+  bool shown = true;
 };
+
+// What the window draws before a row's first cell in an outline: the lines
+// from its ancestors and its own branch.
+struct OutlineMarks {
+  int depth = 0;
+  // Per ancestor below the top level, whether a line runs on down past the
+  // row (a later sibling of that ancestor follows); depth - 1 entries, the
+  // highest first.
+  std::vector<bool> continues;
+  bool lastSibling = true;
+  bool hasChildren = false;
+  bool expanded = true;
+};
+
+// The marks as text, put before the first cell's text: lines of box-drawing
+// characters and "[-]" or "[+]" on a row with rows under it.
+std::string OutlineText(const OutlineMarks& marks);
 
 enum class SortOrder { Ascending, Descending };
 
@@ -62,6 +87,17 @@ class ListView : public Control {
   void SetColumnWidth(int column, int width);
   // The user dragged a column's edge: the width is stored, the window has it.
   void ReportColumnWidth(int column, int width);
+  // Column 1, the row's own text with its image and check box, is always
+  // shown; any other can be left out of view and keeps its cells.
+  bool ColumnShown(int column) const { return column >= 1 && column <= ColumnCount() && Column(column).shown; }
+  void SetColumnShown(int column, bool shown);
+  // The columns from left to right as the window shows them (the shown ones
+  // among them), every column once.
+  const std::vector<int>& ColumnOrder() const { return columnOrder_; }
+  // An order that does not name every column exactly once changes nothing.
+  void SetColumnOrder(std::vector<int> order);
+  // The user dragged a column to another place: the window has it already.
+  void ReportColumnOrder(std::vector<int> order);
   // Sizes every column nobody sized to its caption and its widest cell, in
   // the list's font, between kNarrowestFit and kWidestFit. The first row a
   // list gets asks for this once, run after the message that fills the list.
@@ -74,16 +110,27 @@ class ListView : public Control {
   // write names it by its key, never by a position that a write or a sort
   // may change. Keys are unique in the list, compared without regard to
   // letter case; positions are only for reading what is shown now.
+  // The rows shown; TotalRowCount counts the rows the filter or a collapsed
+  // parent keeps out of sight too.
   int RowCount() const { return static_cast<int>(rows_.size()); }
+  int TotalRowCount() const { return static_cast<int>(byKey_.size()); }
   // Adds a row with its texts from column 1 on, placed once: at the end, or
   // at its place in the order while the list is sorted. An empty key, or a
   // key already present, adds nothing and answers false.
   bool AddRow(std::string key, std::vector<std::string> texts, int smallIcon = 0);
   void RemoveRow(std::string_view key);
   void Clear();
-  // The position of the row with `key`, -1 when there is none.
+  // The position of the row with `key`, -1 when there is none or it is not shown.
   int FindKey(std::string_view key) const;
+  // Whether the list has the row, shown or not.
   bool HasKey(std::string_view key) const { return byKey_.contains(key); }
+  // Every row's key, shown or not, in no particular order: for the work that
+  // concerns all the list's rows, such as finding the ones that went away.
+  // `visit` must not add or remove rows.
+  void ForEachKey(const std::function<void(const std::string& key)>& visit) const;
+  // Every row's key in the order the list shows them with no filter and
+  // every row expanded, outline aside: for saving or copying the whole list.
+  std::vector<std::string> KeysInOrder() const;
   // "" for a row that does not exist.
   const std::string& Key(int row) const;
 
@@ -101,6 +148,7 @@ class ListView : public Control {
 
   // The row's image in SmallIcons(), 0 for none (and for a row that does not exist).
   int SmallIcon(int row) const { return ValidRow(row) ? At(row).smallIcon : 0; }
+  int SmallIconOf(std::string_view key) const;
   void SetSmallIcon(std::string_view key, int image);
   bool Checked(int row) const { return ValidRow(row) && At(row).checked; }
   void SetChecked(std::string_view key, bool checked);
@@ -132,6 +180,35 @@ class ListView : public Control {
   using TextOrder = std::function<int(std::string_view, std::string_view)>;
   void SetTextOrder(TextOrder order);
 
+  // --- filter ---
+  // Shows only the rows that hold `text` in one of their shown columns, ignoring the
+  // case of ASCII letters; "" shows every row. Rows added or changed later
+  // are shown or kept out by the same test. The selection goes when its row
+  // is no longer shown.
+  const std::string& FilterText() const { return filter_; }
+  void SetFilterText(std::string text);
+  // Whether the row with `key` holds the filter text (every row does while
+  // there is none).
+  bool MatchesFilter(std::string_view key) const;
+
+  // --- outline ---
+  // While outlined, every row stands under its parent row, siblings in the
+  // sort order (or the order they came in); a collapsed row hides the rows
+  // under it. A parent key names another row of the list; a row whose parent
+  // is missing, or which would end up under itself, stands at the top.
+  // Switching the outline, the filter or a row's folding arranges the rows
+  // at once; rows added, removed, re-parented or re-sorted while outlined are
+  // placed as in a plain list and arranged once after the message that
+  // changed them, so a refresh of many rows arranges the outline once.
+  bool Outlined() const { return outlined_; }
+  void SetOutlined(bool on);
+  void SetParentKey(std::string_view key, std::string parentKey);
+  // Rows are expanded until collapsed.
+  bool Expanded(std::string_view key) const;
+  void SetExpanded(std::string_view key, bool expanded);
+  // The row's lines in the outline; depth 0 and no marks outside one.
+  OutlineMarks Marks(int row) const;
+
   // --- look ---
   ImageList* SmallIcons() const { return smallIcons_; }
   // The list does not own the image list, which may be shared by many lists.
@@ -143,10 +220,16 @@ class ListView : public Control {
   bool CheckBoxes() const { return checkBoxes_; }
   void SetCheckBoxes(bool on);
 
+  // The number of rows shown or of all rows may have changed: heard by the
+  // program's own views of the list (a count beside it), not a user event.
+  std::function<void()> OnRowsCounted;
+
   // --- events ---
   // The user made a row the selected one (by mouse or keys), or clicked it again.
   std::function<void(int row)> OnItemClick;
   std::function<void(int column)> OnColumnClick;
+  // The right button was released over the column headers.
+  std::function<void()> OnColumnMenu;
   // The user ticked or unticked a row's check box.
   std::function<void(int row)> OnItemCheck;
   // Double clicks, the right button (released: OnMouseUp with the position)
@@ -155,6 +238,7 @@ class ListView : public Control {
   // The user's actions, as a backend or a test reports them.
   void RaiseItemClick(int row);
   void RaiseColumnClick(int column);
+  void RaiseColumnMenu() { Raise(OnColumnMenu); }
   // Toggles the row's check box, then raises the check event.
   void RaiseItemCheck(int row);
 
@@ -168,7 +252,12 @@ class ListView : public Control {
     std::vector<Cell> cells;  // column 1 first; missing ones read empty
     int smallIcon = 0;
     bool checked = false;
-    int position = 0;  // where it stands in rows_
+    int position = 0;  // where it stands in rows_, or in hidden_ while not shown
+    bool shown = true;
+    std::uint64_t arrival = 0;  // orders the rows of an unsorted list
+    std::string parent;  // the outline's parent key
+    bool expanded = true;
+    OutlineMarks marks;
   };
 
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
@@ -186,12 +275,42 @@ class ListView : public Control {
   void Renumber(std::size_t from, std::size_t to);
   void SortRows();
   void TellRowsChanged(int first, int last);
+  void TellRowsCounted() const {
+    if (OnRowsCounted) OnRowsCounted();
+  }
+  // Whether the row passes the filter (the outline's folding aside).
+  bool Matches(const Row& row) const;
+  // Brings a row into view at its place, or takes it out of view.
+  void ShowRow(std::unique_ptr<Row> row);
+  std::unique_ptr<Row> TakeShownRow(int position);
+  void HideRow(std::unique_ptr<Row> row);
+  std::unique_ptr<Row> TakeHiddenRow(Row& row);
+  // A shown row whose filter test may have changed after a write.
+  void RecheckFilter(Row& row);
+  // Orders every row again from scratch and chooses which are shown: after
+  // the filter changes, and after any change in an outline.
+  void Rearrange();
+  void RearrangeSoon();
+  // Puts `all` (sorted within each level) in the outline's order and gives
+  // each row its marks; the rows under a collapsed row go out of sight.
+  void ArrangeOutline(std::vector<std::unique_ptr<Row>>& all);
+  // The place in an unsorted list for a row coming back into view.
+  std::size_t ArrivalPlace(const Row& row) const;
   // Posts FitUnsizedColumns once, for the first fill.
   void FitAfterFirstFill();
   int FittedWidth(int column) const;
 
+  // Whether `order` names every column exactly once.
+  bool IsColumnOrder(const std::vector<int>& order) const;
+
   std::vector<ListColumn> columns_;
-  std::vector<std::unique_ptr<Row>> rows_;
+  std::vector<int> columnOrder_;
+  std::vector<std::unique_ptr<Row>> rows_;    // shown, in order
+  std::vector<std::unique_ptr<Row>> hidden_;  // kept out of sight, in no order
+  std::uint64_t arrivals_ = 0;
+  std::string filter_;
+  bool outlined_ = false;
+  bool arrangeAsked_ = false;
   std::map<std::string, Row*, common::LessIgnoringCase> byKey_;
   Row* selected_ = nullptr;
   bool sorted_ = false;

@@ -21,6 +21,7 @@
 #include "extras/extras_menu.h"
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
+#include "listutil/column_chooser.h"
 #include "listutil/icon_cache.h"
 #include "listutil/list_tools.h"
 #include "listutil/special_folders_page.h"
@@ -212,6 +213,8 @@ class Form5 : public ui::Form {
   ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
   // The list context menu's entries.
   tasks::TaskManagerMenu TaskMenu{HiddenMenuTaskManager};
+  // The columns of a list, offered by a right click on its headers.
+  listutil::ColumnChooser ColumnMenu{*this};
   // Export, web search and file properties for every list page.
   listutil::ListTools ListTools;
 

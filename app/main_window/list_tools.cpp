@@ -14,6 +14,12 @@
 namespace app {
 
 using listutil::SearchCategory;
+
+namespace {
+// What an export of a filtered list says after its title.
+constexpr std::string_view kFilteredByKey = "list_filtered";
+}  // namespace
+
 using listutil::SearchEngine;
 
 void Form5::WireListTools() {
@@ -41,7 +47,11 @@ void Form5::WireListTools() {
 }
 
 void Form5::WireListPage(listutil::ListPage& page) {
-  for (ui::ListView* list : page.SortedLists()) listutil::SortOnColumnClick(*list);
+  for (ui::ListView* list : page.SortedLists()) {
+    listutil::SortOnColumnClick(*list);
+    ColumnMenu.Serve(*list);
+  }
+  if (ui::ListView* shown = page.ListNow().list) ColumnMenu.Serve(*shown);
   page.WireListMenu(TaskMenu);
   page.OnListMenu = [this, &page] { OpenListMenu(page); };
 
@@ -75,7 +85,9 @@ void Form5::OpenListMenu(listutil::ListPage& page) {
 
 void Form5::ExportListOf(listutil::ListPage& page) {
   const listutil::CurrentList current = page.ListNow();
-  if (current.list && !current.exportTitle.empty()) ListTools.ExportList(*current.list, current.exportTitle);
+  if (!current.list || current.exportTitle.empty()) return;
+  const std::string filteredBy = i18n::TextOr(languageTexts_, kFilteredByKey, "filtered by");
+  ListTools.ExportList(*current.list, listutil::ExportTitle(current.exportTitle, *current.list, filteredBy));
 }
 
 void Form5::OpenSearchMenu(listutil::ListPage& page) {

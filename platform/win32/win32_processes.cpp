@@ -74,6 +74,17 @@ static_assert(offsetof(ProcessRecord, pagefileUsage) == ByWidth(0xB8, 0x7C));
 static_assert(offsetof(ProcessRecord, peakPagefileUsage) == ByWidth(0xC0, 0x80));
 static_assert(sizeof(ProcessRecord) == ByWidth(0xD0, 0x88));
 
+// What follows the record in the same entry: the process's transfer counts.
+struct ProcessIoRecord {
+  ULONGLONG readOperationCount;
+  ULONGLONG writeOperationCount;
+  ULONGLONG otherOperationCount;
+  ULONGLONG readTransferCount;
+  ULONGLONG writeTransferCount;
+  ULONGLONG otherTransferCount;
+};
+static_assert(sizeof(ProcessIoRecord) == 0x30);
+
 ProcessId IdOf(HANDLE id) { return static_cast<ProcessId>(reinterpret_cast<std::uintptr_t>(id)); }
 
 std::uint64_t Units(const LARGE_INTEGER& time) { return static_cast<std::uint64_t>(time.QuadPart); }
@@ -143,6 +154,14 @@ std::optional<std::vector<ProcessEntry>> Win32Processes::Snapshot() {
     ProcessRecord record{};
     std::memcpy(&record, answer->data() + offset, sizeof record);
     entries.push_back(EntryOf(record, *answer));
+    // The counts lie within the entry, before its thread records.
+    const std::size_t ioAt = offset + sizeof record;
+    const std::size_t entryEnd = record.nextEntryOffset == 0 ? answer->size() : offset + record.nextEntryOffset;
+    if (ioAt + sizeof(ProcessIoRecord) <= std::min(entryEnd, answer->size())) {
+      ProcessIoRecord io{};
+      std::memcpy(&io, answer->data() + ioAt, sizeof io);
+      entries.back().io = ProcessIo{io.readTransferCount, io.writeTransferCount, io.otherTransferCount};
+    }
     if (record.nextEntryOffset == 0) break;
     offset += record.nextEntryOffset;
   }

@@ -109,13 +109,14 @@ TEST(TargetTexts, AreComposedAsTheTargetsShowThem) {
 
 TEST(TargetTable, ProcessColumnsEndAsTheListShowsThem) {
   for (std::string_view list : {"ListView1", "ListView7"}) {
-    std::vector<std::string> columns(16);
+    std::vector<std::string> columns(19);
     for (const LanguageTarget& row : RowsFor("Form5", list)) {
       ASSERT_EQ(row.property, TargetProperty::ColumnHeader);
       columns.at(static_cast<std::size_t>(row.item - 1)) = row.key.empty() ? std::string(row.fixedText) : row.key;
     }
     EXPECT_THAT(columns, testing::ElementsAre("200", "201", "202", "203", "204", "205", "206", "207", "User", "208",
-                                              "210", "211", "212", "213", "209", "pub_column"))
+                                              "210", "211", "212", "213", "209", "pub_column", "io_read",
+                                              "io_write", "io_total"))
         << list;
   }
 }

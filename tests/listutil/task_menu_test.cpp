@@ -37,7 +37,8 @@ TEST(TaskManagerMenuTest, EachListShowsTheEntriesThatActOnItsRows) {
     bool withFileTools;
   } cases[] = {
       {ListSection::Processes,
-       {"end_process_menu", "show_modules_menu", "separator_after_services", "set_priority_menu"}, true},
+       {"end_process_menu", "end_tree_menu", "show_modules_menu", "separator_after_services", "set_priority_menu"},
+       true},
       // What acts on a connection's owner says so; no priority here.
       {ListSection::Connections, {"end_owner_menu", "owner_modules_menu", "separator_after_services"}, true},
       {ListSection::Startup,

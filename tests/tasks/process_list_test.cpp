@@ -271,3 +271,37 @@ TEST_F(ProcessListTest, IconsAreSharedByFileName) {
 
 }  // namespace
 }  // namespace tasks
+
+namespace tasks {
+namespace {
+
+TEST_F(ProcessListFixture, TransferColumnsAreOffUntilShownAndTellRatesFromTheSameSnapshot) {
+  constexpr std::uint64_t kMiB = 1 << 20;
+  machine.processes.Add(300, "copier.exe").entry.io = platform::ProcessIo{kMiB, 0, 0};
+  list.BuildProcessList();
+  for (const int column : {kIoReadColumn, kIoWriteColumn, kIoTotalColumn})
+    EXPECT_FALSE(form.ListView1.ColumnShown(column)) << column;
+  EXPECT_EQ(Cell(300, kIoTotalColumn), "1,024");
+
+  // Hidden, the columns are not rewritten; the counts are still followed.
+  machine.processes.Find(300)->entry.io = platform::ProcessIo{2 * kMiB, 0, 0};
+  RefreshAfter(1);
+  EXPECT_EQ(Cell(300, kIoTotalColumn), "1,024");
+
+  form.ListView1.SetColumnShown(kIoReadColumn, true);
+  machine.processes.Find(300)->entry.io = platform::ProcessIo{3 * kMiB, 4 * kMiB, 0};
+  const int snapshots = machine.processes.snapshots;
+  RefreshAfter(2);
+  EXPECT_EQ(Cell(300, kIoReadColumn), "512");
+  EXPECT_EQ(Cell(300, kIoWriteColumn), "2,048");
+  EXPECT_EQ(Cell(300, kIoTotalColumn), "7,168");
+  EXPECT_EQ(machine.processes.snapshots, snapshots + 1) << "from the refresh's one snapshot";
+
+  RefreshAfter(1);
+  EXPECT_EQ(Cell(300, kIoReadColumn), "0") << "nothing moved since";
+  EXPECT_EQ(Cell(300, kIoWriteColumn), "0");
+  EXPECT_EQ(Cell(300, kIoTotalColumn), "7,168");
+}
+
+}  // namespace
+}  // namespace tasks

@@ -125,3 +125,27 @@ TEST(ProcessRowTest, OnlyDigitsWithinThirtyTwoBitsAreAProcessId) {
 
 }  // namespace
 }  // namespace tasks
+
+namespace {
+
+TEST(ProcessRowTest, TransferRatesPerSecondInKilobytes) {
+  constexpr std::uint64_t kSecond = 10'000'000;
+  const struct {
+    std::uint64_t before, now, elapsed;
+    std::int64_t expected;
+  } cases[] = {
+      {0, 10240, kSecond, 10},
+      {4096, 14336, 2 * kSecond, 5},
+      {0, 1536, kSecond, 2},   // 1.5 rounds to the even 2
+      {0, 2560, kSecond, 2},   // 2.5 as well
+      {0, 512, kSecond / 2, 1},
+      {5000, 5000, kSecond, 0},
+      {0, 10240, 0, 0},        // no time between the readings
+      {10240, 0, kSecond, 0},  // a count that went back (another process)
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(tasks::KilobytesPerSecond(c.before, c.now, c.elapsed), c.expected) << c.before << " " << c.now;
+  EXPECT_EQ(tasks::TotalIo(platform::ProcessIo{1, 2, 4}), 7u);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "common/utf.h"
 #include "platform/win32/win32_file_icons.h"
@@ -119,6 +120,41 @@ TEST(Win32ProcessesTest, SnapshotCountsEachProcessesOwnTimeAndMemory) {
   std::set<std::uint64_t> cpuFigures;
   for (const ProcessEntry& entry : *snapshot) cpuFigures.insert(CpuUnits(entry.times));
   EXPECT_GT(cpuFigures.size(), 1u) << "not one constant for every process";
+}
+
+TEST(Win32ProcessesTest, SnapshotCarriesEachProcessesTransferCounts) {
+  // Transfers of our own: a file written and read back.
+  wchar_t folder[MAX_PATH] = {}, path[MAX_PATH] = {};
+  ASSERT_NE(::GetTempPathW(MAX_PATH, folder), 0u);
+  ASSERT_NE(::GetTempFileNameW(folder, L"qio", 0, path), 0u);
+  std::vector<char> block(256 * 1024, 'x');
+  for (const DWORD access : {DWORD{GENERIC_WRITE}, DWORD{GENERIC_READ}}) {
+    const HANDLE file = ::CreateFileW(path, access, 0, nullptr, OPEN_EXISTING, FILE_FLAG_WRITE_THROUGH, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD moved = 0;
+    if (access == GENERIC_WRITE) {
+      ::WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &moved, nullptr);
+    } else {
+      ::ReadFile(file, block.data(), static_cast<DWORD>(block.size()), &moved, nullptr);
+    }
+    ::CloseHandle(file);
+  }
+  ::DeleteFileW(path);
+  IO_COUNTERS before{}, after{};
+  ASSERT_TRUE(::GetProcessIoCounters(::GetCurrentProcess(), &before));
+  Win32Processes processes;
+  const auto snapshot = processes.Snapshot();
+  ASSERT_TRUE(::GetProcessIoCounters(::GetCurrentProcess(), &after));
+  ASSERT_TRUE(snapshot);
+  const ProcessEntry* self = FindEntry(*snapshot, ::GetCurrentProcessId());
+  ASSERT_NE(self, nullptr);
+  if (after.ReadTransferCount == 0 && after.WriteTransferCount == 0 && self->io.readBytes == 0 &&
+      self->io.writeBytes == 0)
+    GTEST_SKIP() << "this Wine counts no transfers per process";
+  EXPECT_GE(self->io.readBytes, before.ReadTransferCount);
+  EXPECT_LE(self->io.readBytes, after.ReadTransferCount);
+  EXPECT_GE(self->io.writeBytes, before.WriteTransferCount);
+  EXPECT_LE(self->io.writeBytes, after.WriteTransferCount);
 }
 
 TEST(Win32ProcessesTest, TerminateChecksWhoTheProcessIs) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
+#include <string>
 #include <thread>
 
 #include "common/utf.h"
@@ -134,6 +136,48 @@ TEST_F(ProcessPageWineTest, TheTestProgramsOwnUnsignedFileReadsUnsigned) {
   }
   ASSERT_FALSE(form.page.Processes().CheckingPublishers()) << "the checks answered within 30 seconds";
   EXPECT_EQ(form.page.ListView1.Text(RowOf(::GetCurrentProcessId()), tasks::kPublisherColumn), "(Unsigned)");
+}
+
+TEST_F(ProcessPageWineTest, TheFilterLeavesOnlyTheRowsThatHoldItsText) {
+  form.page.Timer4_Timer();
+  ui::ListView& list = form.page.ListView1;
+  const int all = list.RowCount();
+  form.page.Filter.ListFilter.SetText("winedevice");
+  if (list.TotalRowCount() > 0 && list.RowCount() == 0)
+    GTEST_SKIP() << "no winedevice process runs in this prefix";
+  EXPECT_GT(list.RowCount(), 0);
+  EXPECT_LT(list.RowCount(), all);
+  for (int row = 0; row < list.RowCount(); ++row) {
+    std::string name = list.Text(row);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_NE(name.find("winedevice"), std::string::npos) << name;
+  }
+  EXPECT_EQ(form.page.Filter.LabelListCount.Caption(),
+            std::to_string(list.RowCount()) + " of " + std::to_string(list.TotalRowCount()));
+  form.page.Timer4_Timer();
+  EXPECT_EQ(list.RowCount() > 0 && list.RowCount() < list.TotalRowCount(), true) << "the refresh keeps to the filter";
+  form.page.Filter.ListFilter.SetText("");
+  EXPECT_EQ(list.RowCount(), list.TotalRowCount());
+}
+
+TEST_F(ProcessPageWineTest, TheTreeShowsOurChildUnderUs) {
+  quillon_test::ChildProcess child(L"notepad.exe");
+  ASSERT_TRUE(child.Started());
+  form.page.Timer4_Timer();
+  form.page.CheckTree.SetValue(1);
+  ui::ListView& list = form.page.ListView1;
+  ASSERT_TRUE(list.Outlined());
+  const int childRow = RowOf(child.Pid());
+  const int ownRow = RowOf(::GetCurrentProcessId());
+  ASSERT_GE(childRow, 0);
+  ASSERT_GE(ownRow, 0);
+  const int depth = list.Marks(childRow).depth;
+  EXPECT_EQ(depth, list.Marks(ownRow).depth + 1);
+  EXPECT_GT(childRow, ownRow);
+  for (int row = ownRow + 1; row < childRow; ++row)
+    EXPECT_GE(list.Marks(row).depth, depth) << "only our other descendants stand between us";
+  form.page.CheckTree.SetValue(0);
+  EXPECT_FALSE(list.Outlined());
 }
 
 }  // namespace

@@ -123,6 +123,21 @@ TEST_F(Win32Keyboard, EnterReachesTheFocusedBoxAsKeyPressThirteen) {
   EXPECT_EQ(form.Text1.Text(), "42");
 }
 
+TEST_F(Win32Keyboard, EscapeReachesABoxThatListensToItsKeysThroughTheDialogNavigation) {
+  std::vector<int> downs;
+  form.Text1.OnKeyDown = [&](int keyCode, int) {
+    downs.push_back(keyCode);
+    if (keyCode == VK_ESCAPE) form.Text1.SetText("");
+  };
+  Press({'4', '2'});
+  ASSERT_TRUE(PumpUntil([&] { return form.Text1.Text() == "42"; }));
+  Press({VK_ESCAPE});
+  ASSERT_TRUE(PumpUntil([&] { return !downs.empty() && downs.back() == VK_ESCAPE; }))
+      << downs.size() << " key downs arrived";
+  EXPECT_EQ(form.Text1.Text(), "");
+  EXPECT_TRUE(form.IsLoaded()) << "the form did not take Escape as its cancel";
+}
+
 TEST_F(Win32Keyboard, TabLeavesTheBoxWithItsLostFocusAndMovesToTheNext) {
   Press({VK_TAB});
   ASSERT_TRUE(PumpUntil([&] { return events.size() == 2; }));

@@ -298,4 +298,44 @@ TEST_F(Win32ListView, SmallIconsComeFromTheKitsImageList) {
   EXPECT_LT(item.iImage, 0) << "a row without an image shows none";
 }
 
+TEST_F(Win32ListView, HiddenColumnsLeaveTheWindowAndClicksStillNameTheModelsColumns) {
+  const HWND header = ListView_GetHeader(window);
+  list.SetColumnShown(2, false);
+  list.SetColumnOrder({3, 1, 2});
+  Pump();
+  ASSERT_EQ(Header_GetItemCount(header), 2);
+  int order[2] = {};
+  ASSERT_TRUE(ListView_GetColumnOrderArray(window, 2, order));
+  EXPECT_EQ(order[0], 1) << "the path column, the window's second, stands first";
+  EXPECT_EQ(order[1], 0);
+  EXPECT_EQ(CellText(5, 2), L"C:\\Programs\\p0005.exe") << "the window's second column draws the model's third";
+
+  int clicked = 0;
+  list.OnColumnClick = [&](int column) { clicked = column; };
+  RECT item{};
+  Header_GetItemRect(header, 1, &item);
+  const LPARAM middle = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  PostMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  PostMessageW(header, WM_LBUTTONUP, 0, middle);
+  Pump();
+  EXPECT_EQ(clicked, 3);
+
+  int menus = 0;
+  list.OnColumnMenu = [&] { ++menus; };
+  PostMessageW(header, WM_RBUTTONDOWN, MK_RBUTTON, middle);
+  PostMessageW(header, WM_RBUTTONUP, 0, middle);
+  Pump();
+  if (menus == 0) GTEST_SKIP() << "this Wine's header sends no NM_RCLICK for a posted right click";
+  EXPECT_EQ(menus, 1);
+}
+
+TEST_F(Win32ListView, AnOutlinedListDrawsItsLinesBeforeTheFirstCell) {
+  list.SetParentKey("@1", "@0");
+  list.SetOutlined(true);
+  Pump();
+  EXPECT_EQ(CellText(0, 1), L"[-] p0000.exe");
+  EXPECT_EQ(CellText(1, 1), L"\u2514\u2500 p0001.exe");
+  EXPECT_EQ(CellText(1, 2), L"1") << "only the first cell carries the lines";
+}
+
 }  // namespace

@@ -56,6 +56,7 @@ ShortcutsPage::ShortcutsPage(ui::Frame& page, const i18n::LanguageTexts& texts, 
     : ListView3{page, "ListView3"},
       Command5{page, "Command5", {0, 1, 2, 3}},
       FilePropertiesBtn{page, "FilePropertiesBtn", {3}},
+      Filter{page, texts},
       texts_(texts),
       platform_(platform),
       icons_(icons) {
@@ -75,6 +76,7 @@ ShortcutsPage::ShortcutsPage(ui::Frame& page, const i18n::LanguageTexts& texts, 
   Command5[3].OnClick = [this] {
     if (!NothingToActOn()) EditShortcut();
   };
+  Filter.Attach({&ListView3});
 }
 
 ShortcutsPage::~ShortcutsPage() = default;
@@ -111,14 +113,15 @@ void ShortcutsPage::SaveShortcuts() {
 
 std::vector<Shortcut> ShortcutsPage::Shortcuts() const {
   std::vector<Shortcut> shortcuts;
-  for (int row = 0; row < ListView3.RowCount(); ++row)
-    shortcuts.push_back({ListView3.Text(row), ListView3.Text(row, kTargetColumn), ListView3.Text(row, kParametersColumn)});
+  for (const std::string& key : ListView3.KeysInOrder())
+    shortcuts.push_back(
+        {ListView3.TextOf(key), ListView3.TextOf(key, kTargetColumn), ListView3.TextOf(key, kParametersColumn)});
   return shortcuts;
 }
 
 std::vector<Form6::ShortcutEntry> ShortcutsPage::TrayEntries() const {
   std::vector<Form6::ShortcutEntry> entries;
-  for (int row = 0; row < ListView3.RowCount(); ++row) entries.push_back({ListView3.Text(row), ListView3.Key(row)});
+  for (const std::string& key : ListView3.KeysInOrder()) entries.push_back({ListView3.TextOf(key), key});
   return entries;
 }
 
@@ -262,7 +265,8 @@ std::string ShortcutsPage::LinkTarget(const std::string& linkPath) {
 
 void ShortcutsPage::ApplyLayout(const pages::PageLayout& layout) {
   const int width = layout.width - 2 * kMargin;
-  ListView3.Move(kMargin, kListTop, width, std::max(0, layout.height - kButtonRowHeight - kMargin - kListTop));
+  const int listTop = Filter.Place(kMargin, kListTop, width);
+  ListView3.Move(kMargin, listTop, width, std::max(0, layout.height - kButtonRowHeight - kMargin - listTop));
   const int buttonTop = layout.height - kRowBottomGap;
   int left = layout.width - kReservedRight - 4 * (kButtonWidth + kButtonGap);
   Command5.ForEach([&](ui::CommandButton& button) {

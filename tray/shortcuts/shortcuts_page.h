@@ -12,6 +12,7 @@
 
 #include "controls/picture_button.h"
 #include "i18n/language_texts.h"
+#include "listutil/filter_box.h"
 #include "listutil/icon_cache.h"
 #include "listutil/list_page.h"
 #include "pages/page.h"
@@ -75,6 +76,7 @@ class ShortcutsPage final : public pages::Page, public listutil::ListPage {
   ui::ListView ListView3;
   ui::ControlArray<ui::CommandButton> Command5;
   ui::ControlArray<controls::PictureButton> FilePropertiesBtn;
+  listutil::FilterBox Filter;
 
  private:
   void AddRow(const Shortcut& shortcut);

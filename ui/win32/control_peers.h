@@ -95,6 +95,7 @@ class TextBoxPeer final : public ControlPeer {
   void ApplyStyle();
   // The dialog navigation asks whether the box wants this Enter key.
   static bool IsEnterKeyDown(LPARAM dialogCodeQuery);
+  static bool IsKeyDown(LPARAM dialogCodeQuery, WPARAM key);
   // Lets the edit window type a key the handler passed (0: rejected).
   void Type(int key, LPARAM lparam);
   // Types the clipboard's text key by key through the key press handler.

@@ -14,6 +14,9 @@
 namespace ui::win32 {
 namespace {
 
+// Posted to itself when the user dropped a dragged column header.
+constexpr UINT kTakeColumnOrder = WM_APP + 0x51;
+
 int ColumnFormat(ui::Alignment alignment) {
   switch (alignment) {
     case ui::Alignment::Right:
@@ -138,8 +141,9 @@ void ListViewPeer::TakeSelection() {
 }
 
 void ListViewPeer::ShowOptions() {
-  constexpr DWORD kOptions = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_DOUBLEBUFFER;
-  const DWORD chosen = LVS_EX_DOUBLEBUFFER | (list_.GridLines() ? LVS_EX_GRIDLINES : 0) |
+  constexpr DWORD kOptions =
+      LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_DOUBLEBUFFER | LVS_EX_HEADERDRAGDROP;
+  const DWORD chosen = LVS_EX_DOUBLEBUFFER | LVS_EX_HEADERDRAGDROP | (list_.GridLines() ? LVS_EX_GRIDLINES : 0) |
                        (list_.FullRowSelect() ? LVS_EX_FULLROWSELECT : 0) |
                        (list_.CheckBoxes() ? LVS_EX_CHECKBOXES : 0);
   updating_ = true;
@@ -151,10 +155,16 @@ void ListViewPeer::ShowOptions() {
 
 void ListViewPeer::ShowColumns() {
   updating_ = true;
-  const HWND header = ListView_GetHeader(Handle());
-  int shown = Header_GetItemCount(header);
-  while (shown > list_.ColumnCount()) ListView_DeleteColumn(Handle(), --shown);
-  for (int column = 1; column <= list_.ColumnCount(); ++column) {
+  // The window holds the shown columns in the model's order, each drawing
+  // its model column's cells, and shows them in the list's column order.
+  shownColumns_.clear();
+  for (int column = 1; column <= list_.ColumnCount(); ++column)
+    if (list_.ColumnShown(column)) shownColumns_.push_back(column);
+  const int wanted = static_cast<int>(shownColumns_.size());
+  int present = Header_GetItemCount(ListView_GetHeader(Handle()));
+  while (present > wanted) ListView_DeleteColumn(Handle(), --present);
+  for (int index = 0; index < wanted; ++index) {
+    const int column = shownColumns_[static_cast<std::size_t>(index)];
     const ui::ListColumn& model = list_.Column(column);
     std::wstring caption = common::Widen(model.caption);
     LVCOLUMNW info{};
@@ -162,15 +172,42 @@ void ListViewPeer::ShowColumns() {
     info.fmt = ColumnFormat(model.alignment);
     info.cx = Scale().Pixels(model.width);
     info.pszText = caption.data();
-    info.iSubItem = column - 1;
-    if (column > shown) {
-      ListView_InsertColumn(Handle(), column - 1, &info);
+    info.iSubItem = index;
+    if (index >= present) {
+      ListView_InsertColumn(Handle(), index, &info);
     } else {
-      ListView_SetColumn(Handle(), column - 1, &info);
+      ListView_SetColumn(Handle(), index, &info);
     }
   }
+  std::vector<int> order;
+  for (const int column : list_.ColumnOrder())
+    if (const int index = IndexOfColumn(column); index >= 0) order.push_back(index);
+  if (!order.empty()) ListView_SetColumnOrderArray(Handle(), static_cast<int>(order.size()), order.data());
   ShowSortArrows();
   updating_ = false;
+}
+
+int ListViewPeer::IndexOfColumn(int column) const {
+  const auto found = std::find(shownColumns_.begin(), shownColumns_.end(), column);
+  return found == shownColumns_.end() ? -1 : static_cast<int>(found - shownColumns_.begin());
+}
+
+int ListViewPeer::ColumnAt(int index) const {
+  return index >= 0 && index < static_cast<int>(shownColumns_.size()) ? shownColumns_[static_cast<std::size_t>(index)]
+                                                                      : 0;
+}
+
+void ListViewPeer::TakeColumnOrder() {
+  std::vector<int> indexes(shownColumns_.size());
+  if (indexes.empty() ||
+      !ListView_GetColumnOrderArray(Handle(), static_cast<int>(indexes.size()), indexes.data()))
+    return;
+  // The hidden columns keep their places among the others.
+  std::vector<int> order = list_.ColumnOrder();
+  auto next = indexes.begin();
+  for (int& column : order)
+    if (list_.ColumnShown(column) && next != indexes.end()) column = ColumnAt(*next++);
+  list_.ReportColumnOrder(std::move(order));
 }
 
 void ListViewPeer::ShowSortArrows() {
@@ -181,7 +218,7 @@ void ListViewPeer::ShowSortArrows() {
     item.mask = HDI_FORMAT;
     if (!Header_GetItem(header, index, &item)) continue;
     item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
-    if (list_.Sorted() && index == list_.SortKey() - 1) {
+    if (list_.Sorted() && index == IndexOfColumn(list_.SortKey())) {
       item.fmt |= list_.SortOrder() == ui::SortOrder::Ascending ? HDF_SORTUP : HDF_SORTDOWN;
     }
     Header_SetItem(header, index, &item);
@@ -228,7 +265,11 @@ void ListViewPeer::AnswerDisplayInfo(LVITEMW& item) {
   const int row = item.iItem;
   if (row < 0 || row >= list_.RowCount()) return;
   if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
-    const std::wstring text = common::Widen(list_.Text(row, item.iSubItem + 1));
+    // The window asks by its own column index.
+    const int column = ColumnAt(item.iSubItem);
+    std::string shown = list_.Text(row, column);
+    if (column == 1 && list_.Outlined()) shown = ui::OutlineText(list_.Marks(row)) + shown;
+    const std::wstring text = common::Widen(shown);
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
     text.copy(item.pszText, length);
     item.pszText[length] = L'\0';
@@ -271,7 +312,7 @@ bool ListViewPeer::OnNotify(const NMHDR& header, LRESULT& result) {
       return true;
     }
     case LVN_COLUMNCLICK:
-      list_.RaiseColumnClick(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem + 1);
+      list_.RaiseColumnClick(ColumnAt(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem));
       return true;
     case NM_CLICK: {
       // A click on the row that is already selected changes no state, yet
@@ -317,7 +358,15 @@ bool ListViewPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
       return false;  // reported by NM_RCLICK
     case WM_NOTIFY: {
       const auto& header = *reinterpret_cast<const NMHDR*>(lparam);
-      if (header.hwndFrom == ListView_GetHeader(Handle())) OnHeaderNotify(reinterpret_cast<const NMHEADERW&>(header));
+      if (header.hwndFrom != ListView_GetHeader(Handle())) return false;
+      if (header.code == NM_RCLICK) {
+        list_.RaiseColumnMenu();
+        result = TRUE;
+        return true;
+      }
+      // The header applies a dragged column's new place after telling it.
+      if (header.code == HDN_ENDDRAG) PostMessageW(Handle(), kTakeColumnOrder, 0, 0);
+      OnHeaderNotify(reinterpret_cast<const NMHEADERW&>(header));
       return false;
     }
     case WM_GETDLGCODE: {
@@ -328,6 +377,10 @@ bool ListViewPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
       if (pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN) result |= DLGC_WANTMESSAGE;
       return true;
     }
+    case kTakeColumnOrder:
+      TakeColumnOrder();
+      result = 0;
+      return true;
     case WM_DESTROY:
       // Destroyed with its parent: the window must not destroy our image list.
       ListView_SetImageList(Handle(), nullptr, LVSIL_SMALL);
@@ -341,7 +394,7 @@ void ListViewPeer::OnHeaderNotify(const NMHEADERW& notice) {
   if (updating_) return;
   if (notice.hdr.code != HDN_ITEMCHANGEDW && notice.hdr.code != HDN_ITEMCHANGEDA) return;
   if (!notice.pitem || !(notice.pitem->mask & HDI_WIDTH)) return;
-  list_.ReportColumnWidth(notice.iItem + 1, Twips(notice.pitem->cxy));
+  list_.ReportColumnWidth(ColumnAt(notice.iItem), Twips(notice.pitem->cxy));
 }
 
 bool ListViewPeer::ToggledCheckBox(LPARAM point) {

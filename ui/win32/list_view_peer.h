@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <vector>
+
 #include "platform/win32/handles.h"
 #include "ui/list_view.h"
 #include "ui/win32/control_peer.h"
@@ -46,11 +48,19 @@ class ListViewPeer final : public ControlPeer, public ui::ListViewPeer {
   void ShowOptions();
   void ShowColumns();
   void ShowSortArrows();
+  // The window's column index of a model column (-1 when not shown), and
+  // the model column at a window index (0 for none).
+  int IndexOfColumn(int column) const;
+  int ColumnAt(int index) const;
+  // The user dropped a column at another place: the model learns the order.
+  void TakeColumnOrder();
   void ShowColors();
   void ShowImages();
   void CopyNewImages();
 
   ui::ListView& list_;
+  // The model columns the window holds, by window index.
+  std::vector<int> shownColumns_;
   UniqueImageList images_;
   const ui::ImageList* imagesFrom_ = nullptr;
   int imagesCopied_ = 0;

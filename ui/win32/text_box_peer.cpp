@@ -84,6 +84,10 @@ bool TextBoxPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT&
       // default button for it; the dialog navigation would turn it into a
       // command that nobody hears.
       if (IsEnterKeyDown(lparam) && !box_.OwnerForm().DefaultButton()) result |= DLGC_WANTMESSAGE;
+      // Escape likewise, for a box that listens to its keys (a filter box
+      // empties itself), unless the form has a cancel button for it.
+      if (IsKeyDown(lparam, VK_ESCAPE) && box_.OnKeyDown && !box_.OwnerForm().CancelButton())
+        result |= DLGC_WANTMESSAGE;
       return true;
     case WM_CHAR:
       if (wparam == kCtrlV) {
@@ -95,6 +99,7 @@ bool TextBoxPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT&
       result = 0;
       return true;
     case WM_KEYDOWN:
+      box_.RaiseKeyDown(static_cast<int>(wparam), KeyShift());
       if (wparam != VK_INSERT || GetKeyState(VK_SHIFT) >= 0) break;
       Paste();  // Shift+Insert
       result = 0;
@@ -120,9 +125,11 @@ bool TextBoxPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT&
   return ControlPeer::OnMessage(message, wparam, lparam, result);
 }
 
-bool TextBoxPeer::IsEnterKeyDown(LPARAM lparam) {
+bool TextBoxPeer::IsEnterKeyDown(LPARAM lparam) { return IsKeyDown(lparam, VK_RETURN); }
+
+bool TextBoxPeer::IsKeyDown(LPARAM lparam, WPARAM key) {
   const auto* pending = reinterpret_cast<const MSG*>(lparam);
-  return pending && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN;
+  return pending && pending->message == WM_KEYDOWN && pending->wParam == key;
 }
 
 void TextBoxPeer::Type(int key, LPARAM lparam) {
