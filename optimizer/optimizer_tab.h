@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "optimizer/rules.h"
 #include "optimizer/trim_run.h"
@@ -34,6 +35,8 @@ class OptimizerTab {
   // always holds the last value that was accepted.
   OptimizerValues Values() const;
   bool PeriodicOn() const { return Check3.Value() == 1; }
+  // The amount to free now as typed, which may be anything.
+  const std::string& FreeUpAmountText() const { return Text2[4].Text(); }
   // The boxes show their spins' values again.
   void ShowStoredValues();
   // Greys or enables the group below the master switch.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "settings/settings.h"
+#include "skins/kept_colours.h"
 
 // The sampler's figures, which a page only receives.
 namespace monitor {
@@ -29,11 +30,18 @@ class Page {
   virtual void Hidden() {}
   // Places the page's controls for the page area's size.
   virtual void ApplyLayout(const PageLayout& layout) = 0;
-  // The stored preferences into the page's controls at start, and back at exit.
+  // The stored preferences into the page's controls at start, and back: at
+  // exit, and whenever the user changes one of them.
   virtual void LoadSettings(const settings::Settings&) {}
   virtual void SaveSettings(settings::Settings&) const {}
+  // Runs `step` after each control that holds a stored choice has done its
+  // own work, so that a change reaches the store at once.
+  virtual void AfterEachChoice(const std::function<void()>&) {}
   // A sampling tick's figures, while the window shows figures.
   virtual void ShowSample(const monitor::Sample&) {}
+  // The colours a new skin keeps for the pages' own drawing (graph grids and
+  // lines); a page that draws nothing of its own ignores them.
+  virtual void TakeSkinColours(const skins::KeptColours&) {}
 
   // Raised when the page asks to be shown afresh, as its button shows it
   // (F5 on a list that is built when the page is shown).

@@ -7,21 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "skins/kept_colours.h"
 #include "skins/skin_file.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace skins {
-
-// The colours a skin gives that the window keeps for its own drawing (the
-// graph grid, the network lines, the monitor window).
-struct KeptColours {
-  ui::Color buttonText = 0;
-  ui::Color grid = 32768;
-  ui::Color upload = 12648447;
-  ui::Color download = 255;
-};
 
 // The mark of a background that is not on any page yet.
 inline constexpr int kNoBackgroundPage = -10;

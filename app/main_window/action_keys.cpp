@@ -1,16 +1,13 @@
 // Action keys: Ctrl+Alt with a chosen letter restores the window or frees
 // memory, Ctrl+Alt+1 to 4 start the quick runs, from any program. A
 // low-level keyboard hook watches the desktop while the option is on.
-#include <initializer_list>
-#include <string>
-
 #include "app/main_window/form5.h"
 #include "ui/app.h"
 
 namespace app {
 
 void Form5::SwitchActionKeys() {
-  if (Options.Check4[4].Value() == 1) {
+  if (Options.ActionKeysOn()) {
     // Events arrive as messages of this thread; the hook itself never waits
     // for them. Should the system drop the hook, its key hints go with it.
     actionKeysActive_ = platform_.keyboard.Watch([this](const platform::KeyEvent& event) { ActionKeyEvent(event); },
@@ -19,33 +16,26 @@ void Form5::SwitchActionKeys() {
                                                    RefreshOptimizerCaptions();
                                                  });
     RefreshOptimizerCaptions();
-    EnableActionKeyControls(true);
+    Options.EnableActionKeyControls(true);
   } else if (actionKeysActive_) {
     platform_.keyboard.Unhook();
     actionKeysActive_ = false;
     RefreshOptimizerCaptions();
-    EnableActionKeyControls(false);
-  }
-}
-
-void Form5::EnableActionKeyControls(bool enabled) {
-  for (ui::Control* control : std::initializer_list<ui::Control*>{&Options.Text5, &Options.Text9, &Options.Label250, &Options.Label9, &Options.Label350[0],
-                                                                  &Options.Label350[1]}) {
-    control->SetEnabled(enabled);
+    Options.EnableActionKeyControls(false);
   }
 }
 
 // A box holds nothing but its letter: the typed character is always dropped,
 // and a letter becomes the key unless the other box has it.
-void Form5::ActionLetterTyped(ui::TextBox& box, int& keyAscii) {
+void Form5::ActionLetterTyped(OptionsPage::ActionLetter which, int& keyAscii) {
   const int code = keyAscii > 96 ? keyAscii - 32 : keyAscii;
   keyAscii = 0;
-  const bool restore = &box == &Options.Text5;
+  const bool restore = which == OptionsPage::ActionLetter::Restore;
   int& key = restore ? settings_.keyHookForRestore : settings_.keyHookForDefrag;
   const int other = restore ? settings_.keyHookForDefrag : settings_.keyHookForRestore;
   if (code < 'A' || code > 'Z' || code == other) return;
   key = code;
-  box.SetText(std::string(1, static_cast<char>(code)));
+  Options.SetLetter(which, static_cast<char>(code));
   RefreshOptimizerCaptions();
 }
 

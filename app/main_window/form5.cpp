@@ -45,18 +45,14 @@ Form5::Form5(platform::Platform& platform)
     Drives.Timer2_Timer();
     if (state_.ExitRequested) Unload();
   };
-  for (int index : {0, 1, 2}) Options.Check1[index].OnClick = [this, index] { Check1_Click(index); };
+  Options.OnTrayChoiceClick = [this](OptionsPage::TrayChoice choice) { Check1_Click(choice); };
   for (int index : {0, 1, 2, 3}) Options.Label28[index].OnClick = [this, index] { Label28_Click(index); };
   Options.Combo1.OnClick = [this] { Combo1_Click(); };
   Options.Combo3.OnClick = [this] { Combo3_Click(); };
   Options.Combo4.OnClick = [this] { Combo4_Click(); };
-  Options.Check4[4].OnClick = [this] { SwitchActionKeys(); };
-  Options.Check4[3].OnClick = [this] {
-    Options.EnableSoundFile(optimizationEnabled_ && Options.Check4[3].Value() == 1);
-  };
-  for (ui::TextBox* letter : {&Options.Text5, &Options.Text9}) {
-    letter->OnKeyPress = [this, letter](int& keyAscii) { ActionLetterTyped(*letter, keyAscii); };
-  }
+  Options.OnActionKeysClick = [this] { SwitchActionKeys(); };
+  Options.OnPlaySoundClick = [this] { Options.EnableSoundFile(optimizationEnabled_ && Options.PlaySound()); };
+  Options.OnLetterTyped = [this](OptionsPage::ActionLetter which, int& keyAscii) { ActionLetterTyped(which, keyAscii); };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
   about_menu.OnClick = [this] { about_menu_Click(); };
@@ -220,7 +216,10 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     Hide();
     return;
   }
-  for (ui::Timer* timer : {&Timer1, &Timer2, &Timer5, &Timer4}) timer->SetEnabled(false);
+  for (ui::Timer* timer : {&Timer1, &Timer5}) timer->SetEnabled(false);
+  // The page shown stops what it runs, its timers among it, as when another
+  // page takes its place.
+  if (const PageRow* shown = RowOf(shownSection_); shown && shown->page) shown->page->Hidden();
   StopStoringOptions();
   // No action key may start anything while the settings are written.
   actionKeys_.Close();

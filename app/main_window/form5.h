@@ -238,6 +238,8 @@ class Form5 : public ui::Form {
   // The table of pages (pages.cpp) and its rows.
   void DescribePages();
   const PageRow* RowOf(int section) const;
+  // Each page of the table once, in the table's order.
+  void ForEachPage(const std::function<void(pages::Page&)>& action) const;
   // Shows the frame of a section's page and hides the others; the page shown
   // before hears that it is hidden.
   void ShowOnlyPageOf(int section);
@@ -269,7 +271,7 @@ class Form5 : public ui::Form {
   listutil::ToolPictures toolPictures_ = listutil::DrawToolPictures();
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
-  void Check1_Click(int index);
+  void Check1_Click(OptionsPage::TrayChoice choice);
   // The tray menu (on the tray form): loading it, opening it, its captions.
   void LoadTrayForm();
   void OpenTrayMenu();
@@ -282,8 +284,7 @@ class Form5 : public ui::Form {
   void BringToFront();
   // Action keys.
   void SwitchActionKeys();
-  void EnableActionKeyControls(bool enabled);
-  void ActionLetterTyped(ui::TextBox& box, int& keyAscii);
+  void ActionLetterTyped(OptionsPage::ActionLetter which, int& keyAscii);
   void ActionKeyEvent(const platform::KeyEvent& event);
   void Label28_Click(int index);
   void ShowMainTrayIcon();

@@ -33,9 +33,9 @@ std::int64_t Form5::OptimizerHost::FreeMemoryKB() { return form_.Memory().freePh
 
 void Form5::OptimizerHost::SetSampling(bool on) { form_.Timer1.SetEnabled(on); }
 
-bool Form5::OptimizerHost::ProgressWanted() { return form_.Options.Check4[2].Value() == 1; }
+bool Form5::OptimizerHost::ProgressWanted() { return form_.Options.ShowProgress(); }
 
-bool Form5::OptimizerHost::SoundWanted() { return form_.Options.Check4[3].Value() == 1; }
+bool Form5::OptimizerHost::SoundWanted() { return form_.Options.PlaySound(); }
 
 void Form5::OptimizerHost::ShowProgress(std::int64_t blockCount) {
   if (!form_.form2_) form_.form2_ = std::make_unique<optimizer::Form2>();
@@ -53,7 +53,7 @@ void Form5::OptimizerHost::HideProgress() {
 
 // A sound file that cannot be played leaves the run silent.
 void Form5::OptimizerHost::PlaySound() {
-  common::Traced(form_.platform_.os.PlaySoundSync(form_.Options.Text6.Text()), "playing the run's sound");
+  common::Traced(form_.platform_.os.PlaySoundSync(form_.Options.SoundFile()), "playing the run's sound");
 }
 
 void Form5::OptimizerHost::DoEvents() { ui::DoEvents(); }
@@ -115,7 +115,7 @@ void Form5::ToggleOptimization() {
   tab.Check2.SetValue(optimizationEnabled_ ? 1 : 0);
   tab.SetGroupEnabled(optimizationEnabled_);
   // The run's sound belongs to the switch too.
-  Options.EnableSoundFile(optimizationEnabled_ && Options.Check4[3].Value() == 1);
+  Options.EnableSoundFile(optimizationEnabled_ && Options.PlaySound());
   if (form6_) {
     form6_->disable_menu.SetCaption(switchEntryCaption_);
   }

@@ -37,7 +37,7 @@ void Form5::LockStateChanged(bool locked) {
     platform_.keyboard.Unhook();
     actionKeysActive_ = false;
     RefreshOptimizerCaptions();
-  } else if (Options.Check4[4].Value() == 1) {
+  } else if (Options.ActionKeysOn()) {
     SwitchActionKeys();
   }
 }

@@ -1,7 +1,10 @@
 // The section column: each button shows its page in the page area. The
 // shell walks the table of pages (pages.cpp); what a page does when it is
 // shown or hidden, its timers among it, is the page's own.
+#include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/main_window/form5.h"
 #include "ui/app.h"
@@ -24,6 +27,16 @@ const PageRow* Form5::RowOf(int section) const {
   for (const PageRow& row : pages_)
     if (row.section == section) return &row;
   return nullptr;
+}
+
+void Form5::ForEachPage(const std::function<void(pages::Page&)>& action) const {
+  // The views of one page are rows of their own; the page is visited once.
+  std::vector<pages::Page*> visited;
+  for (const PageRow& row : pages_) {
+    if (!row.page || std::find(visited.begin(), visited.end(), row.page) != visited.end()) continue;
+    visited.push_back(row.page);
+    action(*row.page);
+  }
 }
 
 listutil::ListPage* Form5::ShownListPage() const {

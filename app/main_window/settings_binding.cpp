@@ -1,7 +1,6 @@
 // The main window's preferences: the stored model into the controls at start,
 // and the controls back into the store at exit.
 #include <array>
-#include <cctype>
 
 #include "app/main_window/form5.h"
 #include "app/main_window/logon_task.h"
@@ -10,14 +9,6 @@
 
 namespace app {
 namespace {
-
-std::string LetterOf(int code) { return code >= 'A' && code <= 'Z' ? std::string(1, static_cast<char>(code)) : ""; }
-
-int CodeOf(const std::string& letter, int previous) {
-  if (letter.size() != 1) return previous;
-  const int code = std::toupper(static_cast<unsigned char>(letter[0]));
-  return code >= 'A' && code <= 'Z' ? code : previous;
-}
 
 // The lists whose column widths are kept between runs.
 std::array<ui::ListView*, 4> KeptColumnLists(Form5& form) {
@@ -61,33 +52,23 @@ void Form5::LoadSettings() {
   // 2.
   ShowMainTrayIcon();
   // 3. Switching a box on adds its icon.
-  Options.Check1[0].SetValue(settings_.showCpuIcon ? 1 : 0);
-  Options.Check1[1].SetValue(settings_.showRamIcon ? 1 : 0);
+  Options.SetTrayChoice(OptionsPage::TrayChoice::CpuIcon, settings_.showCpuIcon);
+  Options.SetTrayChoice(OptionsPage::TrayChoice::RamIcon, settings_.showRamIcon);
   // The monitor window open at the last exit opens again.
   if (settings_.showMonitor && monitor_ && !monitor_->IsOpen()) monitor_->show_monitor_menu_Click();
-  // 6, 7. Graph style and update period; the combos' handlers do the rest.
-  if (Options.Combo4.ListCount() == 2) Options.Combo4.SetListIndex(settings_.graphStyleBars ? 0 : 1);
-  Performance.SetGraphStyleBars(settings_.graphStyleBars);
-  Network.SetGraphStyleBars(settings_.graphStyleBars);
+  // 6, 7. Graph style and update period; the combo's handler does the rest.
+  Performance.LoadSettings(settings_);
   SetUpdatePeriod(settings_.secondsForUpdate);
-  // 13. The chosen interface; the list is filled after the settings.
-  Network.SetChosen(monitor::ChosenAdapter{settings_.curIndexAdapter, settings_.curAdapterIdentity});
-  // 8, 9.
-  Options.Text5.SetText(LetterOf(settings_.keyHookForRestore));
-  Options.Text9.SetText(LetterOf(settings_.keyHookForDefrag));
-  Options.Text6.SetText(settings_.soundFile);
-  const bool checks[] = {settings_.startOnWindowsStartUp, settings_.startMinimized, settings_.showPopUp,
-                         settings_.playSound, settings_.actionKeys};
-  for (int i = 0; i < 5; ++i) Options.Check4[i].SetValue(checks[i] ? 1 : 0);
+  // 13. The graph style and the chosen interface; the list is filled after
+  // the settings.
+  Network.LoadSettings(settings_);
+  // 8, 9. Switched on, the action keys' box installs the hook.
+  Options.LoadSettings(settings_);
   Options.OfferStartWithWindows(platform_.settings.RegistersOnMachine());
-  // Switched on, the box's click installed the hook; off, nothing ran.
-  if (!settings_.actionKeys) EnableActionKeyControls(false);
-  Options.EnableSoundFile(settings_.playSound);
   // 10.
   Move(static_cast<int>(settings_.left), static_cast<int>(settings_.top), Width(), Height());
   // 11, 14.
-  Options.Check1[2].SetValue(settings_.showGraphicalIcons ? 1 : 0);
-  Options.Check1[3].SetValue(settings_.checkForUpdates ? 1 : 0);
+  Options.SetTrayChoice(OptionsPage::TrayChoice::GraphicalIcons, settings_.showGraphicalIcons);
   updateCheck_.SetWebSite(settings::UpdateSite(platform_.settings));
   if (settings_.checkForUpdates) updateCheck_.CheckAtStart();
   // The window comes back in the layout it had. Started in the tray, a
@@ -107,56 +88,21 @@ void Form5::LoadSettings() {
 
 void Form5::LoadOptimizerSettings() {
   storage_->LoadOptimizerSettings(settings_);
-  Options.OptimizerTab.SetValues(
-      optimizer::OptimizerValues{
-          .thresholdMB = settings_.limitFreeMemory,
-          .amountMB = settings_.freeUpMemory,
-          .cpuCondition = settings_.defragIfCpuLess,
-          .cpuLimit = settings_.cpuLessValue,
-          .periodicAmountMB = settings_.freeUpEveryMinutes,
-          .intervalMinutes = settings_.everyMinutes,
-      },
-      settings_.enableEveryMinutes);
-  Options.OptimizerTab.SetRulesAction(static_cast<optimizer::RuleAction>(settings_.trimForRules));
-  // Checking the switch's box runs the switch, which also greys the values
-  // of a box above that stayed unchecked and so raised no click.
-  Options.OptimizerTab.Check2.SetValue(1);
+  Options.LoadOptimizerSettings(settings_);
   // Off only now, so that the periodic timer started above stops again.
   if (!settings_.enableRam) ToggleOptimization();
 }
 
 void Form5::CollectOptions(settings::Settings& into) {
   into.skinName = skinList_.SkinName();
-  into.language = Options.Combo1.Text();
-  into.showCpuIcon = Options.Check1[0].Value() == 1;
-  into.showRamIcon = Options.Check1[1].Value() == 1;
-  into.showGraphicalIcons = Options.Check1[2].Value() == 1;
-  into.checkForUpdates = Options.Check1[3].Value() == 1;
+  ForEachPage([&into](const pages::Page& page) { page.SaveSettings(into); });
   into.cpuIconBack = TrayIcons.myoP.BackColor();
   into.cpuIconFore = TrayIcons.myoP.ForeColor();
   into.ramIconBack = TrayIcons.myoP2.BackColor();
   into.ramIconFore = TrayIcons.myoP2.ForeColor();
-  into.graphStyleBars = Performance.GraphStyleBars();
   into.showMonitor = monitor_ && monitor_->IsOpen();
   into.secondsForUpdate = SecondsForUpdate;
-  into.curIndexAdapter = Network.Chosen().index;
-  into.curAdapterIdentity = Network.Chosen().identity;
-  bool* checks[] = {&into.startOnWindowsStartUp, &into.startMinimized, &into.showPopUp, &into.playSound,
-                    &into.actionKeys};
-  for (int i = 0; i < 5; ++i) *checks[i] = Options.Check4[i].Value() == 1;
-  into.keyHookForRestore = CodeOf(Options.Text5.Text(), into.keyHookForRestore);
-  into.keyHookForDefrag = CodeOf(Options.Text9.Text(), into.keyHookForDefrag);
-  into.soundFile = Options.Text6.Text();
   into.enableRam = OptimizationEnabled();
-  const optimizer::OptimizerTab& tab = Options.OptimizerTab;
-  into.limitFreeMemory = static_cast<int>(tab.VScroll4.Value());
-  into.freeUpMemory = static_cast<int>(tab.VScroll5.Value());
-  into.everyMinutes = static_cast<int>(tab.VScroll9.Value());
-  into.freeUpEveryMinutes = static_cast<int>(tab.VScroll6.Value());
-  into.enableEveryMinutes = tab.Check3.Value() == 1;
-  into.defragIfCpuLess = tab.Check7.Value() == 1;
-  into.cpuLessValue = static_cast<int>(tab.VScroll10.Value());
-  into.trimForRules = static_cast<int>(tab.RulesAction());
 }
 
 void Form5::SaveSettings() {

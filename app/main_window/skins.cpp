@@ -1,5 +1,5 @@
-// The skin list on the options page and what a chosen skin hands to the
-// pages that draw with its colours.
+// The skin list on the options page; a chosen skin's kept colours go to
+// every page of the table, which takes what it draws with.
 #include "app/main_window/form5.h"
 
 namespace app {
@@ -9,9 +9,7 @@ void Form5::WireSkins() {
   Options.Command13.OnClick = [this] { skinList_.Command13_Click(); };
   Options.Command14.OnClick = [this] { skinList_.Command14_Click(); };
   skin_.OnKeptColours = [this](const skins::KeptColours& kept) {
-    Performance.GridColor = kept.grid;
-    Network.GridColor = kept.grid;
-    Network.SetColors(kept.download, kept.upload);
+    ForEachPage([&kept](pages::Page& page) { page.TakeSkinColours(kept); });
   };
   const auto dialogColours = [this] { return DialogColours(); };
   Startup.DialogColours = dialogColours;

@@ -23,25 +23,23 @@ void Form5::ShowMainTrayIcon() {
   if (form6_) monitor::ShowTrayIcon(form6_->Picture521, ui::Canvas(), "Quillon Manager");
 }
 
-void Form5::Check1_Click(int index) {
-  const bool on = Options.Check1[index].Value() == 1;
+void Form5::Check1_Click(OptionsPage::TrayChoice choice) {
+  const bool on = Options.TrayChoiceOn(choice);
   // The caption ends in a two-character separator the tip leaves out.
   const auto caption = [this](std::string_view key) { return common::DropLastCharacters(LanguageText(key), 2); };
-  switch (index) {
-    case 0:
+  switch (choice) {
+    case OptionsPage::TrayChoice::CpuIcon:
       settings_.showCpuIcon = on;
       TrayIcons.Switch(monitor::LiveTrayIcons::Icon::Cpu, on, caption(kCpuCaptionKey));
       break;
-    case 1:
+    case OptionsPage::TrayChoice::RamIcon:
       settings_.showRamIcon = on;
       TrayIcons.Switch(monitor::LiveTrayIcons::Icon::Ram, on, caption(kFreeMemoryCaptionKey));
       break;
-    case 2:
+    case OptionsPage::TrayChoice::GraphicalIcons:
       settings_.showGraphicalIcons = on;
       TrayIcons.SetGraphical(on);
       SampleNow();
-      break;
-    default:
       break;
   }
 }

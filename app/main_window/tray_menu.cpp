@@ -27,7 +27,7 @@ void Form5::LoadTrayForm() {
   tray.disable_menu.OnClick = [this] { ToggleOptimization(); };
   // The amount box may hold anything typed: only an amount within its range runs.
   tray.free_up_menu.OnClick = [this] {
-    DefragMemoryNow(optimizer::RunAmountFromText(Options.OptimizerTab.Text2[4].Text(), state_.TotalMemoryMB),
+    DefragMemoryNow(optimizer::RunAmountFromText(Options.OptimizerTab.FreeUpAmountText(), state_.TotalMemoryMB),
                     optimizer::RunOrigin::User);
   };
   for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
@@ -87,12 +87,13 @@ void Form5::extras_menu_Click() { ui::CurrentBackend().PopupMenu(*form6_, form6_
 
 std::optional<tray::Form6::ActionLetters> Form5::ActionKeyLetters() const {
   if (!actionKeysActive_) return std::nullopt;
-  return tray::Form6::ActionLetters{Options.Text5.Text(), Options.Text9.Text()};
+  using Letter = OptionsPage::ActionLetter;
+  return tray::Form6::ActionLetters{Options.Letter(Letter::Restore), Options.Letter(Letter::FreeUp)};
 }
 
 void Form5::RefreshFreeUpCaption() {
   if (form6_)
-    form6_->ShowFreeUpCaption(LanguageText(kFreeUpKey), Options.OptimizerTab.Text2[4].Text(), ActionKeyLetters());
+    form6_->ShowFreeUpCaption(LanguageText(kFreeUpKey), Options.OptimizerTab.FreeUpAmountText(), ActionKeyLetters());
 }
 
 void Form5::RefreshOptimizerCaptions() {

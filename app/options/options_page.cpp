@@ -135,6 +135,7 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
   Command2.Move(6300, top + 60, 300, 285);
   Command2.OnClick = [this] { Command2_Click(); };
   TarvelTab4.OnTabClick = [this](int tab) { ShowTab(static_cast<Tab>(tab)); };
+  WireChoices();
 }
 
 void OptionsPage::AddTabs() {

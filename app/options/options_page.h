@@ -4,6 +4,7 @@
 // the run's pop-up and sound, action keys) and the memory optimizer's tab,
 // switched by the tab strip TarvelTab4 below them.
 #include <functional>
+#include <string>
 
 #include "controls/tarvel_tab.h"
 #include "optimizer/optimizer_tab.h"
@@ -25,6 +26,38 @@ class OptionsPage final : public pages::Page {
 
   void Shown() override;
   void ApplyLayout(const pages::PageLayout& layout) override;
+  // The general options without the tray icons' boxes, which the window
+  // switches itself since each adds or removes an icon (SetTrayChoice).
+  void LoadSettings(const settings::Settings& stored) override;
+  void SaveSettings(settings::Settings& into) const override;
+  // The memory optimizer's values, which are stored apart and loaded later.
+  void LoadOptimizerSettings(const settings::Settings& stored);
+  void AfterEachChoice(const std::function<void()>& step) override;
+
+  // The choices by name.
+  enum class TrayChoice { CpuIcon = 0, RamIcon = 1, GraphicalIcons = 2 };
+  bool TrayChoiceOn(TrayChoice choice) const { return TrayBox(choice).Value() == 1; }
+  // Switching a box runs its click, as the user's own would.
+  void SetTrayChoice(TrayChoice choice, bool on) { TrayBox(choice).SetValue(on ? 1 : 0); }
+  bool StartWithWindows() const { return Check4[0].Value() == 1; }
+  bool ShowProgress() const { return Check4[2].Value() == 1; }
+  bool PlaySound() const { return Check4[3].Value() == 1; }
+  bool ActionKeysOn() const { return Check4[4].Value() == 1; }
+  const std::string& SoundFile() const { return Text6.Text(); }
+  // The letters of the action keys: Ctrl+Alt with it restores the window, or
+  // frees memory now.
+  enum class ActionLetter { Restore, FreeUp };
+  const std::string& Letter(ActionLetter which) const { return LetterBox(which).Text(); }
+  void SetLetter(ActionLetter which, char letter) { LetterBox(which).SetText(std::string(1, letter)); }
+  // The letters' boxes and captions are usable while the action keys are on.
+  void EnableActionKeyControls(bool enabled);
+
+  // The user's clicks that the window acts on.
+  std::function<void(TrayChoice)> OnTrayChoiceClick;
+  std::function<void()> OnActionKeysClick;
+  std::function<void()> OnPlaySoundClick;
+  // A key typed into a letter's box; setting keyAscii to 0 drops it.
+  std::function<void(ActionLetter, int& keyAscii)> OnLetterTyped;
 
   ui::Frame Frame2;
   ui::Frame Frame3;
@@ -70,6 +103,11 @@ class OptionsPage final : public pages::Page {
 
  private:
   void Command2_Click();
+  void WireChoices();
+  ui::CheckBox& TrayBox(TrayChoice choice) { return Check1[static_cast<int>(choice)]; }
+  const ui::CheckBox& TrayBox(TrayChoice choice) const { return Check1[static_cast<int>(choice)]; }
+  ui::TextBox& LetterBox(ActionLetter which) { return which == ActionLetter::Restore ? Text5 : Text9; }
+  const ui::TextBox& LetterBox(ActionLetter which) const { return which == ActionLetter::Restore ? Text5 : Text9; }
 
   platform::Os& os_;
 };

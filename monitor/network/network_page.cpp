@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "pages/append_step.h"
 #include "ui/app.h"
 #include "ui/form.h"
 
@@ -106,14 +107,31 @@ NetworkPage::NetworkPage(ui::Frame& page, const pages::RunState& state, platform
   }
   for (ui::Label* figure : {&Label47, &Label30[2], &Label45, &Label43, &Label42, &Label46, &Label44})
     figure->SetTransparent(true);
-  SetColors(downloadColor_, uploadColor_);
+  ShowLineColours();
 }
 
-void NetworkPage::SetColors(ui::Color download, ui::Color upload) {
-  downloadColor_ = download;
-  uploadColor_ = upload;
-  Label51[0].SetBackColor(download);
-  Label51[1].SetBackColor(upload);
+void NetworkPage::TakeSkinColours(const skins::KeptColours& kept) {
+  gridColor_ = kept.grid;
+  downloadColor_ = kept.download;
+  uploadColor_ = kept.upload;
+  ShowLineColours();
+}
+
+void NetworkPage::LoadSettings(const settings::Settings& stored) {
+  graphStyleBars_ = stored.graphStyleBars;
+  chosen_ = ChosenAdapter{stored.curIndexAdapter, stored.curAdapterIdentity};
+}
+
+void NetworkPage::SaveSettings(settings::Settings& into) const {
+  into.curIndexAdapter = chosen_.index;
+  into.curAdapterIdentity = chosen_.identity;
+}
+
+void NetworkPage::AfterEachChoice(const std::function<void()>& step) { pages::AppendStep(Combo5.OnClick, step); }
+
+void NetworkPage::ShowLineColours() {
+  Label51[0].SetBackColor(downloadColor_);
+  Label51[1].SetBackColor(uploadColor_);
 }
 
 void NetworkPage::FillAdapterList() {
@@ -223,8 +241,8 @@ void NetworkPage::DrawNetworkGrid() {
   const int rows = Picture_Net.Height() / 140;
   const int columns = static_cast<int>(common::RoundHalfEven(Picture_Net.Width() / 160.0));
   const auto at = [this](double twips) { return Picture_Net.PixelAt(twips); };
-  for (int i = 0; i <= rows; ++i) image.Line(0, at(155 * i), at(Picture_Net.Width()), at(155 * i), GridColor);
-  for (int i = 0; i <= columns; ++i) image.Line(at(163 * i), 0, at(163 * i), at(Picture_Net.Height()), GridColor);
+  for (int i = 0; i <= rows; ++i) image.Line(0, at(155 * i), at(Picture_Net.Width()), at(155 * i), gridColor_);
+  for (int i = 0; i <= columns; ++i) image.Line(at(163 * i), 0, at(163 * i), at(Picture_Net.Height()), gridColor_);
 }
 
 void NetworkPage::DrawNetworkBars(double scale) {

@@ -47,15 +47,18 @@ class NetworkPage final : public pages::Page {
   void UpdateNetworkBandwidth_Labels();
 
   const ChosenAdapter& Chosen() const { return chosen_; }
-  void SetChosen(ChosenAdapter chosen) { chosen_ = std::move(chosen); }
   void SetGraphStyleBars(bool bars) { graphStyleBars_ = bars; }
+  // The graph style and the chosen interface.
+  void LoadSettings(const settings::Settings& stored) override;
+  void SaveSettings(settings::Settings& into) const override;
+  void AfterEachChoice(const std::function<void()>& step) override;
   const NetworkMeter& Meter() const { return meter_; }
 
-  // Colours from the skin; the squares beside the legends show them.
-  void SetColors(ui::Color download, ui::Color upload);
+  // Colours from the skin; the squares beside the legends show the lines'.
+  void TakeSkinColours(const skins::KeptColours& kept) override;
   ui::Color DownloadColor() const { return downloadColor_; }
   ui::Color UploadColor() const { return uploadColor_; }
-  ui::Color GridColor = 0x008000;
+  ui::Color GridColor() const { return gridColor_; }
 
   void ApplyLayout(const pages::PageLayout& layout) override;
   void Shown() override { UpdateNetworkBandwidth_Labels(); }
@@ -73,6 +76,7 @@ class NetworkPage final : public pages::Page {
 
  private:
   void Combo5_Click();
+  void ShowLineColours();
   void FollowMovedAdapter(int place);
   void ShowStaticFigures(const CInterface& item);
   std::string Figure(double value) const;
@@ -97,6 +101,7 @@ class NetworkPage final : public pages::Page {
   NetworkMeter meter_;
   bool ticked_ = false;  // the scale reads 10 until the first tick
   bool graphStyleBars_ = true;
+  ui::Color gridColor_ = 0x008000;
   ui::Color downloadColor_ = 0x00FF00;
   ui::Color uploadColor_ = 0x0000FF;
 };

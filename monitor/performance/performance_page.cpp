@@ -239,9 +239,9 @@ void PerformancePage::DrawGraphs(const Sample& sample) {
   pictures.monitor = monitorGraphs_;
   const GraphScales scales{sample.totalMB, sample.totalSwapMB};
   if (graphStyleBars_) {
-    DrawGraphsBars(pictures, GridColor, histories_, scales);
+    DrawGraphsBars(pictures, gridColor_, histories_, scales);
   } else {
-    DrawGraphsLines(pictures, GridColor, histories_, scales);
+    DrawGraphsLines(pictures, gridColor_, histories_, scales);
   }
 }
 

@@ -40,10 +40,13 @@ class PerformancePage final : public pages::Page {
   void SetMonitorGraphs(ui::PictureBox* cpu, ui::PictureBox* memory) { monitorGraphs_ = {cpu, memory}; }
   bool GraphStyleBars() const { return graphStyleBars_; }
   // The graphs' grid; a skin may change it.
-  ui::Color GridColor = 0x008000;
+  ui::Color GridColor() const { return gridColor_; }
 
   void ApplyLayout(const pages::PageLayout& layout) override;
   void ShowSample(const Sample& sample) override;
+  void TakeSkinColours(const skins::KeptColours& kept) override { gridColor_ = kept.grid; }
+  void LoadSettings(const settings::Settings& stored) override { graphStyleBars_ = stored.graphStyleBars; }
+  void SaveSettings(settings::Settings& into) const override { into.graphStyleBars = graphStyleBars_; }
 
   ui::Label Label3;
   ui::ControlArray<ui::Label> Label30;
@@ -70,6 +73,7 @@ class PerformancePage final : public pages::Page {
   const i18n::LanguageTexts& texts_;
   const Histories& histories_;
   bool graphStyleBars_ = true;
+  ui::Color gridColor_ = 0x008000;
   std::array<ui::PictureBox*, 2> monitorGraphs_{};
 };
 

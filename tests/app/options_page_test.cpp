@@ -1,8 +1,13 @@
 // The options page on its own: which caption toggles which box, the sound
-// file from the open dialog, and the tab it opens on.
+// file from the open dialog, the tab it opens on, and its part of the stored
+// preferences under the names the window reads them by.
 #include "app/options/options_page.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/fake/fake_platform.h"
 #include "ui/form.h"
@@ -86,6 +91,99 @@ TEST_F(OptionsPageTest, ThePageOpensOnTheGeneralOptionsWhicheverTabWasLeft) {
   EXPECT_TRUE(page.Frame3.Visible());
   EXPECT_FALSE(page.OptimizerTab.Frame4.Visible());
   EXPECT_EQ(page.TarvelTab4.ActiveTab(), static_cast<int>(OptionsPage::Tab::General));
+}
+
+// Each stored choice alone: it comes back under its own name, and the page
+// saves it and no other.
+TEST_F(OptionsPageTest, EachStoredChoiceComesBackUnderItsOwnNameAndAlone) {
+  using Flag = bool settings::Settings::*;
+  struct Case {
+    Flag flag;
+    std::function<bool(const OptionsPage&)> named;
+  };
+  const Case cases[] = {
+      {&settings::Settings::startOnWindowsStartUp, &OptionsPage::StartWithWindows},
+      {&settings::Settings::startMinimized, nullptr},
+      {&settings::Settings::showPopUp, &OptionsPage::ShowProgress},
+      {&settings::Settings::playSound, &OptionsPage::PlaySound},
+      {&settings::Settings::actionKeys, &OptionsPage::ActionKeysOn},
+      {&settings::Settings::checkForUpdates, nullptr},
+  };
+  for (const Case& on : cases) {
+    settings::Settings stored;
+    for (const Case& each : cases) stored.*each.flag = &each == &on;
+    page.LoadSettings(stored);
+    settings::Settings saved;
+    for (const Case& each : cases) saved.*each.flag = &each != &on;
+    page.SaveSettings(saved);
+    for (const Case& each : cases) {
+      const bool expected = &each == &on;
+      if (each.named) {
+        EXPECT_EQ(each.named(page), expected) << "case " << &on - cases << ", read " << &each - cases;
+      }
+      EXPECT_EQ(saved.*each.flag, expected) << "case " << &on - cases << ", saved " << &each - cases;
+    }
+  }
+}
+
+TEST_F(OptionsPageTest, TheLettersAndTheSoundFileGoInAndOutAsStored) {
+  settings::Settings stored;
+  stored.keyHookForRestore = 'R';
+  stored.keyHookForDefrag = 'F';
+  stored.soundFile = "C:\\Sounds\\ding.wav";
+  page.LoadSettings(stored);
+  EXPECT_EQ(page.Letter(OptionsPage::ActionLetter::Restore), "R");
+  EXPECT_EQ(page.Letter(OptionsPage::ActionLetter::FreeUp), "F");
+  EXPECT_EQ(page.SoundFile(), "C:\\Sounds\\ding.wav");
+  // The action keys are off: their letters cannot be changed.
+  EXPECT_FALSE(page.Text5.Enabled());
+  EXPECT_FALSE(page.Text9.Enabled());
+
+  page.SetLetter(OptionsPage::ActionLetter::FreeUp, 'Q');
+  settings::Settings saved;
+  page.SaveSettings(saved);
+  EXPECT_EQ(saved.keyHookForRestore, 'R');
+  EXPECT_EQ(saved.keyHookForDefrag, 'Q');
+  EXPECT_EQ(saved.soundFile, "C:\\Sounds\\ding.wav");
+
+  // A box without a letter keeps the stored key.
+  page.Text5.SetText("");
+  page.SaveSettings(saved);
+  EXPECT_EQ(saved.keyHookForRestore, 'R');
+}
+
+TEST_F(OptionsPageTest, ATrayChoiceRaisesItsClickAndIsSavedUnderItsKey) {
+  using Choice = OptionsPage::TrayChoice;
+  std::vector<Choice> clicked;
+  page.OnTrayChoiceClick = [&](Choice choice) { clicked.push_back(choice); };
+  const std::pair<Choice, bool settings::Settings::*> cases[] = {
+      {Choice::CpuIcon, &settings::Settings::showCpuIcon},
+      {Choice::RamIcon, &settings::Settings::showRamIcon},
+      {Choice::GraphicalIcons, &settings::Settings::showGraphicalIcons},
+  };
+  for (auto [choice, key] : cases) {
+    clicked.clear();
+    page.SetTrayChoice(choice, true);
+    EXPECT_EQ(clicked, std::vector<Choice>{choice});
+    EXPECT_TRUE(page.TrayChoiceOn(choice));
+    settings::Settings saved;
+    page.SaveSettings(saved);
+    EXPECT_TRUE(saved.*key);
+    page.SetTrayChoice(choice, false);
+    page.SaveSettings(saved);
+    EXPECT_FALSE(saved.*key);
+  }
+}
+
+TEST_F(OptionsPageTest, TheStepAfterEachChoiceRunsBehindTheChoicesOwnWork) {
+  std::vector<std::string> events;
+  page.OnActionKeysClick = [&] { events.push_back("keys"); };
+  page.OnPlaySoundClick = [&] { events.push_back("sound"); };
+  page.AfterEachChoice([&] { events.push_back("store"); });
+  backend.Click(page.Label25[2]);
+  backend.Click(page.Label25[4]);
+  backend.Click(page.Label25[1]);
+  EXPECT_EQ(events, (std::vector<std::string>{"keys", "store", "sound", "store", "store"}));
 }
 
 }  // namespace

@@ -144,6 +144,21 @@ TEST_F(Form5Test, ExitStopsTheTimersAndEndsTheProgram) {
   EXPECT_EQ(machine.system.memoryQueries, reads) << "nothing samples after exit";
 }
 
+// A page that refreshes itself on a timer of its own stops it at exit.
+class ExitFromTimedPageTest : public Form5Test, public ::testing::WithParamInterface<app::Section> {};
+
+TEST_P(ExitFromTimedPageTest, ExitStopsTheShownPagesTimer) {
+  app::Form5& f = Start();
+  f.ShowSection(static_cast<int>(GetParam()));
+  ASSERT_TRUE(f.Timer2.Enabled() || f.Timer4.Enabled());
+  backend.Choose(f.exit_menu);
+  for (ui::Timer* timer : {&f.Timer1, &f.Timer2, &f.Timer4, &f.Timer5}) EXPECT_FALSE(timer->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(TimedPages, ExitFromTimedPageTest,
+                         ::testing::Values(app::Section::Drives, app::Section::TaskManager,
+                                           app::Section::Connections));
+
 TEST_F(Form5Test, TheEndOfTheSessionUnloadsWithoutAnExitCommand) {
   app::Form5& f = Start();
   EXPECT_TRUE(backend.EndSession(f));

@@ -36,11 +36,15 @@ TEST_F(SkinsTest, TheSavedSkinIsChosenAtStartAndColoursTheWindow) {
   EXPECT_EQ(f.Performance.vkBar1[0].ForeColor(), 255u);
   EXPECT_EQ(f.Options.Text6.ForeColor(), 255u);
   EXPECT_EQ(f.BackColor(), 4660u);
-  EXPECT_EQ(f.Performance.GridColor, 77u);
+  EXPECT_EQ(f.Performance.GridColor(), 77u);
+  EXPECT_EQ(f.Network.GridColor(), 77u);
   EXPECT_EQ(f.Options.Label1.Caption(), "Skin Author: Ann");
   // A missing key takes its default: the network lines' yellow and red.
   EXPECT_EQ(f.Network.DownloadColor(), 65535u);
   EXPECT_EQ(f.Network.UploadColor(), 255u);
+  // The squares beside the legends show the lines' colours.
+  EXPECT_EQ(f.Network.Label51[0].BackColor(), 65535u);
+  EXPECT_EQ(f.Network.Label51[1].BackColor(), 255u);
 }
 
 TEST_F(SkinsTest, NoneRestoresTheBuiltInColoursAndRemovesThePicture) {

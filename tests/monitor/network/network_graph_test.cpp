@@ -15,8 +15,7 @@ constexpr ui::Color kGrid = ui::Rgb(0, 128, 0), kBack = ui::Rgb(0, 0, 0);
 class NetworkGraphTest : public NetworkPageFixture {
  protected:
   NetworkGraphTest() {
-    page.SetColors(kDownload, kUpload);
-    page.GridColor = kGrid;
+    page.TakeSkinColours(skins::KeptColours{.grid = kGrid, .upload = kUpload, .download = kDownload});
   }
   // Stores the rates at `index` of both histories, older ones 0.
   void Place(int index, History::Sample download, History::Sample upload) {
