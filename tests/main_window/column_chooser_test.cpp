@@ -45,7 +45,7 @@ TEST_F(ColumnChooserTest, AChoiceHidesAColumnAndTheNextRunKeepsIt) {
   f.ShowSection(static_cast<int>(app::Section::Services));
   ui::ListView& list = f.Services.ListView4;
   const std::string caption = list.Column(3).caption;
-  list.SetColumnOrder({1, 3, 2, 4, 5, 6, 7});
+  list.SetColumnOrder({1, 3, 2, 4, 5, 6, 7, 8});
   list.RaiseColumnMenu();
   EXPECT_EQ(f.ColumnMenu.Entries()[1]->Caption(), caption) << "the entries follow the order shown";
   ui::MenuItem* entry = EntryFor(f, caption);
@@ -58,7 +58,7 @@ TEST_F(ColumnChooserTest, AChoiceHidesAColumnAndTheNextRunKeepsIt) {
   app::Form5& next = Restart();
   EXPECT_FALSE(next.Services.ListView4.ColumnShown(3));
   EXPECT_TRUE(next.Services.ListView4.ColumnShown(2));
-  EXPECT_EQ(next.Services.ListView4.ColumnOrder(), (std::vector<int>{1, 2, 4, 5, 6, 7, 3}))
+  EXPECT_EQ(next.Services.ListView4.ColumnOrder(), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 3}))
       << "the shown ones in their order, the hidden one after";
 }
 

@@ -112,7 +112,7 @@ struct ColumnListCase {
 class ColumnListTest : public ::testing::TestWithParam<ColumnListCase> {};
 
 TEST_P(ColumnListTest, KeepsTheNumbersThatNameAColumnOnce) {
-  EXPECT_EQ(app::ParseColumnList(GetParam().stored, 3), GetParam().columns);
+  EXPECT_EQ(settings::ParseColumnList(GetParam().stored, 3), GetParam().columns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColumnListTest,
@@ -129,13 +129,13 @@ TEST_F(SettingsColumnsTest, TheShownColumnsAndTheirOrderComeBackBesideTheWidths)
   ui::ListView& list = form.ListView20;
   list.SetColumnShown(2, false);
   list.SetColumnOrder({3, 1, 2});
-  app::SaveColumnWidths(section, list);
+  settings::SaveColumnWidths(section, list);
   EXPECT_EQ(Stored("ListView20_columns"), "3,1");
   EXPECT_EQ(Stored("ListView20_2"), "2000") << "a hidden column keeps its width key";
 
   ListForm again;
   again.Load();
-  app::LoadColumnWidths(section, again.ListView20);
+  settings::LoadColumnWidths(section, again.ListView20);
   EXPECT_FALSE(again.ListView20.ColumnShown(2));
   EXPECT_TRUE(again.ListView20.ColumnShown(3));
   EXPECT_EQ(again.ListView20.ColumnOrder(), (std::vector<int>{3, 1, 2}));
@@ -146,14 +146,14 @@ TEST_F(SettingsColumnsTest, AChoiceWithoutTheRowsOwnColumnStillShowsIt) {
   ListForm form;
   form.Load();
   Store("ListView20_columns", "3");
-  app::LoadColumnWidths(section, form.ListView20);
+  settings::LoadColumnWidths(section, form.ListView20);
   EXPECT_TRUE(form.ListView20.ColumnShown(1));
   EXPECT_FALSE(form.ListView20.ColumnShown(2));
   EXPECT_EQ(form.ListView20.ColumnOrder(), (std::vector<int>{1, 3, 2}));
   Store("ListView20_columns", "nothing here");
   ListForm fresh;
   fresh.Load();
-  app::LoadColumnWidths(section, fresh.ListView20);
+  settings::LoadColumnWidths(section, fresh.ListView20);
   EXPECT_TRUE(fresh.ListView20.ColumnShown(2)) << "a choice that names no column changes nothing";
 }
 
