@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/debug_log.h"
 #include "common/product.h"
 #include "extras/display_mode_menu.h"
 #include "extras/screen_saver_list.h"
@@ -90,7 +91,9 @@ void ExtrasMenu::FillScreenSavers() {
        ListScreenSavers(platform_.extras, platform_.os.SystemFolder(), platform_.os.WindowsFolder())) {
     ui::MenuItem& entry = AddEntry(tray_.install_screen_savers, tray_.screensavers_menu, "install_screen_savers",
                                    saver.caption);
-    entry.OnClick = [this, path = saver.path] { platform_.extras.RunScreenSaver(path); };
+    entry.OnClick = [this, path = saver.path] {
+      common::Traced(platform_.extras.RunScreenSaver(path), "starting a screen saver");
+    };
   }
   MarkEmpty(tray_.install_screen_savers, tray_.screensavers_menu, "install_screen_savers");
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "common/debug_log.h"
+
 namespace lock {
 namespace {
 
@@ -36,7 +38,9 @@ void Lockdown::Apply() {
   if (before == 1u) return;
   const bool policyRecorded = record_.Read(kPolicyRecord).has_value();
   if (policyRecorded || record_.Write(kPolicyRecord, before ? std::to_string(*before) : std::string(kNoValue))) {
-    policy_.Write(kTaskManagerPolicy, 1);
+    // Refused (no right to the policy key), the lock still stands; only the
+    // task manager stays reachable.
+    common::Traced(policy_.Write(kTaskManagerPolicy, 1), "switching the task manager off while locked");
   }
 }
 

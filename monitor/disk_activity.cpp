@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "common/debug_log.h"
 #include "common/numbers.h"
 
 namespace monitor {
@@ -60,7 +61,9 @@ std::optional<platform::DiskPerformance> DiskActivitySampler::ReadRecord(std::st
     // once per run, waited for only so long, and started by its full path so no
     // other program of that name can stand in.
     countersSwitchedOn_ = true;
-    os_.RunHiddenAndWait(os_.SystemFolder() + "diskperf.exe", "-y", kSwitchOnLimit);
+    // Refused, the disk figure stays at zero, as on a system without counters.
+    common::Traced(os_.RunHiddenAndWait(os_.SystemFolder() + "diskperf.exe", "-y", kSwitchOnLimit),
+                   "switching the disk counters on");
   }
   if (result.status != platform::DiskQueryStatus::Ok) return std::nullopt;
   return result.record;

@@ -3,6 +3,7 @@
 #include <random>
 #include <tuple>
 
+#include "common/debug_log.h"
 #include "i18n/paths.h"
 #include "skins/colour_number.h"
 #include "skins/contrast.h"
@@ -201,7 +202,10 @@ Form2& Form1::OpenDialog() {
 Form4& Form1::Converter() {
   if (!form4_) {
     form4_ = std::make_unique<Form4>();
-    form4_->CopyText = [this](const std::string& text) { host_.clipboard->PutText(text); };
+    // Another program holding the clipboard leaves it as it was.
+    form4_->CopyText = [this](const std::string& text) {
+      common::Traced(host_.clipboard->PutText(text), "copying to the clipboard");
+    };
   }
   return *form4_;
 }

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "common/debug_log.h"
 #include "skineditor/colour_convert.h"
 #include "skineditor/eyedropper_picture.h"
 #include "skins/colour_number.h"
@@ -52,7 +53,7 @@ frmColorSpy::frmColorSpy(platform::Screen& screen, platform::Clipboard& clipboar
   timSpy.OnTimer = [this] { timSpy_Timer(); };
   TarvelButton1.OnClick = [this] {
     ui::DoEvents();
-    clipboard_.PutText(txtColor.Text());
+    common::Traced(clipboard_.PutText(txtColor.Text()), "copying to the clipboard");
   };
 }
 
@@ -84,7 +85,7 @@ void frmColorSpy::picCursor_MouseUp() {
   ShowIcon(true);
   if (zoom_) zoom_->Unload();
   timSpy.SetEnabled(false);
-  clipboard_.PutText(txtHTML.Text());
+  common::Traced(clipboard_.PutText(txtHTML.Text()), "copying to the clipboard");
 }
 
 void frmColorSpy::timSpy_Timer() {

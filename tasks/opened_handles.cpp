@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/ascii.h"
+#include "common/debug_log.h"
 #include "common/text_edit.h"
 
 namespace tasks {
@@ -38,7 +39,8 @@ constexpr std::array<RootName, 2> kEditorRoots = {{
 
 clsOpenedHandles::clsOpenedHandles(platform::Processes& processes, platform::ProcessObjects& objects)
     : objects_(objects) {
-  processes.EnableDebugPrivilege();
+  // Without the privilege only the user's own processes' handles are listed.
+  common::Traced(processes.EnableDebugPrivilege(), "enabling the debug privilege");
 }
 
 std::string clsOpenedHandles::GetKeyName(std::string kernelPath) {

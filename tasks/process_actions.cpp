@@ -1,6 +1,7 @@
 #include "tasks/process_actions.h"
 
 #include "common/ascii.h"
+#include "common/debug_log.h"
 #include "tasks/process_row.h"
 #include "ui/app.h"
 
@@ -17,7 +18,9 @@ bool KillProcess(platform::Processes& processes, platform::ProcessId id, std::ui
                  std::uint64_t creation) {
   if (window != 0) id = processes.WindowProcess(window).value_or(0);
   if (id == 0) return false;
-  processes.EnableDebugPrivilege();
+  // Without the privilege only the user's own processes can be ended; the
+  // refusal that follows is what the user is told.
+  common::Traced(processes.EnableDebugPrivilege(), "enabling the debug privilege");
   return processes.Terminate(id, creation);
 }
 
@@ -75,7 +78,7 @@ RegistryShowing ShowInRegistry(platform::Processes& processes, platform::Registr
   EndProcessesByName(processes, kRegeditName);
   ui::DoEvents();
   if (!handOver()) return refuse();
-  os.ShellOpen(os.WindowsFolder() + std::string(kRegeditName));
+  common::Traced(os.ShellOpen(os.WindowsFolder() + std::string(kRegeditName)), "starting the registry editor");
   return RegistryShowing::Shown;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ascii.h"
+#include "common/debug_log.h"
 #include "common/text_edit.h"
 #include "ui/app.h"
 #include "ui/file_dialog.h"
@@ -106,9 +107,11 @@ void ShortcutsPage::LoadShortcuts() {
 void ShortcutsPage::SaveShortcuts() {
   // A file that could not be read (locked by another program) is not
   // overwritten with a list that lacks its shortcuts; a failed write leaves
-  // the previous file whole.
+  // the previous file whole. It is written at exit, when no window is left
+  // to tell the user, so a failure leaves a trace.
   if (!fileRead_) return;
-  platform_.launcher.ReplaceSmallFile(FilePath(), ShortcutFileBytes(Shortcuts()));
+  common::Traced(platform_.launcher.ReplaceSmallFile(FilePath(), ShortcutFileBytes(Shortcuts())),
+                 "saving the shortcuts");
 }
 
 std::vector<Shortcut> ShortcutsPage::Shortcuts() const {
