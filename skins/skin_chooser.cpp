@@ -20,8 +20,12 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
-SkinChooser::SkinChooser(ui::ComboBox& list, SkinApplier& applier, platform::Os& os)
-    : list_(list), applier_(applier), os_(os) {}
+SkinChooser::SkinChooser(const Controls& controls, SkinApplier& applier, platform::Os& os)
+    : list_(controls.list), applier_(applier), os_(os) {
+  list_.OnClick = [this] { Combo2_Click(); };
+  controls.refresh.OnClick = [this] { Command13_Click(); };
+  controls.editor.OnClick = [this] { Command14_Click(); };
+}
 
 void SkinChooser::Fill() {
   list_.Clear();

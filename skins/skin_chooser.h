@@ -15,7 +15,14 @@ inline constexpr std::string_view kNoSkin = "None";
 
 class SkinChooser {
  public:
-  SkinChooser(ui::ComboBox& list, SkinApplier& applier, platform::Os& os);
+  // The list and its two buttons: one fills the list again, the other
+  // starts the skin editor. Their clicks are the chooser's.
+  struct Controls {
+    ui::ComboBox& list;
+    ui::CommandButton& refresh;
+    ui::CommandButton& editor;
+  };
+  SkinChooser(const Controls& controls, SkinApplier& applier, platform::Os& os);
 
   // The list at start: "None" and every skin folder, the one named by the
   // "Skin" setting chosen (without regard to case), which applies it; the

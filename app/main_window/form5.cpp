@@ -29,7 +29,7 @@ Form5::Form5(platform::Platform& platform)
       platform_(platform),
       sampler_(platform),
       skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
-      skinList_(Options.Combo2, skin_, platform.os) {
+      skinList_({Options.Combo2, Options.Command13, Options.Command14}, skin_, platform.os) {
   DescribePages();
   PlaceSectionColumn();
   OnLoad = [this] { Form_Load(); };
@@ -46,10 +46,14 @@ Form5::Form5(platform::Platform& platform)
     if (state_.ExitRequested) Unload();
   };
   Options.OnTrayChoiceClick = [this](OptionsPage::TrayChoice choice) { Check1_Click(choice); };
-  for (int index : {0, 1, 2, 3}) Options.Label28[index].OnClick = [this, index] { Label28_Click(index); };
+  Options.OnIconColourClick = [this](OptionsPage::IconColour colour) { ChooseIconColour(colour); };
   Options.Combo1.OnClick = [this] { Combo1_Click(); };
-  Options.Combo3.OnClick = [this] { Combo3_Click(); };
-  Options.Combo4.OnClick = [this] { Combo4_Click(); };
+  Options.OnUpdatePeriodChosen = [this](double seconds) { SetSamplingPeriod(seconds); };
+  Options.OnGraphStyleChosen = [this](bool bars) {
+    // The drawing routines pick the pen for the style; the next tick shows it.
+    Performance.SetGraphStyleBars(bars);
+    Network.SetGraphStyleBars(bars);
+  };
   Options.OnActionKeysClick = [this] { SwitchActionKeys(); };
   Options.OnPlaySoundClick = [this] { Options.EnableSoundFile(optimizationEnabled_ && Options.PlaySound()); };
   Options.OnLetterTyped = [this](OptionsPage::ActionLetter which, int& keyAscii) { ActionLetterTyped(which, keyAscii); };
@@ -58,7 +62,7 @@ Form5::Form5(platform::Platform& platform)
   about_menu.OnClick = [this] { about_menu_Click(); };
   extras_menu.OnClick = [this] { extras_menu_Click(); };
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
-  Options.Command7.OnClick = [this] { ChangeLockPassword(); };
+  Options.OnChangePasswordClick = [this] { ChangeLockPassword(); };
   WireOptimizerControls();
   WireListTools();
   WireSkins();
@@ -142,10 +146,6 @@ void Form5::Form_Load() {
                               std::to_string(common::kVersionMinor);
   SetCaption(caption);
   ui::SetAppTitle(caption);
-  // "0.5" then 1 to 60 seconds: the entry index is the whole seconds.
-  Options.Combo3.Clear();
-  Options.Combo3.AddItem("0.5");
-  for (int seconds = 1; seconds <= 60; ++seconds) Options.Combo3.AddItem(std::to_string(seconds));
   Hide();
   FillLanguageList();
   separators_ = platform_.os.UserNumberSeparators();
@@ -175,28 +175,12 @@ void Form5::Form_Load() {
   state_.LoadComplete = true;
 }
 
-void Form5::SetUpdatePeriod(double seconds) {
-  const int index = seconds == 0.5 ? 0 : static_cast<int>(seconds);
-  if (index >= 0 && index < Options.Combo3.ListCount()) {
-    Options.Combo3.SetListIndex(index);
-  }
-}
-
-void Form5::Combo3_Click() {
-  const int index = Options.Combo3.ListIndex();
-  if (index < 0) return;
+void Form5::SetSamplingPeriod(double seconds) {
   Timer1.SetEnabled(false);
-  SecondsForUpdate = index == 0 ? 0.5 : index;
-  const int interval = static_cast<int>(SecondsForUpdate * 1000);
+  const int interval = static_cast<int>(seconds * 1000);
   for (ui::Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->SetInterval(interval);
   Timer1.SetEnabled(true);
   SampleNow();
-}
-
-void Form5::Combo4_Click() {
-  // The drawing routines pick the pen for the style; the next tick shows it.
-  Performance.SetGraphStyleBars(Options.Combo4.ListIndex() != 1);
-  Network.SetGraphStyleBars(Options.Combo4.ListIndex() != 1);
 }
 
 void Form5::ExitProgram() {

@@ -92,7 +92,6 @@ class Form5 : public ui::Form {
   // The run's shared state; pages read it, only the window and its tests change it.
   const pages::RunState& State() const { return state_; }
   pages::RunState& State() { return state_; }
-  double SecondsForUpdate = 2;
   int CpuUsage = 0;
 
   // The start ended early (another instance, no administrator rights).
@@ -229,8 +228,8 @@ class Form5 : public ui::Form {
   void Form_DpiChanged();
   void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
   void Form_Unload();
-  void Combo3_Click();
-  void Combo4_Click();
+  // The sampling timers' period, chosen on the options page.
+  void SetSamplingPeriod(double seconds);
   // Layout: the button column, the page area and the pages for a page size,
   // then the controls inside every page.
   void SetControls(int pageWidth, int pageHeight);
@@ -286,7 +285,7 @@ class Form5 : public ui::Form {
   void SwitchActionKeys();
   void ActionLetterTyped(OptionsPage::ActionLetter which, int& keyAscii);
   void ActionKeyEvent(const platform::KeyEvent& event);
-  void Label28_Click(int index);
+  void ChooseIconColour(OptionsPage::IconColour colour);
   void ShowMainTrayIcon();
   void DrawTrayIcons(const monitor::Sample& sample);
   void SetTrayTip(const std::string& icon, const std::string& text);
@@ -355,7 +354,6 @@ class Form5 : public ui::Form {
 
   // TotalMemoryMB and the total-memory figure beside its caption.
   void UpdateTotalMemory();
-  void SetUpdatePeriod(double seconds);
 
   platform::Platform& platform_;
   pages::RunState state_;

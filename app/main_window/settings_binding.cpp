@@ -56,9 +56,8 @@ void Form5::LoadSettings() {
   Options.SetTrayChoice(OptionsPage::TrayChoice::RamIcon, settings_.showRamIcon);
   // The monitor window open at the last exit opens again.
   if (settings_.showMonitor && monitor_ && !monitor_->IsOpen()) monitor_->show_monitor_menu_Click();
-  // 6, 7. Graph style and update period; the combo's handler does the rest.
+  // 6. Graph style.
   Performance.LoadSettings(settings_);
-  SetUpdatePeriod(settings_.secondsForUpdate);
   // 13. The graph style and the chosen interface; the list is filled after
   // the settings.
   Network.LoadSettings(settings_);
@@ -101,7 +100,6 @@ void Form5::CollectOptions(settings::Settings& into) {
   into.ramIconBack = TrayIcons.myoP2.BackColor();
   into.ramIconFore = TrayIcons.myoP2.ForeColor();
   into.showMonitor = monitor_ && monitor_->IsOpen();
-  into.secondsForUpdate = SecondsForUpdate;
   into.enableRam = OptimizationEnabled();
 }
 

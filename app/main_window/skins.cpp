@@ -5,9 +5,6 @@
 namespace app {
 
 void Form5::WireSkins() {
-  Options.Combo2.OnClick = [this] { skinList_.Combo2_Click(); };
-  Options.Command13.OnClick = [this] { skinList_.Command13_Click(); };
-  Options.Command14.OnClick = [this] { skinList_.Command14_Click(); };
   skin_.OnKeptColours = [this](const skins::KeptColours& kept) {
     ForEachPage([&kept](pages::Page& page) { page.TakeSkinColours(kept); });
   };

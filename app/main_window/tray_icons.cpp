@@ -44,9 +44,11 @@ void Form5::Check1_Click(OptionsPage::TrayChoice choice) {
   }
 }
 
-void Form5::Label28_Click(int index) {
-  ui::PictureBox& picture = index < 2 ? TrayIcons.myoP : TrayIcons.myoP2;
-  const bool back = index % 2 == 0;
+void Form5::ChooseIconColour(OptionsPage::IconColour colour) {
+  using Colour = OptionsPage::IconColour;
+  const bool cpu = colour == Colour::CpuBack || colour == Colour::CpuFore;
+  const bool back = colour == Colour::CpuBack || colour == Colour::RamBack;
+  ui::PictureBox& picture = cpu ? TrayIcons.myoP : TrayIcons.myoP2;
   const std::optional<ui::Color> chosen = ui::ChooseColor(*this, back ? picture.BackColor() : picture.ForeColor());
   if (!chosen) return;
   if (back) {

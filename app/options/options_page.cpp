@@ -79,6 +79,8 @@ OptionsPage::OptionsPage(ui::Container& pageArea, platform::Os& os)
   Label23.SetCaption("seconds.");
   Label23.Move(1200, Combo3.Top() + 40, 1200, kCaptionHeight);
   Combo2.SetSorted(true);
+  Combo3.AddItem("0.5");
+  for (int seconds = 1; seconds <= 60; ++seconds) Combo3.AddItem(std::to_string(seconds));
 
   // Right column: one check box and its label per row; each live tray icon
   // has a row of its two colours below it.

@@ -51,6 +51,16 @@ class OptionsPage final : public pages::Page {
   void SetLetter(ActionLetter which, char letter) { LetterBox(which).SetText(std::string(1, letter)); }
   // The letters' boxes and captions are usable while the action keys are on.
   void EnableActionKeyControls(bool enabled);
+  // How often the figures are taken: half a second, or 1 to 60 seconds.
+  static constexpr double kDefaultUpdatePeriod = 2;
+  double UpdatePeriod() const;
+  // Choosing a period runs its click, as the user's own would; a period the
+  // list does not offer leaves the choice as it is.
+  void SetUpdatePeriod(double seconds);
+  // The graphs draw bars, or lines.
+  bool GraphStyleBars() const { return Combo4.ListIndex() != 1; }
+  // A tray icon's two colours, each chosen by a click on its label.
+  enum class IconColour { CpuBack = 0, CpuFore = 1, RamBack = 2, RamFore = 3 };
 
   // The user's clicks that the window acts on.
   std::function<void(TrayChoice)> OnTrayChoiceClick;
@@ -58,6 +68,10 @@ class OptionsPage final : public pages::Page {
   std::function<void()> OnPlaySoundClick;
   // A key typed into a letter's box; setting keyAscii to 0 drops it.
   std::function<void(ActionLetter, int& keyAscii)> OnLetterTyped;
+  std::function<void(double seconds)> OnUpdatePeriodChosen;
+  std::function<void(bool bars)> OnGraphStyleChosen;
+  std::function<void(IconColour)> OnIconColourClick;
+  std::function<void()> OnChangePasswordClick;
 
   ui::Frame Frame2;
   ui::Frame Frame3;

@@ -38,11 +38,39 @@ void OptionsPage::WireChoices() {
       if (OnLetterTyped) OnLetterTyped(which, keyAscii);
     };
   }
+  Combo3.OnClick = [this] {
+    if (Combo3.ListIndex() >= 0 && OnUpdatePeriodChosen) OnUpdatePeriodChosen(UpdatePeriod());
+  };
+  Combo4.OnClick = [this] {
+    if (OnGraphStyleChosen) OnGraphStyleChosen(GraphStyleBars());
+  };
+  for (IconColour colour : {IconColour::CpuBack, IconColour::CpuFore, IconColour::RamBack, IconColour::RamFore}) {
+    Label28[static_cast<int>(colour)].OnClick = [this, colour] {
+      if (OnIconColourClick) OnIconColourClick(colour);
+    };
+  }
+  Command7.OnClick = [this] {
+    if (OnChangePasswordClick) OnChangePasswordClick();
+  };
+}
+
+// The list's entry index is the period's whole seconds; entry 0 is the half.
+// Until a period is chosen the program's default holds.
+double OptionsPage::UpdatePeriod() const {
+  const int index = Combo3.ListIndex();
+  if (index < 0) return kDefaultUpdatePeriod;
+  return index == 0 ? 0.5 : index;
+}
+
+void OptionsPage::SetUpdatePeriod(double seconds) {
+  const int index = seconds == 0.5 ? 0 : static_cast<int>(seconds);
+  if (index >= 0 && index < Combo3.ListCount()) Combo3.SetListIndex(index);
 }
 
 void OptionsPage::LoadSettings(const settings::Settings& stored) {
-  // The graph style's handler passes the style on to the graphs.
+  // The graph style's and the period's handlers pass the choice on.
   if (Combo4.ListCount() == 2) Combo4.SetListIndex(stored.graphStyleBars ? 0 : 1);
+  SetUpdatePeriod(stored.secondsForUpdate);
   Text5.SetText(LetterOf(stored.keyHookForRestore));
   Text9.SetText(LetterOf(stored.keyHookForDefrag));
   Text6.SetText(stored.soundFile);
@@ -78,6 +106,7 @@ void OptionsPage::SaveSettings(settings::Settings& into) const {
   into.showRamIcon = TrayChoiceOn(TrayChoice::RamIcon);
   into.showGraphicalIcons = TrayChoiceOn(TrayChoice::GraphicalIcons);
   into.checkForUpdates = Check1[3].Value() == 1;
+  into.secondsForUpdate = UpdatePeriod();
   bool* checks[] = {&into.startOnWindowsStartUp, &into.startMinimized, &into.showPopUp, &into.playSound,
                     &into.actionKeys};
   for (int i = 0; i < 5; ++i) *checks[i] = Check4[i].Value() == 1;

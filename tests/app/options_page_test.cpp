@@ -187,4 +187,33 @@ TEST_F(OptionsPageTest, TheStepAfterEachChoiceRunsBehindTheChoicesOwnWork) {
 }
 
 }  // namespace
+TEST_F(OptionsPageTest, AStoredUpdatePeriodIsChosenAndAnUnknownOneLeavesTheDefault) {
+  const struct {
+    double stored;
+    double chosen;
+    int announced;  // how many choices reached the window
+  } cases[] = {{0.5, 0.5, 1}, {1, 1, 1}, {60, 60, 1}, {61, OptionsPage::kDefaultUpdatePeriod, 0},
+               {-3, OptionsPage::kDefaultUpdatePeriod, 0}};
+  for (const auto& c : cases) {
+    OptionsPage fresh{form, machine.os};
+    int announced = 0;
+    double heard = 0;
+    fresh.OnUpdatePeriodChosen = [&](double seconds) {
+      ++announced;
+      heard = seconds;
+    };
+    settings::Settings stored;
+    stored.secondsForUpdate = c.stored;
+    fresh.LoadSettings(stored);
+    EXPECT_EQ(fresh.UpdatePeriod(), c.chosen) << c.stored;
+    EXPECT_EQ(announced, c.announced) << c.stored;
+    if (announced > 0) {
+      EXPECT_EQ(heard, c.chosen) << c.stored;
+    }
+    settings::Settings saved;
+    fresh.SaveSettings(saved);
+    EXPECT_EQ(saved.secondsForUpdate, c.chosen) << "kept as it is shown: " << c.stored;
+  }
+}
+
 }  // namespace app

@@ -96,7 +96,7 @@ TEST_F(Form5Test, TicksFollowTheUpdatePeriodAndSampleTheMachine) {
   // Choosing 0.5 s sets every interval and samples at once.
   const int memoryReads = machine.system.memoryQueries;
   backend.Select(f.Options.Combo3, 0);
-  EXPECT_EQ(f.SecondsForUpdate, 0.5);
+  EXPECT_EQ(f.Options.UpdatePeriod(), 0.5);
   for (ui::Timer* timer : {&f.Timer1, &f.Timer2, &f.Timer3}) EXPECT_EQ(timer->Interval(), 500);
   EXPECT_GT(machine.system.memoryQueries, memoryReads);
   EXPECT_EQ(backend.DueTime(f.Timer1), backend.Now() + 500);
