@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/product.h"
+#include "pages/append_step.h"
 #include "ui/app.h"
 
 namespace app {
@@ -55,7 +56,7 @@ Form5::Form5(platform::Platform& platform)
     Network.SetGraphStyleBars(bars);
   };
   Options.OnActionKeysClick = [this] { SwitchActionKeys(); };
-  Options.OnPlaySoundClick = [this] { Options.EnableSoundFile(optimizationEnabled_ && Options.PlaySound()); };
+  Options.OnPlaySoundClick = [this] { Options.EnableSoundFile(optimization_.Enabled() && Options.PlaySound()); };
   Options.OnLetterTyped = [this](OptionsPage::ActionLetter which, int& keyAscii) { ActionLetterTyped(which, keyAscii); };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
@@ -63,7 +64,12 @@ Form5::Form5(platform::Platform& platform)
   extras_menu.OnClick = [this] { extras_menu_Click(); };
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
   Options.OnChangePasswordClick = [this] { ChangeLockPassword(); };
-  WireOptimizerControls();
+  Options.OptimizerTab.OnAmountChange = [this] { RefreshFreeUpCaption(); };
+  pages::AppendStep(Timer5.OnTimer, [this] {
+    if (!state_.ExitRequested) return;
+    Unload();
+    ui::EndProgram();
+  });
   WireListTools();
   WireSkins();
   WireHelpMenu();
@@ -149,7 +155,7 @@ void Form5::Form_Load() {
   Hide();
   FillLanguageList();
   separators_ = platform_.os.UserNumberSeparators();
-  trim_.separators = separators_;
+  optimization_.Trimming().separators = separators_;
   storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
   settings_ = storage_->Defaults();
   storage_->Load(settings::SettingsProcedure::LoadSequence, settings_);
@@ -200,7 +206,8 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     Hide();
     return;
   }
-  for (ui::Timer* timer : {&Timer1, &Timer5}) timer->SetEnabled(false);
+  Timer1.SetEnabled(false);
+  optimization_.Stop();
   // The page shown stops what it runs, its timers among it, as when another
   // page takes its place.
   if (const PageRow* shown = RowOf(shownSection_); shown && shown->page) shown->page->Hidden();
@@ -216,7 +223,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     storage_->Save(settings::SettingsProcedure::QueryUnload, settings_);
   }
   if (form1_) form1_->Unload();
-  if (form2_) form2_->Unload();
+  optimization_.CloseProgress();
   // "SHOW_MONITOR" is saved above: a monitor open now opens at the next start.
   if (monitor_) monitor_->Close();
   // Nobody is left without a task bar or a Start button.

@@ -38,10 +38,7 @@
 #include "monitor/sampler.h"
 #include "monitor_window/monitor_window.h"
 #include "optimizer/action_keys.h"
-#include "optimizer/form2.h"
-#include "optimizer/memory_optimizer.h"
-#include "optimizer/rules.h"
-#include "optimizer/trim_command.h"
+#include "optimizer/optimizer_control.h"
 #include "pages/page.h"
 #include "pages/run_state.h"
 #include "pages/tabbed_page.h"
@@ -114,19 +111,9 @@ class Form5 : public ui::Form {
   // How slow the hash of a new lock password is made.
   std::uint32_t PasswordIterations = password::kPasswordIterations;
 
-  // Frees `amountMB` of physical memory now (see optimizer::MemoryOptimizer).
-  optimizer::RunOutcome DefragMemoryNow(std::int64_t amountMB, optimizer::RunOrigin origin);
-  const optimizer::MemoryOptimizer& Optimizer() const { return optimizer_; }
-  optimizer::TrimCommand& Trim() { return trim_; }
-  // Automatic optimization on or off; the tray's "Disable"/"Enable" entry runs the toggle.
-  bool OptimizationEnabled() const { return optimizationEnabled_; }
-  void ToggleOptimization();
-  // What a rule runs when it fires: the memory run, or the trim chosen for it.
-  void RunRule(std::int64_t amountMB);
-  // The caption the tray's switch entry shows now, and the main tray icon's
-  // tooltip after the last run (empty before the first).
-  const std::string& SwitchEntryCaption() const { return switchEntryCaption_; }
-  const std::string& RunCountTip() const { return runCountTip_; }
+  // The memory optimizer: runs, trims, the switch and the rules.
+  optimizer::OptimizerControl& Optimization() { return optimization_; }
+  const optimizer::OptimizerControl& Optimization() const { return optimization_; }
 
   // Shows the page of a section button (its index); see Section.
   void ShowSection(int index);
@@ -327,30 +314,22 @@ class Form5 : public ui::Form {
   void StopStoringOptions();
   void StoreChangedOptions();
 
-  // What a memory run needs from this window.
-  class OptimizerHost final : public optimizer::RunHost {
+  // What the memory optimizer needs from this window.
+  class OptimizationHost final : public optimizer::OptimizerControlHost {
    public:
-    explicit OptimizerHost(Form5& form) : form_(form) {}
+    explicit OptimizationHost(Form5& form) : form_(form) {}
     std::int64_t FreeMemoryKB() override;
+    int ReadCpuUsage() override;
     void SetSampling(bool on) override;
-    bool ProgressWanted() override;
-    bool SoundWanted() override;
-    void ShowProgress(std::int64_t blockCount) override;
-    void SetProgress(std::int64_t block) override;
-    void HideProgress() override;
-    void PlaySound() override;
-    void DoEvents() override;
-    void ShowNothingToDo(std::int64_t amountMB) override;
-    void ShowRunCount(std::int32_t runs) override;
+    optimizer::RunChoices Choices() override;
+    optimizer::ProgressLook Look() override;
+    bool PlaySound(const std::string& file) override;
+    void SwitchChanged(bool on, const std::string& caption) override;
+    void Report(const std::string& tip) override;
 
    private:
     Form5& form_;
   };
-  void WireOptimizerControls();
-  void PeriodicSwitched();
-  void Timer5_Timer();
-  // The rule at the end of a sampling tick.
-  void CheckFreeMemoryThreshold(int cpuUsage, std::int64_t freeMB);
 
   // TotalMemoryMB and the total-memory figure beside its caption.
   void UpdateTotalMemory();
@@ -415,23 +394,13 @@ class Form5 : public ui::Form {
   Layout layout_ = Layout::None;
   pages::PageLayout pageArea_;
 
-  // The memory optimizer: the switch, the periodic rule and the run with its
-  // progress window.
-  bool optimizationEnabled_ = true;
   bool actionKeysActive_ = false;  // the keyboard hook is installed
   optimizer::ActionKeys actionKeys_;
   // The tray's quick entries: shares of the memory.
   std::array<std::int64_t, tray::Form6::kQuickEntries> quickAmountsMB_{};
-  // Frees memory when free memory runs low.
-  optimizer::ThresholdRule thresholdRule_;
-  std::string switchEntryCaption_;
-  std::string runCountTip_;
-  optimizer::PeriodicRule periodicRule_;
-  OptimizerHost optimizerHost_{*this};
-  optimizer::MemoryOptimizer optimizer_{platform_.memory, optimizerHost_};
-  // Trimming, on the user's command or in place of the memory run for the rules.
-  optimizer::TrimCommand trim_{platform_.system, platform_.trim, languageTexts_};
-  std::unique_ptr<optimizer::Form2> form2_;  // made on first use
+  OptimizationHost optimizationHost_{*this};
+  optimizer::OptimizerControl optimization_{{platform_.memory, platform_.system, platform_.trim},
+                                            Options.OptimizerTab, Timer5, languageTexts_, optimizationHost_};
   std::unique_ptr<lock::Form3> form3_;
   lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};
 

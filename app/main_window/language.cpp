@@ -69,7 +69,7 @@ std::string Form5::TargetValueText(i18n::TargetValue value) {
     case i18n::TargetValue::LastShutdown:
       return platform_.os.LastShutdownText().value_or("Not Available");
     case i18n::TargetValue::OptimizationCount:
-      return std::to_string(Optimizer().RunCount());
+      return std::to_string(optimization_.Optimizer().RunCount());
     case i18n::TargetValue::None:
       break;
   }

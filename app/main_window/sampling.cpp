@@ -55,7 +55,7 @@ bool Form5::TakeAndShowSample() {
   }
   DrawTrayIcons(sample);
   if (state_.ExitRequested) return false;
-  CheckFreeMemoryThreshold(sample.cpuTotal, sample.freeMB);
+  optimization_.CheckThreshold(sample.cpuTotal, sample.freeMB, state_.ExitRequested);
   return true;
 }
 

@@ -89,7 +89,7 @@ void Form5::LoadOptimizerSettings() {
   storage_->LoadOptimizerSettings(settings_);
   Options.LoadOptimizerSettings(settings_);
   // Off only now, so that the periodic timer started above stops again.
-  if (!settings_.enableRam) ToggleOptimization();
+  if (!settings_.enableRam) optimization_.Toggle();
 }
 
 void Form5::CollectOptions(settings::Settings& into) {
@@ -100,7 +100,7 @@ void Form5::CollectOptions(settings::Settings& into) {
   into.ramIconBack = TrayIcons.myoP2.BackColor();
   into.ramIconFore = TrayIcons.myoP2.ForeColor();
   into.showMonitor = monitor_ && monitor_->IsOpen();
-  into.enableRam = OptimizationEnabled();
+  into.enableRam = optimization_.Enabled();
 }
 
 void Form5::SaveSettings() {

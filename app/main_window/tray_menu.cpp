@@ -24,19 +24,15 @@ void Form5::LoadTrayForm() {
   tray::Form6& tray = *form6_;
   tray.Picture521.OnButtonDown = [this](ui::MouseButton) { OpenTrayMenu(); };
   tray.restore_menu.OnClick = [this] { RestoreWindow(); };
-  tray.disable_menu.OnClick = [this] { ToggleOptimization(); };
-  // The amount box may hold anything typed: only an amount within its range runs.
-  tray.free_up_menu.OnClick = [this] {
-    DefragMemoryNow(optimizer::RunAmountFromText(Options.OptimizerTab.FreeUpAmountText(), state_.TotalMemoryMB),
-                    optimizer::RunOrigin::User);
-  };
+  tray.disable_menu.OnClick = [this] { optimization_.Toggle(); };
+  tray.free_up_menu.OnClick = [this] { optimization_.FreeUpNow(state_.TotalMemoryMB); };
   for (int i = 0; i < tray::Form6::kQuickEntries; ++i) {
     tray.Quick_Defrag_Values_Menu[i].OnClick = [this, i] {
-      DefragMemoryNow(quickAmountsMB_[static_cast<std::size_t>(i)], optimizer::RunOrigin::User);
+      optimization_.DefragMemoryNow(quickAmountsMB_[static_cast<std::size_t>(i)], optimizer::RunOrigin::User);
     };
   }
-  tray.trim_sets_menu.OnClick = [this] { trim_.Run(optimizer::TrimKind::WorkingSets, true); };
-  tray.purge_standby_menu.OnClick = [this] { trim_.Run(optimizer::TrimKind::StandbyList, true); };
+  tray.trim_sets_menu.OnClick = [this] { optimization_.Trim(optimizer::TrimKind::WorkingSets); };
+  tray.purge_standby_menu.OnClick = [this] { optimization_.Trim(optimizer::TrimKind::StandbyList); };
   // The standby list belongs to the system: only an administrator may purge it.
   tray.purge_standby_menu.SetEnabled(platform_.os.IsUserAdmin().value_or(false));
   tray.lock_computer_menu.OnClick = [this] { LockComputer(); };

@@ -42,9 +42,9 @@ TEST_F(Form5ActionKeysTest, LeftCtrlAndAltWithTheLettersAndDigitsActOnlyThen) {
   EXPECT_TRUE(f.Visible());
 
   Chord({vk::LeftControl, vk::RightAlt}, '2');  // AltGr+2 types "@" on many keyboards
-  EXPECT_EQ(f.Optimizer().RunCount(), 0);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 0);
   Chord({vk::LeftControl, vk::LeftAlt}, 99);  // keypad 3: the 50 % run
-  EXPECT_EQ(f.Optimizer().RunCount(), 1);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 1);
   EXPECT_EQ(machine.memory.peakBytes, 4096 * kMB);
 }
 

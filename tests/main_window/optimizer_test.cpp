@@ -48,14 +48,14 @@ TEST_F(Form5OptimizerTest, ATickAtTheThresholdFreesTheAmountWithSamplingOff) {
 
   Tick(0, kThresholdMB);
 
-  EXPECT_EQ(f.Optimizer().RunCount(), 1);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 1);
   EXPECT_EQ(machine.memory.peakBytes, static_cast<std::size_t>(kAmountMB) * kMB) << "the whole amount held at once";
   EXPECT_EQ(machine.memory.writtenBytes, static_cast<std::size_t>(kAmountMB) * kMB);
   EXPECT_EQ(machine.memory.committedBytes, 0u);
   EXPECT_EQ(commitsWhileSampling, 0);
   EXPECT_TRUE(f.Timer1.Enabled());
-  EXPECT_FALSE(f.Optimizer().Running());
-  EXPECT_EQ(f.RunCountTip(), "Memory optimized 1 times");
+  EXPECT_FALSE(f.Optimization().Optimizer().Running());
+  EXPECT_EQ(f.Optimization().RunCountTip(), "Memory optimized 1 times");
   EXPECT_TRUE(backend.ShownBoxes().empty());
 }
 
@@ -78,7 +78,7 @@ TEST_P(Form5ThresholdTest, DecidesOnTheTicksFigures) {
 
   Tick(c.busyPercent, c.freeMB);
 
-  EXPECT_EQ(f.Optimizer().RunCount(), c.runs ? 1 : 0);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), c.runs ? 1 : 0);
   EXPECT_TRUE(backend.ShownBoxes().empty());
 }
 
@@ -97,10 +97,10 @@ TEST_F(Form5OptimizerTest, ARuleWithNothingToDoStaysQuietAUserIsTold) {
   // A threshold above the amount: the run finds enough free memory.
   Enter(f.Options.OptimizerTab.Text2[3], "3000");
   Tick(0, 2500);
-  EXPECT_EQ(f.Optimizer().RunCount(), 0);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 0);
   EXPECT_TRUE(backend.ShownBoxes().empty());
 
-  f.DefragMemoryNow(kAmountMB, optimizer::RunOrigin::User);
+  f.Optimization().DefragMemoryNow(kAmountMB, optimizer::RunOrigin::User);
   ASSERT_EQ(backend.ShownBoxes().size(), 1u);
   EXPECT_EQ(backend.ShownBoxes()[0].text,
             "No need to free memory: " + std::to_string(kAmountMB) + " MB or more is already free.");
@@ -119,7 +119,7 @@ TEST_F(Form5OptimizerTest, AUserRunPlaysTheChosenSoundBeforeTakingMemory) {
   };
 
   // More than the 3000 MB the last tick found free.
-  EXPECT_EQ(f.DefragMemoryNow(4000, optimizer::RunOrigin::User), optimizer::RunOutcome::Completed);
+  EXPECT_EQ(f.Optimization().DefragMemoryNow(4000, optimizer::RunOrigin::User), optimizer::RunOutcome::Completed);
 
   EXPECT_EQ(machine.os.sounds, std::vector<std::string>{"C:\\sounds\\done.wav"});
   EXPECT_EQ(soundsAtFirstCommit, std::optional<std::size_t>(1));
@@ -134,14 +134,14 @@ TEST_F(Form5OptimizerTest, ThePeriodicRuleRunsOnTimer5WhenTheIntervalIsComplete)
   SetFreeMB(kAmountMB);  // equal to the periodic amount: the rule's own test passes
 
   backend.Advance(60000);
-  EXPECT_EQ(f.Optimizer().RunCount(), 0) << "one minute of two";
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 0) << "one minute of two";
   backend.Advance(60000);
-  EXPECT_EQ(f.Optimizer().RunCount(), 0) << "a free amount reached is the run's own nothing-to-do";
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 0) << "a free amount reached is the run's own nothing-to-do";
   EXPECT_TRUE(backend.ShownBoxes().empty());
 
   SetFreeMB(1000);
   backend.Advance(2 * 60000);
-  EXPECT_EQ(f.Optimizer().RunCount(), 1) << "every two minutes, not every 131 seconds";
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 1) << "every two minutes, not every 131 seconds";
 }
 
 TEST_F(Form5OptimizerTest, ThePeriodicRuleWantsTheCpuStrictlyBelowTheLimit) {
@@ -152,11 +152,11 @@ TEST_F(Form5OptimizerTest, ThePeriodicRuleWantsTheCpuStrictlyBelowTheLimit) {
   machine.system.Advance(1000, 5);  // the next reading is 5 %, the limit
 
   backend.Advance(60000);
-  EXPECT_EQ(f.Optimizer().RunCount(), 0);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 0);
 
   machine.system.Advance(1000, 4);
   backend.Advance(60000);
-  EXPECT_EQ(f.Optimizer().RunCount(), 1);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 1);
 }
 
 TEST_F(Form5OptimizerTest, TheSwitchGreysTheGroupAndStopsThePeriodicTimer) {
@@ -165,19 +165,19 @@ TEST_F(Form5OptimizerTest, TheSwitchGreysTheGroupAndStopsThePeriodicTimer) {
   backend.Click(f.Options.OptimizerTab.Check7);  // the CPU limit greyed while the condition is off
   ASSERT_TRUE(f.Timer5.Running());
 
-  f.ToggleOptimization();  // as the tray entry does
-  EXPECT_FALSE(f.OptimizationEnabled());
+  f.Optimization().Toggle();  // as the tray entry does
+  EXPECT_FALSE(f.Optimization().Enabled());
   EXPECT_EQ(f.Options.OptimizerTab.Check2.Value(), 0);
   EXPECT_FALSE(f.Timer5.Running());
   for (const ui::Control* control : std::initializer_list<const ui::Control*>{&f.Options.OptimizerTab.Text2[3], &f.Options.OptimizerTab.VScroll5, &f.Options.OptimizerTab.Check3,
                                                                              &f.Options.OptimizerTab.Label24[0]})
     EXPECT_FALSE(control->Enabled()) << control->Name();
   EXPECT_TRUE(f.Options.OptimizerTab.Check2.Enabled()) << "the switch can be turned on again from the tab";
-  EXPECT_EQ(f.SwitchEntryCaption(), "Enable");
+  EXPECT_EQ(f.Optimization().SwitchEntryCaption(), "Enable");
 
   backend.Click(f.Options.OptimizerTab.Label24[2]);
-  EXPECT_TRUE(f.OptimizationEnabled());
-  EXPECT_EQ(f.SwitchEntryCaption(), "Disable");
+  EXPECT_TRUE(f.Optimization().Enabled());
+  EXPECT_EQ(f.Optimization().SwitchEntryCaption(), "Disable");
   EXPECT_EQ(f.Options.OptimizerTab.Check2.Value(), 1);
   EXPECT_TRUE(f.Timer5.Running());
   EXPECT_TRUE(f.Options.OptimizerTab.Text2[3].Enabled());
@@ -272,13 +272,13 @@ TEST_F(Form5OptimizerTest, ASwitchTurnedOffStaysOffAfterARestart) {
 
   app::Form5& g = Restart();
   EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "EnableRAM"), std::optional<std::string>("0"));
-  EXPECT_FALSE(g.OptimizationEnabled());
+  EXPECT_FALSE(g.Optimization().Enabled());
   EXPECT_EQ(g.Options.OptimizerTab.Check2.Value(), 0);
   EXPECT_EQ(g.Options.OptimizerTab.Check3.Value(), 1);
   EXPECT_FALSE(g.Timer5.Running()) << "the periodic timer started by the loaded flag is stopped again";
   EXPECT_FALSE(g.Options.OptimizerTab.Text3.Enabled());
   Tick(0, 10);
-  EXPECT_EQ(g.Optimizer().RunCount(), 0);
+  EXPECT_EQ(g.Optimization().Optimizer().RunCount(), 0);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(Form5TrayTest, AMemoryRunCountsInTheMainIconsTip) {
   app::Form5& f = Start();
   SetMemoryMB(8192, 50);  // below the threshold: the tick frees memory
   Tick(0);
-  ASSERT_EQ(f.Optimizer().RunCount(), 1);
+  ASSERT_EQ(f.Optimization().Optimizer().RunCount(), 1);
   EXPECT_EQ(TipOf("Picture521"), " Memory optimized 1 times ");
 }
 

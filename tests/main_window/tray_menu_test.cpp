@@ -73,16 +73,16 @@ TEST_F(Form5TrayMenuTest, EntriesFreeMemorySwitchTheOptimizerRestoreAndExit) {
   // Less free than either run takes, more than the threshold.
   SetMemoryMB(8192, 600);
   f.Timer1_Timer();
-  ASSERT_EQ(f.Optimizer().RunCount(), 0);
+  ASSERT_EQ(f.Optimization().Optimizer().RunCount(), 0);
   backend.Choose(Tray().Quick_Defrag_Values_Menu[0]);
-  EXPECT_EQ(f.Optimizer().RunCount(), 1);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 1);
   EXPECT_EQ(machine.memory.peakBytes, 1024 * kMB);
   backend.Choose(Tray().free_up_menu);
-  EXPECT_EQ(f.Optimizer().RunCount(), 2);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 2);
   EXPECT_EQ(machine.memory.peakBytes, 2048 * kMB);
 
   backend.Choose(Tray().disable_menu);
-  EXPECT_FALSE(f.OptimizationEnabled());
+  EXPECT_FALSE(f.Optimization().Enabled());
   EXPECT_EQ(Tray().disable_menu.Caption(), "Enable");
   backend.Choose(Tray().disable_menu);
   EXPECT_EQ(Tray().disable_menu.Caption(), "Disable");

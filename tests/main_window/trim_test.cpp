@@ -22,11 +22,11 @@ class Form5TrimTest : public Form5Fixture {
   }
   app::Form5& StartMeasuringInstantly() {
     app::Form5& f = Start();
-    f.Trim().Wait = [](std::chrono::milliseconds, std::stop_token) { return true; };
+    f.Optimization().Trimming().Wait = [](std::chrono::milliseconds, std::stop_token) { return true; };
     return f;
   }
   void FinishTrim(app::Form5& f) {
-    RunPostedWhile([&] { return f.Trim().Running(); });
+    RunPostedWhile([&] { return f.Optimization().Trimming().Running(); });
   }
   void TickAtThreshold() {
     SetMemoryMB(kTotalMB, kThresholdMB);
@@ -55,7 +55,7 @@ TEST_F(Form5TrimTest, TheTrayEntriesTrimAndReportInABox) {
 TEST_F(Form5TrimTest, TheOptionsButtonsTrimEvenWithTheRulesSwitchedOff) {
   app::Form5& f = StartMeasuringInstantly();
   backend.Click(f.Options.OptimizerTab.Check2);
-  ASSERT_FALSE(f.OptimizationEnabled());
+  ASSERT_FALSE(f.Optimization().Enabled());
   EXPECT_TRUE(f.Options.OptimizerTab.TrimSetsBtn.Enabled());
   EXPECT_FALSE(f.Options.OptimizerTab.ComboTrimRules.Enabled());
   backend.Click(f.Options.OptimizerTab.TrimSetsBtn);
@@ -67,8 +67,8 @@ TEST_F(Form5TrimTest, ByDefaultTheRulesRunTheMemoryRunAndNeverTrim) {
   app::Form5& f = StartMeasuringInstantly();
   EXPECT_EQ(f.Options.OptimizerTab.RulesAction(), optimizer::RuleAction::MemoryRun);
   TickAtThreshold();
-  EXPECT_EQ(f.Optimizer().RunCount(), 1);
-  EXPECT_FALSE(f.Trim().Running());
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 1);
+  EXPECT_FALSE(f.Optimization().Trimming().Running());
   EXPECT_TRUE(machine.trim.calls.empty());
 }
 
@@ -76,11 +76,11 @@ TEST_F(Form5TrimTest, AChosenTrimRunsInPlaceOfTheMemoryRunAndIsKept) {
   app::Form5& f = StartMeasuringInstantly();
   f.Options.OptimizerTab.ComboTrimRules.SetListIndex(static_cast<int>(optimizer::RuleAction::TrimWorkingSets));
   TickAtThreshold();
-  EXPECT_EQ(f.Optimizer().RunCount(), 0);
+  EXPECT_EQ(f.Optimization().Optimizer().RunCount(), 0);
   FinishTrim(f);
   EXPECT_EQ(machine.trim.calls, std::vector<std::string>{"trim"});
   EXPECT_TRUE(backend.ShownBoxes().empty()) << "a rule's trim does not put up a box";
-  EXPECT_EQ(f.RunCountTip(), "Working sets emptied: 12 processes");
+  EXPECT_EQ(f.Optimization().RunCountTip(), "Working sets emptied: 12 processes");
   EXPECT_EQ(machine.settings.Read("Tarvel", "Quillon Manager", "TrimForRules"), std::optional<std::string>("1"));
 
   app::Form5& g = Restart();
