@@ -57,7 +57,10 @@ Form5::Form5(platform::Platform& platform)
   };
   Options.OnActionKeysClick = [this] { SwitchActionKeys(); };
   Options.OnPlaySoundClick = [this] { Options.EnableSoundFile(optimization_.Enabled() && Options.PlaySound()); };
-  Options.OnLetterTyped = [this](OptionsPage::ActionLetter which, int& keyAscii) { ActionLetterTyped(which, keyAscii); };
+  Options.OnLetterChanged = [this] { RefreshOptimizerCaptions(); };
+  actionKeys_.Letters = [this] { return Options.LetterCodes(); };
+  actionKeys_.OnAction = [this](optimizer::ActionKey key) { ActionKeyPressed(key); };
+  actionKeys_.OnActiveChanged = [this] { RefreshOptimizerCaptions(); };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
   about_menu.OnClick = [this] { about_menu_Click(); };
@@ -214,8 +217,6 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
   StopStoringOptions();
   // No action key may start anything while the settings are written.
   actionKeys_.Close();
-  platform_.keyboard.Unhook();
-  actionKeysActive_ = false;
   Shortcuts.SaveShortcuts();
   if (storage_) {
     SaveSettings();

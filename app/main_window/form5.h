@@ -37,7 +37,7 @@
 #include "monitor/performance/performance_page.h"
 #include "monitor/sampler.h"
 #include "monitor_window/monitor_window.h"
-#include "optimizer/action_keys.h"
+#include "optimizer/action_key_watch.h"
 #include "optimizer/optimizer_control.h"
 #include "pages/page.h"
 #include "pages/run_state.h"
@@ -268,10 +268,10 @@ class Form5 : public ui::Form {
   void RefreshOptimizerCaptions();
   void RestoreWindow();
   void BringToFront();
-  // Action keys.
+  // Action keys: the options page's box switches them, a chord acts
+  // through the tray menu's entries.
   void SwitchActionKeys();
-  void ActionLetterTyped(OptionsPage::ActionLetter which, int& keyAscii);
-  void ActionKeyEvent(const platform::KeyEvent& event);
+  void ActionKeyPressed(optimizer::ActionKey key);
   void ChooseIconColour(OptionsPage::IconColour colour);
   void ShowMainTrayIcon();
   void DrawTrayIcons(const monitor::Sample& sample);
@@ -394,8 +394,7 @@ class Form5 : public ui::Form {
   Layout layout_ = Layout::None;
   pages::PageLayout pageArea_;
 
-  bool actionKeysActive_ = false;  // the keyboard hook is installed
-  optimizer::ActionKeys actionKeys_;
+  optimizer::ActionKeyWatch actionKeys_{platform_.keyboard};
   // The tray's quick entries: shares of the memory.
   std::array<std::int64_t, tray::Form6::kQuickEntries> quickAmountsMB_{};
   OptimizationHost optimizationHost_{*this};

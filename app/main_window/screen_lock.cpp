@@ -33,12 +33,9 @@ void Form5::LockStateChanged(bool locked) {
       monitor->Show();
   }
   if (locked) {
-    if (!actionKeysActive_) return;
-    platform_.keyboard.Unhook();
-    actionKeysActive_ = false;
-    RefreshOptimizerCaptions();
+    actionKeys_.Switch(false);
   } else if (Options.ActionKeysOn()) {
-    SwitchActionKeys();
+    actionKeys_.Switch(true);
   }
 }
 

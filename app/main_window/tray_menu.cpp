@@ -82,7 +82,7 @@ void Form5::OpenTrayMenu() {
 void Form5::extras_menu_Click() { ui::CurrentBackend().PopupMenu(*form6_, form6_->file_menu, nullptr); }
 
 std::optional<tray::Form6::ActionLetters> Form5::ActionKeyLetters() const {
-  if (!actionKeysActive_) return std::nullopt;
+  if (!actionKeys_.Active()) return std::nullopt;
   using Letter = OptionsPage::ActionLetter;
   return tray::Form6::ActionLetters{Options.Letter(Letter::Restore), Options.Letter(Letter::FreeUp)};
 }
@@ -97,7 +97,7 @@ void Form5::RefreshOptimizerCaptions() {
   form6_->ShowRestoreCaption(LanguageText(kRestoreKey), ActionKeyLetters());
   RefreshFreeUpCaption();
   quickAmountsMB_ = optimizer::QuickAmountsMB(state_.TotalMemoryMB);
-  form6_->ShowQuickCaptions(quickAmountsMB_, actionKeysActive_);
+  form6_->ShowQuickCaptions(quickAmountsMB_, actionKeys_.Active());
 }
 
 void Form5::RestoreWindow() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/tarvel_tab.h"
+#include "optimizer/action_keys.h"
 #include "optimizer/optimizer_tab.h"
 #include "pages/page.h"
 #include "platform/os.h"
@@ -48,7 +49,8 @@ class OptionsPage final : public pages::Page {
   // frees memory now.
   enum class ActionLetter { Restore, FreeUp };
   const std::string& Letter(ActionLetter which) const { return LetterBox(which).Text(); }
-  void SetLetter(ActionLetter which, char letter) { LetterBox(which).SetText(std::string(1, letter)); }
+  // Both letters as the key codes the action keys compare.
+  optimizer::ActionLetters LetterCodes() const;
   // The letters' boxes and captions are usable while the action keys are on.
   void EnableActionKeyControls(bool enabled);
   // How often the figures are taken: half a second, or 1 to 60 seconds.
@@ -66,8 +68,8 @@ class OptionsPage final : public pages::Page {
   std::function<void(TrayChoice)> OnTrayChoiceClick;
   std::function<void()> OnActionKeysClick;
   std::function<void()> OnPlaySoundClick;
-  // A key typed into a letter's box; setting keyAscii to 0 drops it.
-  std::function<void(ActionLetter, int& keyAscii)> OnLetterTyped;
+  // A letter's box took a new letter.
+  std::function<void()> OnLetterChanged;
   std::function<void(double seconds)> OnUpdatePeriodChosen;
   std::function<void(bool bars)> OnGraphStyleChosen;
   std::function<void(IconColour)> OnIconColourClick;
@@ -117,6 +119,7 @@ class OptionsPage final : public pages::Page {
 
  private:
   void Command2_Click();
+  void LetterTyped(ActionLetter which, int& keyAscii);
   void WireChoices();
   ui::CheckBox& TrayBox(TrayChoice choice) { return Check1[static_cast<int>(choice)]; }
   const ui::CheckBox& TrayBox(TrayChoice choice) const { return Check1[static_cast<int>(choice)]; }

@@ -34,9 +34,7 @@ void OptionsPage::WireChoices() {
     if (OnPlaySoundClick) OnPlaySoundClick();
   };
   for (ActionLetter which : {ActionLetter::Restore, ActionLetter::FreeUp}) {
-    LetterBox(which).OnKeyPress = [this, which](int& keyAscii) {
-      if (OnLetterTyped) OnLetterTyped(which, keyAscii);
-    };
+    LetterBox(which).OnKeyPress = [this, which](int& keyAscii) { LetterTyped(which, keyAscii); };
   }
   Combo3.OnClick = [this] {
     if (Combo3.ListIndex() >= 0 && OnUpdatePeriodChosen) OnUpdatePeriodChosen(UpdatePeriod());
@@ -52,6 +50,22 @@ void OptionsPage::WireChoices() {
   Command7.OnClick = [this] {
     if (OnChangePasswordClick) OnChangePasswordClick();
   };
+}
+
+// A box holds nothing but its letter: the typed character is always dropped,
+// and a letter becomes the key unless the other box has it.
+void OptionsPage::LetterTyped(ActionLetter which, int& keyAscii) {
+  const int code = keyAscii >= 'a' && keyAscii <= 'z' ? keyAscii - ('a' - 'A') : keyAscii;
+  keyAscii = 0;
+  const ActionLetter other = which == ActionLetter::Restore ? ActionLetter::FreeUp : ActionLetter::Restore;
+  if (code < 'A' || code > 'Z' || LetterOf(code) == Letter(other)) return;
+  LetterBox(which).SetText(LetterOf(code));
+  if (OnLetterChanged) OnLetterChanged();
+}
+
+optimizer::ActionLetters OptionsPage::LetterCodes() const {
+  const optimizer::ActionLetters defaults;
+  return {CodeOf(Text5.Text(), defaults.restore), CodeOf(Text9.Text(), defaults.defrag)};
 }
 
 // The list's entry index is the period's whole seconds; entry 0 is the half.

@@ -139,7 +139,7 @@ TEST_F(OptionsPageTest, TheLettersAndTheSoundFileGoInAndOutAsStored) {
   EXPECT_FALSE(page.Text5.Enabled());
   EXPECT_FALSE(page.Text9.Enabled());
 
-  page.SetLetter(OptionsPage::ActionLetter::FreeUp, 'Q');
+  page.Text9.SetText("Q");
   settings::Settings saved;
   page.SaveSettings(saved);
   EXPECT_EQ(saved.keyHookForRestore, 'R');
