@@ -73,6 +73,9 @@ OptimizerControl::OptimizerControl(const OptimizerSystem& system, OptimizerTab& 
     Toggle();
   };
   tab_.OnPeriodicClick = [this] { PeriodicSwitched(); };
+  tab_.OnAmountChange = [this] {
+    if (OnFreeUpAmountChange) OnFreeUpAmountChange();
+  };
   periodic_.OnTimer = [this] { PeriodicTick(); };
 }
 

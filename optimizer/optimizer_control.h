@@ -69,8 +69,14 @@ class OptimizerControl {
 
   // Frees `amountMB` of physical memory now (see MemoryOptimizer).
   RunOutcome DefragMemoryNow(std::int64_t amountMB, RunOrigin origin);
+  // The tab's ranges follow the memory's size.
+  void SetMemorySize(std::int64_t totalMemoryMB) { tab_.SetRanges(totalMemoryMB); }
   // "Free up now": the tab's amount, if it is one within the memory's size.
   RunOutcome FreeUpNow(std::int64_t totalMemoryMB);
+  // The amount as the tab shows it, for the tray entry's caption; raised
+  // when the user changes it.
+  const std::string& FreeUpAmountText() const { return tab_.FreeUpAmountText(); }
+  std::function<void()> OnFreeUpAmountChange;
   void Trim(TrimKind kind) { trim_.Run(kind, true); }
   const MemoryOptimizer& Optimizer() const { return optimizer_; }
   TrimCommand& Trimming() { return trim_; }

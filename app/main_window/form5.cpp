@@ -67,7 +67,7 @@ Form5::Form5(platform::Platform& platform)
   extras_menu.OnClick = [this] { extras_menu_Click(); };
   translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
   Options.OnChangePasswordClick = [this] { ChangeLockPassword(); };
-  Options.OptimizerTab.OnAmountChange = [this] { RefreshFreeUpCaption(); };
+  optimization_.OnFreeUpAmountChange = [this] { RefreshFreeUpCaption(); };
   pages::AppendStep(Timer5.OnTimer, [this] {
     if (!state_.ExitRequested) return;
     Unload();
@@ -171,7 +171,7 @@ void Form5::Form_Load() {
   screenLock_.RestoreLeftovers(settings_.lockPassword);
   Drives.FillDriveList();
   Network.FillAdapterList();
-  Options.OptimizerTab.SetRanges(state_.TotalMemoryMB);
+  optimization_.SetMemorySize(state_.TotalMemoryMB);
   LoadOptimizerSettings();
   RefreshOptimizerCaptions();
   // Sampling may start.

@@ -89,7 +89,7 @@ std::optional<tray::Form6::ActionLetters> Form5::ActionKeyLetters() const {
 
 void Form5::RefreshFreeUpCaption() {
   if (form6_)
-    form6_->ShowFreeUpCaption(LanguageText(kFreeUpKey), Options.OptimizerTab.FreeUpAmountText(), ActionKeyLetters());
+    form6_->ShowFreeUpCaption(LanguageText(kFreeUpKey), optimization_.FreeUpAmountText(), ActionKeyLetters());
 }
 
 void Form5::RefreshOptimizerCaptions() {
