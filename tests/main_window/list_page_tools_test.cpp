@@ -21,7 +21,7 @@ namespace {
 // the page disables on a locked row, and "Hide Windows entries".
 class EntriesPage final : public listutil::ListPage {
  public:
-  explicit EntriesPage(ui::Frame& frame, int index)
+  EntriesPage(ui::Frame& frame, int index)
       : List{frame, "ListView40", index}, Tools{frame, index, "Command40", index} {
     List.AddColumn("Entry");
     List.AddColumn("Command");
