@@ -16,17 +16,21 @@ constexpr std::string_view kInstanceName = "Tarvel.QuillonManager";
 
 Form5::Form5(platform::Platform& platform)
     : ui::Form("Form5"),
+      listTools_(*this, platform, languageTexts_,
+                 [this] {
+                   const PageRow* shown = RowOf(shownSection_);
+                   return shown ? shown->list : nullptr;
+                 }),
       Options(Picture1, platform.os),
       Drives(Frame1[1], languageTexts_, platform.drives, Timer2, separators_),
       Network(Frame1[6], state_, platform.network, platform.system, Histories, Timer3, separators_),
       IconCache(platform.icons),
-      TaskManager(Frame1[2], state_, languageTexts_, platform, IconCache, TaskMenu, Timer4, Timer1, separators_),
+      TaskManager(Frame1[2], state_, languageTexts_, platform, IconCache, listTools_.Menu(), Timer4, Timer1, separators_),
       Services(Frame1[7], languageTexts_, platform),
       Startup(Frame1[5], languageTexts_, platform, IconCache),
       SpecialFolders(Frame1[3], languageTexts_, platform.shellFolders, platform.os, IconCache.Images()),
       Shortcuts(Frame1[4], languageTexts_, platform, IconCache),
-      Connections(Frame1[8], languageTexts_, platform, IconCache, TaskMenu, Timer4, Timer1),
-      ListTools(*this, platform.os, platform.clock, platform.shellFolders),
+      Connections(Frame1[8], languageTexts_, platform, IconCache, listTools_.Menu(), Timer4, Timer1),
       platform_(platform),
       sampler_(platform),
       skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
@@ -63,9 +67,7 @@ Form5::Form5(platform::Platform& platform)
   actionKeys_.OnActiveChanged = [this] { RefreshOptimizerCaptions(); };
   hide_menu.OnClick = [this] { hide_menu_Click(); };
   exit_menu.OnClick = [this] { ExitProgram(); };
-  about_menu.OnClick = [this] { about_menu_Click(); };
   extras_menu.OnClick = [this] { extras_menu_Click(); };
-  translate_kalvoro_menu.OnClick = [this] { translate_kalvoro_menu_Click(); };
   Options.OnChangePasswordClick = [this] { ChangeLockPassword(); };
   optimization_.OnFreeUpAmountChange = [this] { RefreshFreeUpCaption(); };
   pages::AppendStep(Timer5.OnTimer, [this] {
@@ -73,9 +75,7 @@ Form5::Form5(platform::Platform& platform)
     Unload();
     ui::EndProgram();
   });
-  WireListTools();
   WireSkins();
-  WireHelpMenu();
   StoreOptionsOnChange();
   Form_Initialize();
 }
@@ -132,9 +132,7 @@ void Form5::Form_Load() {
   }
   // The section marker beside the first button.
   Image3.Move(ButtonsLbl[0].Left() + ButtonsLbl[0].Width(), ButtonsLbl[0].Top() + 50, 300, 255);
-  // Only the container of the list context menus; the tray form with its
-  // menu, which the language and the settings fill in.
-  HiddenMenuTaskManager.SetVisible(false);
+  // The tray form with its menu, which the language and the settings fill in.
   LoadTrayForm();
   Options.AddTabs();
   for (pages::TabbedPage* page : std::initializer_list<pages::TabbedPage*>{&TaskManager, &Startup, &Connections}) page->AddTabs();
@@ -223,7 +221,7 @@ void Form5::Form_QueryUnload(bool& cancel, ui::UnloadMode mode) {
     SaveOptimizerSettings();
     storage_->Save(settings::SettingsProcedure::QueryUnload, settings_);
   }
-  if (form1_) form1_->Unload();
+  help_.CloseAbout();
   optimization_.CloseProgress();
   // "SHOW_MONITOR" is saved above: a monitor open now opens at the next start.
   if (monitor_) monitor_->Close();

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_window/form1.h"
+#include "app/main_window/help_menu.h"
+#include "app/main_window/list_page_tools.h"
 #include "app/main_window/logon_task.h"
 #include "app/main_window/page_table.h"
 #include "app/options/options_page.h"
@@ -21,13 +22,8 @@
 #include "extras/extras_menu.h"
 #include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
-#include "listutil/column_chooser.h"
 #include "listutil/icon_cache.h"
-#include "listutil/list_tools.h"
 #include "listutil/special_folders_page.h"
-#include "listutil/task_menu.h"
-#include "listutil/tool_pictures.h"
-#include "listutil/update/update_check.h"
 #include "lock/form3.h"
 #include "lock/screen_lock.h"
 #include "monitor/drives/drive_page.h"
@@ -82,6 +78,9 @@ enum class Section {
 enum class Layout { None, Normal, Maximized };
 
 class Form5 : public ui::Form {
+  // Made before the pages, which take its list menu.
+  ListPageTools listTools_;
+
  public:
   explicit Form5(platform::Platform& platform);
   ~Form5() override;
@@ -121,6 +120,8 @@ class Form5 : public ui::Form {
   // the list tools and the list menu serve its lists. The window's own pages
   // are the rows of pages.cpp, in the order their buttons stand.
   void AddPage(PageRow row);
+  // The list menu, the column chooser and the tools every list page shares.
+  ListPageTools& ListTools() { return listTools_; }
   // The layout that belongs to the window's state now: the handler of the
   // layout button, and what the callers mean by it.
   void ImgMAX_Click();
@@ -196,13 +197,6 @@ class Form5 : public ui::Form {
   ui::MenuItem home_page_menu{help_menu, "home_page_menu", "Home Page"};
   ui::MenuItem translate_kalvoro_menu{help_menu, "translate_kalvoro_menu", "Translate Kalvoro"};
   ui::MenuItem about_menu{help_menu, "about_menu", "About"};
-  ui::MenuItem HiddenMenuTaskManager{*this, "HiddenMenuTaskManager", "TaskManager"};
-  // The list context menu's entries.
-  tasks::TaskManagerMenu TaskMenu{HiddenMenuTaskManager};
-  // The columns of a list, offered by a right click on its headers.
-  listutil::ColumnChooser ColumnMenu{*this};
-  // Export, web search and file properties for every list page.
-  listutil::ListTools ListTools;
 
  private:
   // The page area of the normal layout, in twips.
@@ -232,29 +226,6 @@ class Form5 : public ui::Form {
   // The two halves of ShowOnlyPageOf, for a page that fills itself between them.
   void HidePages(int next);
   void RevealPage();
-  // The list page shown; none on the other pages.
-  listutil::ListPage* ShownListPage() const;
-  // The list menu's entries that every list has: export, file properties,
-  // copy, web search, a module's folder, a registry key in the editor.
-  void WireListTools();
-  // Column sorting, the list menu and the tool buttons of a list page.
-  void WireListPage(listutil::ListPage& page);
-  // The list menu over a page's list, with the entries that act on its rows.
-  void OpenListMenu(listutil::ListPage& page);
-  void ExportListOf(listutil::ListPage& page);
-  // The file behind a row: a path as it is, the program of a command line.
-  std::string FileOf(const listutil::RowFile& file);
-  void CopySelectedRow();
-  void OpenModuleFolder();
-  void ShowInRegistry();
-  // The search popup of a page's search button.
-  void OpenSearchMenu(listutil::ListPage& page);
-  void SearchFromMenu(listutil::SearchEngine engine);
-  // The page whose search button opened the search popup last, and what its
-  // list showed then.
-  listutil::ListPage* searchPage_ = nullptr;
-  std::optional<listutil::SearchCategory> searchCategory_;
-  listutil::ToolPictures toolPictures_ = listutil::DrawToolPictures();
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
   void Check1_Click(OptionsPage::TrayChoice choice);
@@ -280,13 +251,9 @@ class Form5 : public ui::Form {
   void hide_menu_Click() { Hide(); }
   // The options page's password dialog.
   void ChangeLockPassword();
-  void about_menu_Click();
-  // The help menu: the help index, the update check and the web pages.
-  void WireHelpMenu();
   // The tray's control-panel entries and the shortcut entries that follow the shortcuts page.
   void WireTrayShortcuts();
   void ShowShortcutEntries();
-  void translate_kalvoro_menu_Click();
 
   void FillLanguageList();
   void SelectLanguage(std::string_view setting);
@@ -301,8 +268,6 @@ class Form5 : public ui::Form {
   void LoadOptimizerSettings();
   void SaveSettings();
   void SaveOptimizerSettings();
-  // Opens a text file that ships with the program in the user's editor.
-  void OpenTextFile(const std::string& path);
   // What the user chooses (the options, the tray's switch, the monitor, the
   // network interface) is written the moment it changes, so a killed process
   // keeps it; what the program changes itself (window place, column widths)
@@ -354,7 +319,6 @@ class Form5 : public ui::Form {
   LogonTaskFollower logonTask_{platform_.os};
   // The user's decimal and thousands separators, read at start.
   common::NumberSeparators separators_;
-  std::unique_ptr<Form1> form1_;  // the about box, made on first use
   std::unique_ptr<tray::Form6> form6_;
   // What the Windows extras ask of this window.
   class ExtrasHost final : public extras::ExtrasHost {
@@ -403,12 +367,12 @@ class Form5 : public ui::Form {
   std::unique_ptr<lock::Form3> form3_;
   lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};
 
-  listutil::UpdateCheck updateCheck_{platform_.web, std::string(common::kWebSite),
-                                     {static_cast<std::uint32_t>(common::kVersionMajor),
-                                      static_cast<std::uint32_t>(common::kVersionMinor)},
-                                     [&os = platform_.os](const std::string& address) {
-                                       common::Traced(os.ShellOpen(address), "opening the download page");
-                                     }};
+  HelpMenu help_{{help_file_menu, Find_update_menu, get_more_slins_menu, home_page_menu, translate_kalvoro_menu,
+                  about_menu},
+                 platform_,
+                 state_.DialogOpen,
+                 languageTexts_,
+                 [this] { return Options.Combo1.Text(); }};
 
   skins::SkinApplier skin_;
   skins::SkinChooser skinList_;

@@ -20,7 +20,7 @@ void Form5::AddPage(PageRow row) {
   if (!added.button) return;
   added.button->OnClick = [this, section] { ShowSection(section); };
   if (added.page) added.page->OnRebuildSection = [this, section] { ShowSection(section); };
-  if (added.list) WireListPage(*added.list);
+  if (added.list) listTools_.Serve(*added.list);
 }
 
 const PageRow* Form5::RowOf(int section) const {
@@ -37,11 +37,6 @@ void Form5::ForEachPage(const std::function<void(pages::Page&)>& action) const {
     visited.push_back(row.page);
     action(*row.page);
   }
-}
-
-listutil::ListPage* Form5::ShownListPage() const {
-  const PageRow* shown = RowOf(shownSection_);
-  return shown ? shown->list : nullptr;
 }
 
 void Form5::HidePages(int next) {
@@ -89,7 +84,7 @@ void Form5::ShowSection(int index) {
   row->page->Shown();
   if (row->opened) row->opened();
   // The list menu's entries follow the list the page shows now.
-  TaskMenu.ShowEntriesFor(row->list ? row->list->ListNow().menuEntries : tasks::ListSection::Other);
+  listTools_.ShowEntriesOf(row->list);
   RevealPage();
   ui::DoEvents();
 }

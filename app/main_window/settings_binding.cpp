@@ -68,8 +68,7 @@ void Form5::LoadSettings() {
   Move(static_cast<int>(settings_.left), static_cast<int>(settings_.top), Width(), Height());
   // 11, 14.
   Options.SetTrayChoice(OptionsPage::TrayChoice::GraphicalIcons, settings_.showGraphicalIcons);
-  updateCheck_.SetWebSite(settings::UpdateSite(platform_.settings));
-  if (settings_.checkForUpdates) updateCheck_.CheckAtStart();
+  help_.StartUpdateCheck(settings::UpdateSite(platform_.settings), settings_.checkForUpdates);
   // The window comes back in the layout it had. Started in the tray, a
   // maximized window is laid out by the first restore.
   if (settings_.formStateMax) {

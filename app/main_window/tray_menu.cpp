@@ -36,7 +36,7 @@ void Form5::LoadTrayForm() {
   // The standby list belongs to the system: only an administrator may purge it.
   tray.purge_standby_menu.SetEnabled(platform_.os.IsUserAdmin().value_or(false));
   tray.lock_computer_menu.OnClick = [this] { LockComputer(); };
-  tray.about_menu.OnClick = [this] { about_menu_Click(); };
+  tray.about_menu.OnClick = [this] { help_.ShowAbout(); };
   tray.exit_menu.OnClick = [this] { ExitProgram(); };
   monitor_ = std::make_unique<monitor_window::MonitorWindow>(tray.show_monitor_menu, monitorHost_);
   monitor_->SetSkinPicture(skin_.PagePicture());
@@ -44,11 +44,7 @@ void Form5::LoadTrayForm() {
   extras_ = std::make_unique<extras::ExtrasMenu>(tray, platform_, extrasHost_);
   extras_->FillLists();
   WireTrayShortcuts();
-  static_assert(tray::Form6::kSearchEngines == listutil::kSearchEngines.size());
-  for (int i = 0; i < tray::Form6::kSearchEngines; ++i)
-    tray.search_engine_entries[i].OnClick = [this, engine = listutil::kSearchEngines[static_cast<std::size_t>(i)]] {
-      SearchFromMenu(engine);
-    };
+  listTools_.UseSearchPopup(tray);
 }
 
 void Form5::ExtrasHost::HideForSessionEnd() {

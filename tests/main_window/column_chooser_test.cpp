@@ -15,7 +15,7 @@ class ColumnChooserTest : public Form5Fixture {
  protected:
   ColumnChooserTest() { machine.services.Add("Spooler", "Print Spooler", platform::ServiceState::Running); }
   ui::MenuItem* EntryFor(app::Form5& f, const std::string& caption) {
-    for (const auto& entry : f.ColumnMenu.Entries())
+    for (const auto& entry : f.ListTools().Columns().Entries())
       if (entry->Caption() == caption) return entry.get();
     return nullptr;
   }
@@ -29,10 +29,10 @@ TEST_F(ColumnChooserTest, EveryKeptListOffersItsColumnsTickedWhenShown) {
     SCOPED_TRACE(list->Name());
     list->RaiseColumnMenu();
     ASSERT_FALSE(backend.PopupMenus().empty());
-    EXPECT_EQ(backend.PopupMenus().back().menu, &f.ColumnMenu.Root);
-    ASSERT_EQ(static_cast<int>(f.ColumnMenu.Entries().size()), list->ColumnCount());
+    EXPECT_EQ(backend.PopupMenus().back().menu, &f.ListTools().Columns().Root);
+    ASSERT_EQ(static_cast<int>(f.ListTools().Columns().Entries().size()), list->ColumnCount());
     for (int column = 1; column <= list->ColumnCount(); ++column) {
-      const ui::MenuItem& entry = *f.ColumnMenu.Entries()[static_cast<std::size_t>(column - 1)];
+      const ui::MenuItem& entry = *f.ListTools().Columns().Entries()[static_cast<std::size_t>(column - 1)];
       EXPECT_EQ(entry.Caption(), list->Column(column).caption);
       EXPECT_EQ(entry.Checked(), list->ColumnShown(column));
       EXPECT_EQ(entry.Enabled(), column != 1) << "the row's own column cannot be hidden";
@@ -47,7 +47,7 @@ TEST_F(ColumnChooserTest, AChoiceHidesAColumnAndTheNextRunKeepsIt) {
   const std::string caption = list.Column(3).caption;
   list.SetColumnOrder({1, 3, 2, 4, 5, 6, 7, 8});
   list.RaiseColumnMenu();
-  EXPECT_EQ(f.ColumnMenu.Entries()[1]->Caption(), caption) << "the entries follow the order shown";
+  EXPECT_EQ(f.ListTools().Columns().Entries()[1]->Caption(), caption) << "the entries follow the order shown";
   ui::MenuItem* entry = EntryFor(f, caption);
   ASSERT_NE(entry, nullptr);
   backend.Choose(*entry);

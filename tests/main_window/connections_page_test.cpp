@@ -150,19 +150,19 @@ TEST_F(ConnectionsPageTest, ARowOfTheIdleProcessOffersNoProcessAction) {
   EXPECT_FALSE(page.Command3.Enabled());
   EXPECT_FALSE(page.Command4[1].Enabled());
   ASSERT_EQ(backend.PopupMenus().size(), 1u);
-  EXPECT_TRUE(f.TaskMenu.end_owner_menu.Visible());
-  EXPECT_FALSE(f.TaskMenu.end_owner_menu.Enabled());
-  EXPECT_FALSE(f.TaskMenu.owner_modules_menu.Enabled());
+  EXPECT_TRUE(f.ListTools().Menu().end_owner_menu.Visible());
+  EXPECT_FALSE(f.ListTools().Menu().end_owner_menu.Enabled());
+  EXPECT_FALSE(f.ListTools().Menu().owner_modules_menu.Enabled());
   // Nor do a key or a double click reach it.
-  backend.Choose(f.TaskMenu.end_owner_menu);
+  backend.Choose(f.ListTools().Menu().end_owner_menu);
   backend.PressKey(page.ListView20, 0x0D);
   EXPECT_TRUE(backend.ShownBoxes().empty());
   EXPECT_EQ(page.Strip.ActiveTab(), 1);
 
   backend.RightClickRow(page.ListView20, RowOf(f, "alpha.exe"));
   EXPECT_TRUE(page.Command3.Enabled());
-  EXPECT_TRUE(f.TaskMenu.end_owner_menu.Enabled());
-  EXPECT_TRUE(f.TaskMenu.owner_modules_menu.Enabled());
+  EXPECT_TRUE(f.ListTools().Menu().end_owner_menu.Enabled());
+  EXPECT_TRUE(f.ListTools().Menu().owner_modules_menu.Enabled());
 }
 
 TEST_F(ConnectionsPageTest, TheLanguageFileNamesTheColumnsTabsAndButtons) {
@@ -211,7 +211,7 @@ TEST_F(ConnectionsPageTest, EndProcessAsksThenEndsTheOwnerAndBuildsTheListAgain)
   // The list menu's entry does the same.
   const int reads = machine.tcp.reads;
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
-  backend.Choose(f.TaskMenu.end_owner_menu);
+  backend.Choose(f.ListTools().Menu().end_owner_menu);
   EXPECT_EQ(machine.processes.terminated, std::vector<platform::ProcessId>{200});
   EXPECT_GT(machine.tcp.reads, reads) << "the tables are read again right after the end";
 }
@@ -272,8 +272,8 @@ TEST_F(ConnectionsPageTest, RightButtonOpensTheListMenuWithWhatActsOnTheOwner) {
   app::Form5& f = ShowConnections();
   backend.RightClickRow(f.Connections.ListView20, 1);
   ASSERT_EQ(backend.PopupMenus().size(), 1u);
-  EXPECT_EQ(backend.PopupMenus()[0].menu, &f.HiddenMenuTaskManager);
-  tasks::TaskManagerMenu& menu = f.TaskMenu;
+  EXPECT_EQ(backend.PopupMenus()[0].menu, &f.ListTools().Menu().Root());
+  tasks::TaskManagerMenu& menu = f.ListTools().Menu();
   EXPECT_EQ(menu.end_owner_menu.Caption(), "End Owning Process");
   for (ui::MenuItem* shown : {&menu.end_owner_menu, &menu.owner_modules_menu, &menu.file_properties_menu,
                               &menu.copy_menu, &menu.export_list_menu, &menu.googleit_menu})

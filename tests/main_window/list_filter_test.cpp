@@ -143,7 +143,7 @@ TEST_F(ListFilterPageTest, ActionsAndTheExportTakeTheShownRows) {
 
   const std::string path = (appFolder / "shown.txt").string();
   backend.ScriptFile(path);
-  backend.Choose(f.TaskMenu.export_list_menu);
+  backend.Choose(f.ListTools().Menu().export_list_menu);
   ASSERT_EQ(backend.ShownFileDialogs().size(), 1u);
   EXPECT_EQ(backend.ShownFileDialogs()[0].title, "Export List of Active Processes (filtered by \"worker\")");
   std::ifstream file(path, std::ios::binary);

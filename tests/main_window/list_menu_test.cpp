@@ -15,7 +15,7 @@ class ListMenuTest : public Form5Fixture {
   // The entries the menu shows now, in menu order.
   std::vector<std::string> ShownEntries(app::Form5& f) {
     std::vector<std::string> shown;
-    for (const ui::MenuItem* item : f.HiddenMenuTaskManager.Items())
+    for (const ui::MenuItem* item : f.ListTools().Menu().Root().Items())
       if (item->Visible() && item->Caption() != "-") shown.push_back(item->Name());
     return shown;
   }
@@ -50,9 +50,9 @@ TEST_F(ListMenuTest, AModuleRowOffersItsFolderFileAndText) {
   ASSERT_EQ(backend.PopupMenus().size(), 1u);
   EXPECT_EQ(ShownEntries(f), (std::vector<std::string>{"open_containing_folder_menu", "file_properties_menu",
                                                          "copy_menu", "export_list_menu", "googleit_menu"}));
-  backend.Choose(f.TaskMenu.open_containing_folder_menu);
+  backend.Choose(f.ListTools().Menu().open_containing_folder_menu);
   EXPECT_EQ(machine.os.opened, (std::vector<std::string>{"C:\\windows\\system32\\"}));
-  backend.Choose(f.TaskMenu.copy_menu);
+  backend.Choose(f.ListTools().Menu().copy_menu);
   EXPECT_EQ(machine.clipboard.text, "C:\\windows\\system32\\kernel32.dll\t\t\t0 KB\t\t");
 }
 
@@ -73,13 +73,13 @@ TEST_F(ListMenuTest, ARegistryKeyRowOpensTheEditorAtThatKey) {
   backend.RightClickRow(keys, 0);
   EXPECT_EQ(ShownEntries(f), (std::vector<std::string>{"show_in_registry_menu", "copy_menu", "export_list_menu",
                                                          "googleit_menu"}));
-  backend.Choose(f.TaskMenu.show_in_registry_menu);
+  backend.Choose(f.ListTools().Menu().show_in_registry_menu);
   EXPECT_EQ(RegistryEditorKey(), "\\HKEY_LOCAL_MACHINE\\SOFTWARE\\TARVEL");
 
   backend.RightClickRow(keys, 1);
-  backend.Choose(f.TaskMenu.show_in_registry_menu);
+  backend.Choose(f.ListTools().Menu().show_in_registry_menu);
   EXPECT_EQ(RegistryEditorKey(), "\\HKEY_USERS\\S-1-5-18\\ENVIRONMENT");
-  backend.Choose(f.TaskMenu.copy_menu);
+  backend.Choose(f.ListTools().Menu().copy_menu);
   EXPECT_EQ(machine.clipboard.text, "HKEY_USERS\\S-1-5-18\\ENVIRONMENT");
 }
 
@@ -94,9 +94,9 @@ TEST_F(ListMenuTest, ASpecialFolderOpensAndCopiesAndOffersNothingElse) {
   backend.RightClickRow(folders, windows);
   ASSERT_EQ(backend.PopupMenus().size(), 1u);
   EXPECT_EQ(ShownEntries(f), (std::vector<std::string>{"open_folder_menu", "copy_menu"}));
-  backend.Choose(f.TaskMenu.open_folder_menu);
+  backend.Choose(f.ListTools().Menu().open_folder_menu);
   EXPECT_EQ(machine.os.opened, (std::vector<std::string>{"C:\\windows\\"}));
-  backend.Choose(f.TaskMenu.copy_menu);
+  backend.Choose(f.ListTools().Menu().copy_menu);
   EXPECT_EQ(machine.clipboard.text, folders.Text(windows) + "\tC:\\windows\\");
 }
 
@@ -107,10 +107,10 @@ TEST_F(ListMenuTest, TheServiceEntriesDoWhatThePageButtonsDo) {
   ASSERT_EQ(f.Services.ListView4.RowCount(), 1);
   f.Services.ListView4.SetSelectedRow(0);
   f.Services.ListView4_ItemClick(0);
-  EXPECT_TRUE(f.TaskMenu.stop_service_menu.Visible());
-  EXPECT_FALSE(f.TaskMenu.end_process_menu.Visible()) << "the process entries belong to other lists";
+  EXPECT_TRUE(f.ListTools().Menu().stop_service_menu.Visible());
+  EXPECT_FALSE(f.ListTools().Menu().end_process_menu.Visible()) << "the process entries belong to other lists";
 
-  for (ui::MenuItem* entry : {&f.TaskMenu.stop_service_menu, &f.TaskMenu.disabled_menu}) {
+  for (ui::MenuItem* entry : {&f.ListTools().Menu().stop_service_menu, &f.ListTools().Menu().disabled_menu}) {
     backend.Choose(*entry);
     RunPostedWhile([&] { return f.Services.Acting(); });
   }
@@ -134,21 +134,21 @@ TEST_F(ListMenuTest, HideWindowsEntriesIsTheChoiceOfTheListItWasChosenOn) {
   settle();
   ASSERT_NE(f.Services.ListView4.FindKey("Gamma"), -1);
   backend.RightClickRow(f.Services.ListView4, f.Services.ListView4.FindKey("Delta"));
-  ASSERT_TRUE(f.TaskMenu.hide_windows_menu.Visible());
-  EXPECT_FALSE(f.TaskMenu.hide_windows_menu.Checked());
-  backend.Choose(f.TaskMenu.hide_windows_menu);
+  ASSERT_TRUE(f.ListTools().Menu().hide_windows_menu.Visible());
+  EXPECT_FALSE(f.ListTools().Menu().hide_windows_menu.Checked());
+  backend.Choose(f.ListTools().Menu().hide_windows_menu);
   settle();
   EXPECT_EQ(f.Services.ListView4.FindKey("Gamma"), -1) << "the system's own service is left out";
   EXPECT_NE(f.Services.ListView4.FindKey("Delta"), -1);
   backend.RightClickRow(f.Services.ListView4, 0);
-  EXPECT_TRUE(f.TaskMenu.hide_windows_menu.Checked());
+  EXPECT_TRUE(f.ListTools().Menu().hide_windows_menu.Checked());
 
   f.ShowSection(static_cast<int>(app::Section::Startup));
   settle();
   ASSERT_GT(f.Startup.ListView5.RowCount(), 0) << "the startup list hides nothing the user did not ask it to";
   backend.RightClickRow(f.Startup.ListView5, 0);
-  EXPECT_FALSE(f.TaskMenu.hide_windows_menu.Checked());
-  backend.Choose(f.TaskMenu.hide_windows_menu);
+  EXPECT_FALSE(f.ListTools().Menu().hide_windows_menu.Checked());
+  backend.Choose(f.ListTools().Menu().hide_windows_menu);
   settle();
   EXPECT_EQ(f.Startup.ListView5.RowCount(), 0);
 

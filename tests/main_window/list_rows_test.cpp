@@ -201,11 +201,11 @@ TEST_F(ListActionTest, TheServiceMenuOffersWhatTheServiceCanDoAndTicksItsStartMo
   for (const auto& c : cases) {
     backend.ClickRow(list, list.FindKey(c.service));
     backend.RightClickRow(list, list.FindKey(c.service));
-    EXPECT_EQ(f.TaskMenu.start_service_menu.Enabled(), c.start) << c.service;
-    EXPECT_EQ(f.TaskMenu.stop_service_menu.Enabled(), c.stop) << c.service;
-    EXPECT_EQ(f.TaskMenu.pause_service_menu.Enabled(), c.pause) << c.service;
-    for (ui::MenuItem* mode : {&f.TaskMenu.automatic_menu, &f.TaskMenu.manual_menu, &f.TaskMenu.disabled_menu})
-      EXPECT_EQ(mode->Checked(), mode == &(f.TaskMenu.*c.ticked)) << c.service << " " << mode->Name();
+    EXPECT_EQ(f.ListTools().Menu().start_service_menu.Enabled(), c.start) << c.service;
+    EXPECT_EQ(f.ListTools().Menu().stop_service_menu.Enabled(), c.stop) << c.service;
+    EXPECT_EQ(f.ListTools().Menu().pause_service_menu.Enabled(), c.pause) << c.service;
+    for (ui::MenuItem* mode : {&f.ListTools().Menu().automatic_menu, &f.ListTools().Menu().manual_menu, &f.ListTools().Menu().disabled_menu})
+      EXPECT_EQ(mode->Checked(), mode == &(f.ListTools().Menu().*c.ticked)) << c.service << " " << mode->Name();
   }
 }
 

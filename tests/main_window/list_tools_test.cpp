@@ -23,8 +23,8 @@ class ListToolsMenuTest : public Form5Fixture {
 
 TEST_F(ListToolsMenuTest, SearchesForTheSelectedServiceAndItsFile) {
   app::Form5& f = ShowServices();
-  backend.Choose(f.TaskMenu.google_menu);
-  backend.Choose(f.TaskMenu.processlibrary_menu);
+  backend.Choose(f.ListTools().Menu().google_menu);
+  backend.Choose(f.ListTools().Menu().processlibrary_menu);
   EXPECT_EQ(machine.os.opened,
             (std::vector<std::string>{"https://www.google.com/search?q=%22Print%20Spooler%22+%22spoolsv.exe%22",
                                       "https://www.processlibrary.com/directory?files=spoolsv.exe"}));
@@ -33,14 +33,14 @@ TEST_F(ListToolsMenuTest, SearchesForTheSelectedServiceAndItsFile) {
 TEST_F(ListToolsMenuTest, ShowsThePropertiesOfTheServiceProgram) {
   machine.shellFolders.files.insert("C:\\windows\\system32\\spoolsv.exe");
   app::Form5& f = ShowServices();
-  EXPECT_TRUE(f.TaskMenu.file_properties_menu.Visible());
-  backend.Choose(f.TaskMenu.file_properties_menu);
+  EXPECT_TRUE(f.ListTools().Menu().file_properties_menu.Visible());
+  backend.Choose(f.ListTools().Menu().file_properties_menu);
   EXPECT_EQ(machine.os.propertiesShown, (std::vector<std::string>{"C:\\windows\\system32\\spoolsv.exe"}));
 }
 
 TEST_F(ListToolsMenuTest, ExportsTheServicesUnderTheirTitle) {
   app::Form5& f = ShowServices();
-  backend.Choose(f.TaskMenu.export_list_menu);  // cancelled
+  backend.Choose(f.ListTools().Menu().export_list_menu);  // cancelled
   ASSERT_EQ(backend.ShownFileDialogs().size(), 1u);
   EXPECT_EQ(backend.ShownFileDialogs()[0].title, "Export List of Services");
 }

@@ -117,9 +117,9 @@ TEST_F(PageTableTest, TheListToolsAndTheListMenuServeTheNewPagesList) {
   // The right click opens the list menu with the entries for its rows.
   notes->ListView30.RaiseMouseUp(ui::MouseButton::Right, 0, 0, 0);
   ASSERT_FALSE(backend.PopupMenus().empty());
-  EXPECT_EQ(backend.PopupMenus().back().menu, &f.TaskMenu.Root());
-  EXPECT_TRUE(f.TaskMenu.copy_menu.Visible());
-  backend.Choose(f.TaskMenu.copy_menu);
+  EXPECT_EQ(backend.PopupMenus().back().menu, &f.ListTools().Menu().Root());
+  EXPECT_TRUE(f.ListTools().Menu().copy_menu.Visible());
+  backend.Choose(f.ListTools().Menu().copy_menu);
   EXPECT_EQ(machine.clipboard.text, "alpha\tC:\\notes\\alpha.txt");
 
   // The list sorts by a clicked column.

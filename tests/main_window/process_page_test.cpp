@@ -85,7 +85,7 @@ TEST_F(ProcessPageTest, EndProcessLeavesAStrangerWithTheSameIdAlone) {
 TEST_F(ProcessPageTest, PriorityEntriesSetTheSelectedProcess) {
   app::Form5& f = ShowTasks();
   SelectRow(f, 100);
-  backend.Choose(*f.TaskMenu.PriorityEntry(0));
+  backend.Choose(*f.ListTools().Menu().PriorityEntry(0));
   EXPECT_EQ(machine.processes.Find(100)->priorityClass, platform::priority::Idle);
   const int row = f.TaskManager.ListView1.FindKey("@100");
   EXPECT_EQ(f.TaskManager.ListView1.Text(row, tasks::kPriorityColumn), "Idle");
@@ -98,7 +98,7 @@ TEST_F(ProcessPageTest, PriorityLeavesAStrangerWithTheSameIdAlone) {
   machine.processes.End(100);
   platform::fake::FakeProcess& stranger = machine.processes.Add(100, "notepad.exe");
   stranger.times.creation = machine.processes.now + 10;
-  backend.Choose(*f.TaskMenu.PriorityEntry(3));
+  backend.Choose(*f.ListTools().Menu().PriorityEntry(3));
   EXPECT_EQ(stranger.priorityClass, platform::priority::Normal);
 }
 
@@ -131,8 +131,8 @@ TEST_F(ProcessPageTest, RightButtonOpensTheListMenuWithTheProcessEntries) {
   app::Form5& f = ShowTasks();
   backend.RightClickRow(f.TaskManager.ListView1, 1);
   ASSERT_EQ(backend.PopupMenus().size(), 1u);
-  EXPECT_EQ(backend.PopupMenus()[0].menu, &f.HiddenMenuTaskManager);
-  tasks::TaskManagerMenu& menu = f.TaskMenu;
+  EXPECT_EQ(backend.PopupMenus()[0].menu, &f.ListTools().Menu().Root());
+  tasks::TaskManagerMenu& menu = f.ListTools().Menu();
   EXPECT_TRUE(menu.end_process_menu.Visible());
   EXPECT_TRUE(menu.set_priority_menu.Visible());
   EXPECT_TRUE(menu.separator_after_services.Visible());

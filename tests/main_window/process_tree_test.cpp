@@ -101,7 +101,7 @@ TEST_F(ProcessTreeTest, EndProcessTreeEndsEveryDescendantBeforeItsParent) {
   backend.ClickRow(list, row);
 
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
-  backend.Choose(f.TaskMenu.end_tree_menu);
+  backend.Choose(f.ListTools().Menu().end_tree_menu);
   ASSERT_EQ(backend.ShownBoxes().size(), 1u) << "asked once for the whole tree";
   EXPECT_EQ(backend.ShownBoxes()[0].text, "Do you really want to end the process 'explorer.exe';");
   const std::vector<platform::ProcessId>& ended = machine.processes.terminated;
@@ -123,7 +123,7 @@ TEST_F(ProcessTreeTest, EndProcessTreeSparesAStrangerThatTookAnIdWhileAsked) {
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
   machine.processes.End(250);
   machine.processes.Add(250, "child.exe", 200).times.creation = machine.processes.now + 10;
-  backend.Choose(f.TaskMenu.end_tree_menu);
+  backend.Choose(f.ListTools().Menu().end_tree_menu);
   EXPECT_EQ(machine.processes.terminated, std::vector<platform::ProcessId>{200});
   EXPECT_NE(machine.processes.Find(250), nullptr);
 }

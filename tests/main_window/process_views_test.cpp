@@ -136,7 +136,7 @@ TEST_F(ProcessViewsTest, TheApplicationsListOpensModulesAndTakesPriorities) {
   page.ListView7.SetSelectedRow(notepad);
   backend.ClickRow(page.ListView7, notepad);
 
-  f.TaskMenu.item_priotity_menu2.RaiseClick();
+  f.ListTools().Menu().item_priotity_menu2.RaiseClick();
   EXPECT_EQ(machine.processes.Find(100)->priorityClass, platform::priority::High);
   EXPECT_EQ(page.ListView7.Text(notepad, tasks::kPriorityColumn), "High");
   EXPECT_EQ(page.ListView1.Text(page.ListView1.FindKey("@100"), tasks::kPriorityColumn), "High");
@@ -162,7 +162,7 @@ TEST_F(ProcessViewsTest, TheViewsTakeTheirTextsFromTheLanguageFile) {
   tasks::ProcessPage& page = f.TaskManager;
   EXPECT_EQ(page.ListView7.Column(1).caption, "Nom") << "the applications copy the process list's captions";
   EXPECT_EQ(page.Command4[0].ToolTipText(), "Voir les modules");
-  EXPECT_EQ(f.TaskMenu.show_modules_menu.Caption(), "Voir les modules");
+  EXPECT_EQ(f.ListTools().Menu().show_modules_menu.Caption(), "Voir les modules");
   EXPECT_EQ(page.Strip.TabCaption(3), "Modules charg\xc3\xa9s");
 }
 

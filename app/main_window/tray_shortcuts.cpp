@@ -1,24 +1,12 @@
-// The help menu (the help index, the update check, the maker's pages) and
-// the tray's control-panel and shortcut entries.
+// The tray's control-panel entries and the shortcut entries that follow the
+// shortcuts page.
 #include <string>
 
 #include "app/main_window/form5.h"
-#include "common/debug_log.h"
 #include "platform/os.h"
 #include "tray/shortcuts/control_panel.h"
 
 namespace app {
-
-void Form5::WireHelpMenu() {
-  // The shell tells the user itself when no program opens the page.
-  help_file_menu.OnClick = [this] {
-    common::Traced(platform_.os.ShellOpen(platform_.os.AppFolder() + "\\Help\\contents.html"), "opening the help index");
-  };
-  Find_update_menu.OnClick = [this] { updateCheck_.CheckForUpdate(); };
-  updateCheck_.OnUserWaiting = [this](bool waiting) { Find_update_menu.SetEnabled(!waiting); };
-  get_more_slins_menu.OnClick = [this] { updateCheck_.OpenSkinsPage(); };
-  home_page_menu.OnClick = [this] { updateCheck_.OpenHomePage(); };
-}
 
 void Form5::WireTrayShortcuts() {
   tray::Form6& tray = *form6_;
