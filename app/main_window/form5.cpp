@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/product.h"
 #include "ui/app.h"
@@ -31,6 +32,10 @@ Form5::Form5(platform::Platform& platform)
       skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
       skinList_(Options.Combo2, skin_, platform.os) {
   DescribePages();
+  // Each page brings its own language rows, in the order of the table of pages.
+  std::vector<const pages::Page*> pagesInOrder;
+  ForEachPage([&pagesInOrder](pages::Page& page) { pagesInOrder.push_back(&page); });
+  language_.AssembleRows(pagesInOrder);
   PlaceSectionColumn();
   OnLoad = [this] { Form_Load(); };
   OnResize = [this] { Form_Resize(); };
@@ -47,7 +52,7 @@ Form5::Form5(platform::Platform& platform)
   };
   Options.OnTrayChoiceClick = [this](OptionsPage::TrayChoice choice) { Check1_Click(choice); };
   for (int index : {0, 1, 2, 3}) Options.Label28[index].OnClick = [this, index] { Label28_Click(index); };
-  Options.Combo1.OnClick = [this] { Combo1_Click(); };
+  Options.OnLanguageChosen = [this](const std::string& language) { language_.Choose(language); };
   Options.Combo3.OnClick = [this] { Combo3_Click(); };
   Options.Combo4.OnClick = [this] { Combo4_Click(); };
   Options.OnActionKeysClick = [this] { SwitchActionKeys(); };
@@ -147,14 +152,14 @@ void Form5::Form_Load() {
   Options.Combo3.AddItem("0.5");
   for (int seconds = 1; seconds <= 60; ++seconds) Options.Combo3.AddItem(std::to_string(seconds));
   Hide();
-  FillLanguageList();
+  language_.FillList();
   separators_ = platform_.os.UserNumberSeparators();
   trim_.separators = separators_;
   storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
   settings_ = storage_->Defaults();
   storage_->Load(settings::SettingsProcedure::LoadSequence, settings_);
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
-  SelectLanguage(settings_.language);
+  language_.Select(settings_.language);
   skinList_.FillAtStart(settings_.skinName);
   Shortcuts.LoadShortcuts();
   LoadSettings();

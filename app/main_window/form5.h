@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window/form1.h"
+#include "app/main_window/language_switch.h"
 #include "app/main_window/logon_task.h"
 #include "app/main_window/page_table.h"
 #include "app/options/options_page.h"
@@ -19,7 +20,6 @@
 #include "connections/connection_page.h"
 #include "controls/tarvel_button.h"
 #include "extras/extras_menu.h"
-#include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
 #include "listutil/column_chooser.h"
 #include "listutil/icon_cache.h"
@@ -151,6 +151,8 @@ class Form5 : public ui::Form {
   const monitor::MemoryState& Memory() const { return sampler_.Memory(); }
   const settings::Settings& CurrentSettings() const { return settings_; }
   const i18n::LanguageTexts& LanguageTexts() const { return languageTexts_; }
+  // The language list, its loading and the rows of every window and page.
+  const LanguageSwitch& Language() const { return language_; }
   const monitor::DiskActivitySampler& Disks() const { return sampler_.Disks(); }
   // Connected at the first use, for the rest of the window's life.
   platform::WmiConnection* WmiService() { return wmi_.Get(); }
@@ -302,14 +304,6 @@ class Form5 : public ui::Form {
   void ShowShortcutEntries();
   void translate_kalvoro_menu_Click();
 
-  void FillLanguageList();
-  void SelectLanguage(std::string_view setting);
-  void Combo1_Click();
-  void LoadLanguage(const std::string& path);
-  void ApplyLanguageTexts();
-  // What a language text adds at run time (the user, the last shutdown, ...).
-  std::string TargetValueText(i18n::TargetValue value);
-
   settings::SettingsEnvironment SettingsEnvironmentNow();
   void LoadSettings();
   void LoadOptimizerSettings();
@@ -436,6 +430,22 @@ class Form5 : public ui::Form {
   std::unique_ptr<optimizer::Form2> form2_;  // made on first use
   std::unique_ptr<lock::Form3> form3_;
   lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};
+  LanguageSwitch language_{*this,
+                           form6_,
+                           Options.Combo1,
+                           platform_.os,
+                           TrayIcons,
+                           optimizer_,
+                           languageTexts_,
+                           {.trayTip = [this](const std::string& icon, const std::string& tip) { SetTrayTip(icon, tip); },
+                            .mainWindowApplied = [this] { UpdateTotalMemory(); },
+                            .applied =
+                                [this] {
+                                  RefreshOptimizerCaptions();
+                                  if (monitor_) monitor_->RefreshCaption();
+                                  // Every per-tick text shows the new language at once.
+                                  SampleNow();
+                                }}};
 
   listutil::UpdateCheck updateCheck_{platform_.web, std::string(common::kWebSite),
                                      {static_cast<std::uint32_t>(common::kVersionMajor),
