@@ -3,6 +3,11 @@
 #include <tuple>
 #include <utility>
 
+#include "extras/form4_language.h"
+#include "lock/form3_language.h"
+#include "monitor_window/form13_language.h"
+#include "tray/form6_language.h"
+
 namespace app {
 namespace {
 
@@ -57,76 +62,15 @@ void AddListToolRows(i18n::TableBuilder& t) {
   t.Menu("listexp", "export_list_menu");
 }
 
-void AddTrayFormRows(i18n::TableBuilder& t) {
-  t.Form("Form6");
-  t.Menu("trim_sets", "trim_sets_menu");
-  t.Menu("trim_purge", "purge_standby_menu");
-
-  t.Step(S::TrayMenu);
-  t.Menu("33", "restore_menu");
-  t.Menu("34", "disable_menu");  // the "50" wording while disabled is the toggle's
-  t.Menu("35", "free_up_menu");
-  t.Menu("50_12", "Quick_Defrag_Menu");
-  t.Menu("36", "extras_menu");
-  t.Menu("50_17", "windows_menu");
-  for (auto [key, index] : {std::pair{"37", 0}, {"38", 1}, {"39", 3}, {"40", 4}, {"41", 6}, {"42", 7}})
-    t.Menu(key, "extras1_menu", index);
-  t.Menu("50_18", "system_cat_menu");
-  for (auto [key, index] : {std::pair{"50_13", 0}, {"50_14", 1}, {"50_15", 2}, {"50_16", 3}, {"50_9", 4}, {"44", 6}})
-    t.Menu(key, "system_menu", index);
-  t.Menu("50_19", "other_cat_menu");
-  t.Menu("50_10", "other_menu", 0);
-  t.Menu("45", "other_menu", 1);
-  for (auto [key, item] : {std::pair{"50_1", "screen_menu"}, {"50_2", "screen_savers_menu"},
-                           {"50_3", "Run_Current_SSaver"}, {"50_4", "enable_screen_saver"},
-                           {"50_5", "disable_screen_saver"}, {"50_6", "screensavers_menu"},
-                           {"51", "ControlPanel_Menu"}})
-    t.Menu(key, item);
-  t.Numbered("51_", 1, 16, "control_panel_items", 0, P::MenuCaption);
-  for (auto [key, item] : {std::pair{"50_11", "close_windows_menu"}, {"50_7", "log_off_menu"},
-                           {"52_0", "hibernate_windows"}, {"52_1", "StandBy_Windows"}, {"46", "restart_menu"},
-                           {"47", "exit_windows_menu"}, {"50_8", "exit_windows_emergency_menu"},
-                           {"51_0", "show_monitor_menu"}, {"48", "about_menu"}, {"49", "exit_menu"},
-                           {"cancel", "cancel_menu"}})
-    t.Menu(key, item);
-
-  t.Step(S::MainWindow);
-  t.Menu("6_1", "shortcuts_menu");
-
-  t.Step(S::ListsAndButtons);
-  t.Menu("404", "lock_computer_menu");
-
-  t.Step(S::TrayTips);
-  t.Add("100", "Picture521", i18n::kNoIndex, P::TrayTip).value = i18n::TargetValue::OptimizationCount;
-}
-
-// The windows that take their texts when they open: the task bar's way back,
-// the lock password's dialog and the monitor window.
-void AddDialogRows(i18n::TableBuilder& t) {
-  t.Form("Form4");
-  t.Caption("40", "Check1");
-
-  t.Form("Form3");
-  t.Caption("400", "Label1");
-  t.Caption("401", "Label2");
-  t.Caption("402", "Label3");
-  t.Caption("ok", "cmdOK");
-  t.Caption("cancel", "cmdCancel");
-
-  t.Form("Form13");
-  t.Step(S::MonitorCaption);
-  i18n::LanguageTarget& monitor = t.FormCaption("51_0");
-  monitor.prefix = " - ";
-  monitor.value = i18n::TargetValue::AppTitle;
-}
-
 }  // namespace
 
 void AddShellLanguageRows(i18n::TableBuilder& rows) {
   AddMainWindowRows(rows);
   AddListToolRows(rows);
-  AddTrayFormRows(rows);
-  AddDialogRows(rows);
+  tray::AddTrayFormRows(rows);
+  extras::AddTaskbarPopupRows(rows);
+  lock::AddPasswordDialogRows(rows);
+  monitor_window::AddMonitorWindowRows(rows);
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // The language rows of the window around the pages: its menus, status bar
-// and section buttons, the list tools every list page shares, the tray form,
-// the monitor window and the small dialogs.
+// and section buttons and the list tools every list page shares; then, from
+// their own parts, the tray form, the task bar's way back, the lock
+// password's dialog and the monitor window.
 #include <string_view>
 
 #include "i18n/language_rows.h"
