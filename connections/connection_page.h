@@ -40,6 +40,7 @@ class ConnectionPage final : public pages::TabbedPage, public listutil::ListPage
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   // The list of the tab shown: connections, modules or keys.
   listutil::CurrentList ListNow() override;
   listutil::RowFile SelectedFile() override;

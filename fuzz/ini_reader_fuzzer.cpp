@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(value->find('\0') == std::string::npos);
     Check(common::Widen(*value).size() <= i18n::kIniValueLength * 2);  // UTF-16 units of 255 characters
   }
-  (void)i18n::ReadLanguageText(text);
+  (void)i18n::ReadLanguageText(text, file.Keys(section));
   return 0;
 }

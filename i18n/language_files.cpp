@@ -2,7 +2,6 @@
 
 #include "common/ascii.h"
 #include "common/product.h"
-#include "i18n/language_targets.h"
 #include "i18n/paths.h"
 #include "platform/file_system.h"
 
@@ -66,19 +65,20 @@ std::string LanguageSection(std::string_view text) {
   return std::string(line.substr(0, LastCharacterStart(line)));
 }
 
-LanguageTexts ReadLanguageText(std::string_view text) {
+LanguageTexts ReadLanguageText(std::string_view text, std::span<const std::string> keys) {
   const std::string section = LanguageSection(text);
   const IniFile file(text);
   LanguageTexts texts;
-  for (const std::string& key : LanguageKeys())
+  for (const std::string& key : keys)
     texts.Set(key, file.Get(section, key).value_or(std::string(DefaultTextOf(key))));
   return texts;
 }
 
-std::optional<LanguageTexts> ReadLanguageFile(const std::string& path, const AnsiDecoder& ansi) {
+std::optional<LanguageTexts> ReadLanguageFile(const std::string& path, const AnsiDecoder& ansi,
+                                              std::span<const std::string> keys) {
   const std::optional<std::string> text = ReadTextFile(path, ansi);
   if (!text) return std::nullopt;
-  return ReadLanguageText(*text);
+  return ReadLanguageText(*text, keys);
 }
 
 AboutBoxTexts MakeAboutBoxTexts(int majorVersion, int minorVersion, std::string_view languageName,

@@ -37,11 +37,12 @@ std::string MissingLanguageMessage(const std::string& path);
 // is shorter than two characters (then no key can be found).
 std::string LanguageSection(std::string_view text);
 
-// Every key the program uses, from a language file's text: the file's value,
-// or the key's default when the file lacks it.
-LanguageTexts ReadLanguageText(std::string_view text);
+// Every key of `keys` (those the program reads), from a language file's text:
+// the file's value, or the key's default when the file lacks it.
+LanguageTexts ReadLanguageText(std::string_view text, std::span<const std::string> keys);
 // The same from a file; empty when it cannot be read.
-std::optional<LanguageTexts> ReadLanguageFile(const std::string& path, const AnsiDecoder& ansi);
+std::optional<LanguageTexts> ReadLanguageFile(const std::string& path, const AnsiDecoder& ansi,
+                                              std::span<const std::string> keys);
 
 // The about box's texts.
 struct AboutBoxTexts {

@@ -26,6 +26,7 @@ class SpecialFoldersPage final : public pages::Page, public ListPage {
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   // Folders are copied and opened, never searched for or exported; the list
   // sorts itself.
   CurrentList ListNow() override { return {&ListView2, std::nullopt, {}, tasks::ListSection::SpecialFolders}; }

@@ -46,6 +46,17 @@ NameDialog::NameDialog(std::string formName, const NameDialogTexts& texts)
   OnActivate = [this] { Text1.SetFocus(); };
 }
 
+void NameDialog::AddLanguageRows(i18n::TableBuilder& rows, std::string_view formName,
+                                 const NameDialogTexts& texts) {
+  rows.ForForm(formName, [&texts](i18n::TableBuilder& dialog) {
+    dialog.FormCaption(std::string(texts.captionKey));
+    dialog.Caption(std::string(texts.nameKey), "Label1", 0);
+    dialog.Caption(std::string(texts.secondKey), "Label1", 1);
+    dialog.Caption("ok", "OKButton");
+    dialog.Caption("cancel", "Command1");
+  });
+}
+
 void NameDialog::Ask(const i18n::LanguageTexts& texts, const ui::DialogColours& colours, const std::string& name,
                      const std::string& second) {
   nameResult_.clear();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/language_rows.h"
 #include "i18n/language_texts.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -22,6 +23,9 @@ struct NameDialogTexts {
 class NameDialog : public ui::Form {
  public:
   NameDialog(std::string formName, const NameDialogTexts& texts);
+  // The rows for a dialog of that name and those keys, which takes its
+  // captions itself whenever it asks.
+  static void AddLanguageRows(i18n::TableBuilder& rows, std::string_view formName, const NameDialogTexts& texts);
 
   // Takes the language's captions and the colours, fills the boxes and
   // waits until the user closes the dialog.

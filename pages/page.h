@@ -7,6 +7,10 @@
 #include "settings/settings.h"
 #include "skins/kept_colours.h"
 
+namespace i18n {
+class TableBuilder;
+}
+
 // The sampler's figures, which a page only receives.
 namespace monitor {
 struct Sample;
@@ -42,6 +46,10 @@ class Page {
   // The colours a new skin keeps for the pages' own drawing (graph grids and
   // lines); a page that draws nothing of its own ignores them.
   virtual void TakeSkinColours(const skins::KeptColours&) {}
+  // The page's language rows: which language text goes to which of its
+  // controls, and at which step. The builder is set to the main window's
+  // form at the load step when the page is asked.
+  virtual void AddLanguageRows(i18n::TableBuilder&) const {}
 
   // Raised when the page asks to be shown afresh, as its button shows it
   // (F5 on a list that is built when the page is shown).

@@ -46,6 +46,7 @@ class ServicesPage final : public pages::Page, public listutil::ListPage {
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   listutil::CurrentList ListNow() override;
   // A service's path is a command line.
   listutil::RowFile SelectedFile() override;

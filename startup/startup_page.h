@@ -44,6 +44,7 @@ class StartupPage final : public pages::TabbedPage, public listutil::ListPage {
   StartupView View() const { return view_; }
   void Hidden() override;
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   // One list, three views: startup programs, add-ons and drivers.
   listutil::CurrentList ListNow() override;
   // A startup program's command line names its file; add-ons and drivers

@@ -39,6 +39,7 @@ class ProcessPage final : public pages::TabbedPage, public listutil::ListPage {
   void Shown() override;
   void Hidden() override;
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   // The list of the tab shown: processes, applications, modules or keys.
   listutil::CurrentList ListNow() override;
   listutil::RowFile SelectedFile() override;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/product.h"
 #include "pages/append_step.h"
@@ -36,6 +37,10 @@ Form5::Form5(platform::Platform& platform)
       skin_(*this, Frame1, Options.Label1, [&os = platform.os](std::string_view bytes) { return os.AnsiToUtf8(bytes); }),
       skinList_({Options.Combo2, Options.Command13, Options.Command14}, skin_, platform.os) {
   DescribePages();
+  // Each page brings its own language rows, in the order of the table of pages.
+  std::vector<const pages::Page*> pagesInOrder;
+  ForEachPage([&pagesInOrder](pages::Page& page) { pagesInOrder.push_back(&page); });
+  language_.AssembleRows(pagesInOrder);
   PlaceSectionColumn();
   OnLoad = [this] { Form_Load(); };
   OnResize = [this] { Form_Resize(); };
@@ -52,7 +57,7 @@ Form5::Form5(platform::Platform& platform)
   };
   Options.OnTrayChoiceClick = [this](OptionsPage::TrayChoice choice) { Check1_Click(choice); };
   Options.OnIconColourClick = [this](OptionsPage::IconColour colour) { ChooseIconColour(colour); };
-  Options.Combo1.OnClick = [this] { Combo1_Click(); };
+  Options.OnLanguageChosen = [this](const std::string& language) { language_.Choose(language); };
   Options.OnUpdatePeriodChosen = [this](double seconds) { SetSamplingPeriod(seconds); };
   Options.OnGraphStyleChosen = [this](bool bars) {
     // The drawing routines pick the pen for the style; the next tick shows it.
@@ -154,14 +159,14 @@ void Form5::Form_Load() {
   SetCaption(caption);
   ui::SetAppTitle(caption);
   Hide();
-  FillLanguageList();
+  language_.FillList();
   separators_ = platform_.os.UserNumberSeparators();
   optimization_.Trimming().separators = separators_;
   storage_.emplace(platform_.settings, platform_.crypto, SettingsEnvironmentNow());
   settings_ = storage_->Defaults();
   storage_->Load(settings::SettingsProcedure::LoadSequence, settings_);
   Frame1.ForEach([](ui::Frame& page) { page.SetBackColor(ui::kButtonFace); });
-  SelectLanguage(settings_.language);
+  language_.Select(settings_.language);
   skinList_.FillAtStart(settings_.skinName);
   Shortcuts.LoadShortcuts();
   LoadSettings();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window/help_menu.h"
+#include "app/main_window/language_switch.h"
 #include "app/main_window/list_page_tools.h"
 #include "app/main_window/logon_task.h"
 #include "app/main_window/page_table.h"
@@ -20,7 +21,6 @@
 #include "connections/connection_page.h"
 #include "controls/tarvel_button.h"
 #include "extras/extras_menu.h"
-#include "i18n/language_targets.h"
 #include "i18n/language_texts.h"
 #include "listutil/icon_cache.h"
 #include "listutil/special_folders_page.h"
@@ -138,6 +138,8 @@ class Form5 : public ui::Form {
   const monitor::MemoryState& Memory() const { return sampler_.Memory(); }
   const settings::Settings& CurrentSettings() const { return settings_; }
   const i18n::LanguageTexts& LanguageTexts() const { return languageTexts_; }
+  // The language list, its loading and the rows of every window and page.
+  const LanguageSwitch& Language() const { return language_; }
   const monitor::DiskActivitySampler& Disks() const { return sampler_.Disks(); }
   // Connected at the first use, for the rest of the window's life.
   platform::WmiConnection* WmiService() { return wmi_.Get(); }
@@ -255,14 +257,6 @@ class Form5 : public ui::Form {
   void WireTrayShortcuts();
   void ShowShortcutEntries();
 
-  void FillLanguageList();
-  void SelectLanguage(std::string_view setting);
-  void Combo1_Click();
-  void LoadLanguage(const std::string& path);
-  void ApplyLanguageTexts();
-  // What a language text adds at run time (the user, the last shutdown, ...).
-  std::string TargetValueText(i18n::TargetValue value);
-
   settings::SettingsEnvironment SettingsEnvironmentNow();
   void LoadSettings();
   void LoadOptimizerSettings();
@@ -366,6 +360,22 @@ class Form5 : public ui::Form {
                                             Options.OptimizerTab, Timer5, languageTexts_, optimizationHost_};
   std::unique_ptr<lock::Form3> form3_;
   lock::ScreenLock screenLock_{*this, platform_, [this](bool locked) { LockStateChanged(locked); }};
+  LanguageSwitch language_{*this,
+                           form6_,
+                           Options.Combo1,
+                           platform_.os,
+                           TrayIcons,
+                           optimization_.Optimizer(),
+                           languageTexts_,
+                           {.trayTip = [this](const std::string& icon, const std::string& tip) { SetTrayTip(icon, tip); },
+                            .mainWindowApplied = [this] { UpdateTotalMemory(); },
+                            .applied =
+                                [this] {
+                                  RefreshOptimizerCaptions();
+                                  if (monitor_) monitor_->RefreshCaption();
+                                  // Every per-tick text shows the new language at once.
+                                  SampleNow();
+                                }}};
 
   HelpMenu help_{{help_file_menu, Find_update_menu, get_more_slins_menu, home_page_menu, translate_kalvoro_menu,
                   about_menu},

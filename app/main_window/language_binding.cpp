@@ -132,13 +132,14 @@ bool Apply(ui::Form& form, const i18n::LanguageTarget& row, const std::string& t
 
 }  // namespace
 
-std::vector<const i18n::LanguageTarget*> ApplyLanguageStep(ui::Form& form, i18n::LanguageStep step,
+std::vector<const i18n::LanguageTarget*> ApplyLanguageStep(ui::Form& form, std::span<const i18n::LanguageTarget> rows,
+                                                           i18n::LanguageStep step,
                                                            const i18n::LanguageTexts& texts,
                                                            const TargetValueSource& valueOf,
                                                            const TrayTipSink& trayTip) {
   ComboRefill refill;
   std::vector<const i18n::LanguageTarget*> unbound;
-  for (const i18n::LanguageTarget& row : i18n::LanguageTargets()) {
+  for (const i18n::LanguageTarget& row : rows) {
     if (row.step != step || row.form != form.Name()) continue;
     if (!Apply(form, row, i18n::ComposeTargetText(row, texts.Text(row.key), valueOf), trayTip, refill))
       unbound.push_back(&row);

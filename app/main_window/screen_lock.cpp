@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/main_window/form5.h"
-#include "app/main_window/language_binding.h"
 #include "ui/app.h"
 
 namespace app {
@@ -50,7 +49,7 @@ void Form5::ChangeLockPassword() {
   });
   form3_->SetCaption(Options.Label11[2].Caption());
   form3_->ApplyColours(DialogColours());
-  ApplyLanguageStep(*form3_, i18n::LanguageStep::LoadLanguage, languageTexts_);
+  language_.ApplyToDialog(*form3_);
   form3_->ShowModal();
   ui::DoEvents();
 }

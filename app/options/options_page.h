@@ -27,6 +27,7 @@ class OptionsPage final : public pages::Page {
 
   void Shown() override;
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   // The general options without the tray icons' boxes, which the window
   // switches itself since each adds or removes an icon (SetTrayChoice).
   void LoadSettings(const settings::Settings& stored) override;
@@ -68,6 +69,8 @@ class OptionsPage final : public pages::Page {
   std::function<void(TrayChoice)> OnTrayChoiceClick;
   std::function<void()> OnActionKeysClick;
   std::function<void()> OnPlaySoundClick;
+  // The user chose a language in the list (by its name).
+  std::function<void(const std::string& language)> OnLanguageChosen;
   // A letter's box took a new letter.
   std::function<void()> OnLetterChanged;
   std::function<void(double seconds)> OnUpdatePeriodChosen;

@@ -22,6 +22,9 @@ int CodeOf(const std::string& letter, int previous) {
 }  // namespace
 
 void OptionsPage::WireChoices() {
+  Combo1.OnClick = [this] {
+    if (OnLanguageChosen) OnLanguageChosen(Combo1.Text());
+  };
   for (TrayChoice choice : {TrayChoice::CpuIcon, TrayChoice::RamIcon, TrayChoice::GraphicalIcons}) {
     TrayBox(choice).OnClick = [this, choice] {
       if (OnTrayChoiceClick) OnTrayChoiceClick(choice);

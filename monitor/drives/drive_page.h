@@ -33,6 +33,7 @@ class DrivePage final : public pages::Page {
   bool Reading() const { return read_.Running(); }
 
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   // Timer2 runs while the page is shown; the page shows fresh figures at once.
   void Shown() override;
   void Hidden() override { timer2_.SetEnabled(false); }

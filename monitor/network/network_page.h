@@ -61,6 +61,7 @@ class NetworkPage final : public pages::Page {
   ui::Color GridColor() const { return gridColor_; }
 
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   void Shown() override { UpdateNetworkBandwidth_Labels(); }
 
   ui::ComboBox Combo5;

@@ -43,6 +43,7 @@ class PerformancePage final : public pages::Page {
   ui::Color GridColor() const { return gridColor_; }
 
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   void ShowSample(const Sample& sample) override;
   void TakeSkinColours(const skins::KeptColours& kept) override { gridColor_ = kept.grid; }
   void LoadSettings(const settings::Settings& stored) override { graphStyleBars_ = stored.graphStyleBars; }

@@ -1,7 +1,7 @@
-// The shipped language files against the program and against each other:
-// english.ini is the reference translators copy, so it must give a text for
-// every key the program looks up, and every other language file must give
-// every key of english.ini with the placeholders its English text has.
+// The shipped language files against each other: english.ini is the
+// reference translators copy, so every other language file must give every
+// key of english.ini with the placeholders its English text has. (english.ini
+// against the keys the program reads: tests/main_window/language_table_test.cpp.)
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 #include "i18n/ini_file.h"
 #include "i18n/language_files.h"
-#include "i18n/language_targets.h"
 
 namespace {
 
@@ -31,22 +30,6 @@ LanguageFile Read(const fs::path& path) {
   const std::optional<std::string> text = i18n::ReadTextFile(path.string(), NoAnsi);
   if (!text) throw std::runtime_error("cannot read " + path.string());
   return {i18n::LanguageSection(*text), i18n::IniFile(*text)};
-}
-
-TEST(EnglishIni, GivesATextForEveryKeyTheProgramReads) {
-  const LanguageFile english = Read(kLanguageFolder / "english.ini");
-  ASSERT_EQ(english.section, "English");
-  for (const std::string& key : i18n::LanguageKeys()) {
-    const std::optional<std::string> text = english.ini.Get(english.section, key);
-    EXPECT_TRUE(text.has_value() && !text->empty()) << "english.ini lacks key " << key;
-  }
-}
-
-TEST(EnglishIni, HasNoKeyTheProgramNeverReads) {
-  const LanguageFile english = Read(kLanguageFolder / "english.ini");
-  const auto known = i18n::LanguageKeys();
-  for (const std::string& key : english.ini.Keys(english.section))
-    EXPECT_NE(std::find(known.begin(), known.end(), key), known.end()) << "english.ini has unknown key " << key;
 }
 
 // What `translation` lacks against `english`: its keys, and the placeholders

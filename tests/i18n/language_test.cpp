@@ -6,31 +6,18 @@
 #include <fstream>
 
 #include "i18n/language_files.h"
-#include "i18n/language_targets.h"
+#include "i18n/language_rows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using i18n::LanguageTarget;
 using i18n::TargetProperty;
-using i18n::TargetValue;
 
 std::string NoAnsi(std::string_view bytes) { return std::string(bytes); }
 
-// The rows that write the given control (or menu entry).
-std::vector<LanguageTarget> RowsFor(std::string_view form, std::string_view control) {
-  std::vector<LanguageTarget> rows;
-  for (const LanguageTarget& row : i18n::LanguageTargets())
-    if (row.form == form && row.control == control) rows.push_back(row);
-  return rows;
-}
-
-const LanguageTarget& Row(std::string_view key, std::string_view control, int index = i18n::kNoIndex,
-                          int item = 0) {
-  for (const LanguageTarget& row : i18n::LanguageTargets())
-    if (row.key == key && row.control == control && row.index == index && row.item == item) return row;
-  throw std::runtime_error("no row for key " + std::string(key) + " and " + std::string(control));
-}
+// The keys a program with these few texts reads.
+const std::vector<std::string> kKeys = {"1", "2", "100", "0", "ok", "cancel", "FTab2", "TranslatedBy"};
 
 TEST(LanguageSection, IsTheFirstLineWithoutItsFirstAndLastCharacter) {
   EXPECT_EQ(i18n::LanguageSection("[English]\r\n1=x"), "English");
@@ -42,7 +29,8 @@ TEST(LanguageSection, IsTheFirstLineWithoutItsFirstAndLastCharacter) {
 }
 
 TEST(LanguageFile, AFirstLineThatIsNotTheSectionMakesEveryKeyMissing) {
-  const i18n::LanguageTexts texts = i18n::ReadLanguageText("[Deutsch]\n[German]\n1=Leistung\ncancel=Abbrechen\n");
+  const i18n::LanguageTexts texts =
+      i18n::ReadLanguageText("[Deutsch]\n[German]\n1=Leistung\ncancel=Abbrechen\n", kKeys);
   EXPECT_EQ(texts.Text("1"), "1024");
   EXPECT_EQ(texts.Text("cancel"), "Cancel");
   EXPECT_EQ(texts.Text("ok"), "OK");
@@ -55,11 +43,12 @@ TEST(LanguageFile, AFirstLineThatIsNotTheSectionMakesEveryKeyMissing) {
 TEST(LanguageFile, ReadsEveryKeyUnderTheFirstLinesSection) {
   const i18n::LanguageTexts texts = i18n::ReadLanguageText(
       "[English]x\n[English]\n1=Performance\n"
-      "\n");
+      "\n",
+      kKeys);
   EXPECT_EQ(texts.Text("1"), "1024") << "section \"English]\" does not exist";
 
   const i18n::LanguageTexts english =
-      i18n::ReadLanguageText("[English]\r\n1 = Performance\r\n100=" + std::string(300, 'y') + "\r\n");
+      i18n::ReadLanguageText("[English]\r\n1 = Performance\r\n100=" + std::string(300, 'y') + "\r\n", kKeys);
   EXPECT_EQ(english.Text("1"), "Performance");
   EXPECT_EQ(english.Text("100").size(), 255u);
   EXPECT_EQ(english.Text("2"), "1024");
@@ -80,68 +69,43 @@ TEST(Placeholders, ReplaceTheFirstOccurrenceOnly) {
   EXPECT_EQ(i18n::ReplacePlaceholder("Remove # now?", "#", "[Spooler]"), "Remove [Spooler] now?");
 }
 
-std::string Values(TargetValue value) {
-  switch (value) {
-    case TargetValue::AppTitle: return " Quillon Manager  v1.0";
-    case TargetValue::UserName: return "bob";
-    case TargetValue::LastShutdown: return "Not Available";
-    case TargetValue::OptimizationCount: return "3";
-    case TargetValue::None: break;
-  }
-  return {};
+TEST(LanguageTable, PutsTheRowsInStepOrderAndKeepsTheirOrderWithinAStep) {
+  using S = i18n::LanguageStep;
+  std::vector<LanguageTarget> rows;
+  i18n::TableBuilder builder(rows);
+  builder.Form("Main");
+  builder.Step(S::MainWindow);
+  builder.Caption("k1", "First");
+  builder.Step(S::LoadLanguage);
+  builder.Caption("k2", "Second");
+  builder.Form("Other");
+  builder.Caption("k3", "Third");
+  builder.Step(S::MainWindow);
+  builder.Caption("k1", "Fourth");
+  const i18n::LanguageTable table(std::move(rows));
+
+  std::vector<std::string> order;
+  for (const LanguageTarget& row : table.Rows()) order.push_back(row.form + "." + std::string(row.control));
+  EXPECT_THAT(order, testing::ElementsAre("Main.Second", "Other.Third", "Main.First", "Other.Fourth"));
+  EXPECT_THAT(table.Keys(), testing::ElementsAre("k2", "k3", "k1"));
 }
 
-TEST(TargetTexts, AreComposedAsTheTargetsShowThem) {
-  EXPECT_EQ(i18n::ComposeTargetText(Row("6", "TarvelTab4", i18n::kNoIndex, 1), "Options"), "Options-1");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("6", "TarvelTab4", i18n::kNoIndex, 2), "Options"), "Options-2");
-  // The tray tooltips always lose exactly two characters, whatever they are.
-  EXPECT_EQ(i18n::ComposeTargetText(Row("7", "myoP"), "CPU Usage:"), "CPU Usag");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("9", "myoP2"), "Ελεύθερη:"), "Ελεύθερ");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("33", "Label350", 0), "Restore"), "Restore : ");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("601", "Label34"), "Download"), "Download:");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("67_1", "StatusLbl", 2), "User:", Values), " User: bob");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("67_", "StatusLbl", 1), "Last Shutdown:", Values),
-            " Last Shutdown: Not Available");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("100", "Picture521"), "Optimized % times", Values), "Optimized 3 times");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("51_0", ""), "Show Monitor", Values), " Quillon Manager  v1.0 - Show Monitor");
-  EXPECT_EQ(i18n::ComposeTargetText(Row("", "Command1"), "ignored"), "Kill Process");
-}
+TEST(LanguageTable, RowsForAnotherFormGoOnWithTheFormAndStepBefore) {
+  std::vector<LanguageTarget> rows;
+  i18n::TableBuilder builder(rows);
+  builder.Form("Main");
+  builder.Step(i18n::LanguageStep::HiddenMenu);
+  builder.ForForm("Dialog", [](i18n::TableBuilder& dialog) { dialog.Caption("ok", "OKButton"); });
+  builder.Menu("230", "show_modules_menu");
+  builder.ComboItems("Combo4", {"32_4", "32_5"});
 
-TEST(TargetTable, ProcessColumnsEndAsTheListShowsThem) {
-  for (std::string_view list : {"ListView1", "ListView7"}) {
-    std::vector<std::string> columns(19);
-    for (const LanguageTarget& row : RowsFor("Form5", list)) {
-      ASSERT_EQ(row.property, TargetProperty::ColumnHeader);
-      columns.at(static_cast<std::size_t>(row.item - 1)) = row.key.empty() ? std::string(row.fixedText) : row.key;
-    }
-    EXPECT_THAT(columns, testing::ElementsAre("200", "201", "202", "203", "204", "205", "206", "207", "User", "208",
-                                              "210", "211", "212", "213", "209", "pub_column", "io_read",
-                                              "io_write", "io_total"))
-        << list;
-  }
-}
-
-TEST(TargetTable, NumberedKeysReachTheirMembers) {
-  const auto panel = RowsFor("Form6", "control_panel_items");
-  ASSERT_EQ(panel.size(), 16u);
-  EXPECT_EQ(panel.front().key, "51_1");
-  EXPECT_EQ(panel.front().index, 0);
-  EXPECT_EQ(panel.back().key, "51_16");
-  EXPECT_EQ(panel.back().index, 15);
-
-  const auto folders = RowsFor("Form5", "ListView2");
-  const auto rows = std::count_if(folders.begin(), folders.end(),
-                                  [](const LanguageTarget& r) { return r.property == TargetProperty::ListItemText; });
-  EXPECT_EQ(rows, 32);
-  EXPECT_EQ(Row("501", "ListView2", i18n::kNoIndex, 1).property, TargetProperty::ListItemText);
-  EXPECT_EQ(Row("532", "ListView2", i18n::kNoIndex, 32).property, TargetProperty::ListItemText);
-  EXPECT_EQ(Row("434", "ServicesBtn", 3).property, TargetProperty::ToolTip);
-}
-
-TEST(TargetTable, StepsComeInTheirOrder) {
-  const auto targets = i18n::LanguageTargets();
-  EXPECT_TRUE(std::is_sorted(targets.begin(), targets.end(),
-                             [](const LanguageTarget& a, const LanguageTarget& b) { return a.step < b.step; }));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].form, "Dialog");
+  EXPECT_EQ(rows[0].step, i18n::LanguageStep::LoadLanguage);
+  EXPECT_EQ(rows[1].form, "Main");
+  EXPECT_EQ(rows[1].step, i18n::LanguageStep::HiddenMenu);
+  EXPECT_EQ(rows[3].property, TargetProperty::ComboItem);
+  EXPECT_EQ(rows[3].item, 2);
 }
 
 class LanguageFolder : public testing::Test {
@@ -194,18 +158,18 @@ TEST_F(LanguageFolder, AReadOnlyFileLoadsAndAMissingOneIsReported) {
   const std::string path = i18n::LanguageFilePath(App(), "english");
   fs::permissions(path, fs::perms::owner_read);
   ASSERT_TRUE(i18n::LanguageFileExists(path));
-  const auto texts = i18n::ReadLanguageFile(path, NoAnsi);
+  const auto texts = i18n::ReadLanguageFile(path, NoAnsi, kKeys);
   ASSERT_TRUE(texts.has_value());
   EXPECT_EQ(texts->Text("1"), "Performance");
 
   const std::string gone = i18n::LanguageFilePath(App(), "gone");
   EXPECT_FALSE(i18n::LanguageFileExists(gone));
-  EXPECT_EQ(i18n::ReadLanguageFile(gone, NoAnsi), std::nullopt);
+  EXPECT_EQ(i18n::ReadLanguageFile(gone, NoAnsi, kKeys), std::nullopt);
   EXPECT_EQ(i18n::MissingLanguageMessage(gone), "File " + gone + ", does not exist.");
 }
 
 TEST(AboutBox, ShowsTheLanguageAndItsTranslator) {
-  const i18n::LanguageTexts texts = i18n::ReadLanguageText("[Deutsch]\nTranslatedBy=Hans\n");
+  const i18n::LanguageTexts texts = i18n::ReadLanguageText("[Deutsch]\nTranslatedBy=Hans\n", kKeys);
   const i18n::AboutBoxTexts about = i18n::MakeAboutBoxTexts(10, 1, "Deutsch", texts);
   EXPECT_EQ(about.caption, " Quillon Manager");
   EXPECT_EQ(about.version, "Version: 10.1");

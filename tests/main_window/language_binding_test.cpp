@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,11 @@ std::string Describe(const i18n::LanguageTarget& row) {
 class LanguageBindingTest : public Form5Fixture {
  protected:
   // Every step of the table on `form`; the rows that found nothing are noted.
-  void Bind(ui::Form& form, const i18n::LanguageTexts& texts) {
+  void Bind(ui::Form& form, std::span<const i18n::LanguageTarget> rows, const i18n::LanguageTexts& texts) {
     bound.insert(form.Name());
     const app::TrayTipSink tip = [this](const std::string& icon, const std::string&) { tippedIcons.insert(icon); };
     for (LanguageStep step : kSteps)
-      for (const i18n::LanguageTarget* row : app::ApplyLanguageStep(form, step, texts, {}, tip))
+      for (const i18n::LanguageTarget* row : app::ApplyLanguageStep(form, rows, step, texts, {}, tip))
         unbound.push_back(Describe(*row));
   }
 
@@ -60,17 +61,18 @@ TEST_F(LanguageBindingTest, EveryRowOfEnglishIniFindsItsPlaceInTheWindows) {
   backend.Choose(f.TrayForm()->extras1_menu[3]);
   ASSERT_NE(f.Extras()->TaskbarPopup(), nullptr);
 
-  Bind(f, texts);
-  Bind(*f.TrayForm(), texts);
-  Bind(*f.PasswordDialog(), texts);
-  Bind(*f.Monitor()->Window(), texts);
-  Bind(*f.Extras()->TaskbarPopup(), texts);
-  Bind(f.Shortcuts.NameDialog(), texts);
-  Bind(f.Startup.NameDialog(), texts);
+  const auto rows = f.Language().Table().Rows();
+  Bind(f, rows, texts);
+  Bind(*f.TrayForm(), rows, texts);
+  Bind(*f.PasswordDialog(), rows, texts);
+  Bind(*f.Monitor()->Window(), rows, texts);
+  Bind(*f.Extras()->TaskbarPopup(), rows, texts);
+  Bind(f.Shortcuts.NameDialog(), rows, texts);
+  Bind(f.Startup.NameDialog(), rows, texts);
   EXPECT_THAT(unbound, testing::IsEmpty());
 
   // Every form the table names is one of the program's.
-  for (const i18n::LanguageTarget& row : i18n::LanguageTargets()) {
+  for (const i18n::LanguageTarget& row : rows) {
     if (row.property == i18n::TargetProperty::None) continue;
     EXPECT_TRUE(bound.contains(std::string(row.form))) << Describe(row) << ": no such form was bound";
   }

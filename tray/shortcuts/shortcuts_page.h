@@ -39,6 +39,7 @@ class ShortcutsPage final : public pages::Page, public listutil::ListPage {
 
   void Shown() override;
   void ApplyLayout(const pages::PageLayout& layout) override;
+  void AddLanguageRows(i18n::TableBuilder& rows) const override;
   // Shortcuts are neither searched for nor exported; the file behind one is
   // its target.
   listutil::CurrentList ListNow() override { return {&ListView3, std::nullopt, {}, tasks::ListSection::Other}; }
