@@ -77,6 +77,8 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
   Command6[2].SetCaption("Disable");
   Label55[2].SetTransparent(true);
   Filter.Attach({&ListView5});
+  // The selected entry went out of sight or away: nothing is selected.
+  ListView5.OnSelectionGone = [this] { ShowNoEntry(); };
 }
 
 StartupPage::~StartupPage() = default;
@@ -250,6 +252,13 @@ void StartupPage::ListView5_ItemClick(int row) {
   Label55[2].SetCaption("Title: " + ListView5.CellTag(row, 1) + "\rCompany: " +
                         ListView5.CellTag(row, kCommandColumn) + "\rDescription : " +
                         AfterTab(ListView5.CellTag(row, kLocationColumn)));
+}
+
+void StartupPage::ShowNoEntry() {
+  folderSelected_ = false;
+  Command6[0].SetEnabled(false);
+  Command6[2].SetEnabled(false);
+  Label55[2].SetCaption("");
 }
 
 void StartupPage::EditStartupEntry() {

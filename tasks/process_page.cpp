@@ -78,11 +78,15 @@ ProcessPage::ProcessPage(ui::Frame& page, const pages::RunState& state, const i1
   Command1.OnClick = [this] { Command1_Click(); };
   WireViews();
   Filter.Attach({&ListView1, &ListView7, &ListView6, &ListView8});
-  Filter.ListFilter.OnChange = [this, filter = std::move(Filter.ListFilter.OnChange)] {
-    filter();
-    // The name box and the details go with their row out of sight: what
-    // the end button would end must be a row the user sees.
-    if (!detailsKey_.empty() && ListView1.FindKey(detailsKey_) < 0) ClearDetails();
+  // The name box and the details go with their row out of sight (the
+  // filter, a folded branch, an ended process): what the end button would
+  // end must be a row the user sees.
+  ListView1.OnSelectionGone = [this] { ClearDetails(); };
+  // The applications' rows stand for the process list's: the process goes
+  // out of the selection with its application.
+  ListView7.OnSelectionGone = [this] {
+    ListView1.SetSelectedRow(-1);
+    ClearDetails();
   };
 }
 

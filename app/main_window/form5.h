@@ -248,6 +248,8 @@ class Form5 : public ui::Form {
   void RevealPage();
   // The list page shown; none on the other pages.
   listutil::ListPage* ShownListPage() const;
+  // Every list page, each once.
+  std::vector<listutil::ListPage*> ListPages() const;
   // The list menu's entries that every list has: export, file properties,
   // copy, web search, a module's folder, a registry key in the editor.
   void WireListTools();

@@ -47,11 +47,12 @@ void Form5::WireListTools() {
 }
 
 void Form5::WireListPage(listutil::ListPage& page) {
-  for (ui::ListView* list : page.SortedLists()) {
-    listutil::SortOnColumnClick(*list);
-    ColumnMenu.Serve(*list);
+  for (ui::ListView* list : page.SortedLists()) listutil::SortOnColumnClick(*list);
+  // The user's column choices reach the store when they are made.
+  for (const listutil::ColumnList& kept : page.ColumnLists()) {
+    ColumnMenu.Serve(*kept.list);
+    kept.list->OnColumnsChanged = [this] { StoreChangedOptions(); };
   }
-  if (ui::ListView* shown = page.ListNow().list) ColumnMenu.Serve(*shown);
   page.WireListMenu(TaskMenu);
   page.OnListMenu = [this, &page] { OpenListMenu(page); };
 
