@@ -63,7 +63,7 @@ void ApplyColumnWidths(const ListColumnWidths& widths, ui::ListView& list) {
   const int columns = std::min(list.ColumnCount(), static_cast<int>(widths.widths.size()));
   for (int column = 1; column <= columns; ++column)
     if (const int width = widths.widths[static_cast<std::size_t>(column - 1)]; width != kUnstoredWidth)
-      list.SetColumnWidth(column, width);
+      list.RestoreColumnWidth(column, width);
   ApplyShownColumns(widths.shownColumns, list);
 }
 

@@ -128,7 +128,9 @@ void StartupPage::PrepareView(StartupView view) {
                                                                            : location);
   if (view != StartupView::Drivers && ListView5.ColumnCount() > kPublisherColumn) ListView5.RemoveColumn(kKindColumn);
   const int width = (ListView5.Width() - 120) / ListView5.ColumnCount();
-  for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, width);
+  // A width the user chose (now or in an earlier run) stays.
+  for (int column = 1; column <= ListView5.ColumnCount(); ++column)
+    if (!ListView5.Column(column).chosen) ListView5.SetColumnWidth(column, width);
 }
 
 void StartupPage::SelectFirst(bool select) {

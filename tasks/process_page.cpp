@@ -160,7 +160,7 @@ void ProcessPage::Timer4_Timer() {
     const RefreshOutcome outcome = processes_.RefreshProcessList();
     // A new process may have taken the ID an older row names as its parent.
     if (outcome.added > 0 && ListView1.Outlined()) LinkProcessTree(ListView1, processes_);
-    if (outcome.applicationsChanged && Strip.ActiveTab() == 2) applications_.Rebuild();
+    if (outcome.applicationsChanged && Strip.ActiveTab() == 2) RebuildApplications();
     if (view_ == ProcessView::Applications) applications_.KeepLive();
   }
   busy_ = false;
@@ -177,6 +177,17 @@ void ProcessPage::ListView1_ItemClick(int row) {
   Text1.SetText(ListView1.Text(row, kNameColumn));
   Label55[0].SetCaption(processes_.DetailsLine(detailsKey_));
   Command1.SetEnabled(true);
+}
+
+void ProcessPage::RebuildApplications() {
+  // The list is made anew, which takes its selection (and with it the
+  // details); an application still there is chosen again.
+  const std::string selected = ListView7.SelectedKey();
+  applications_.Rebuild();
+  if (const int row = ListView7.FindKey(selected); !selected.empty() && row >= 0) {
+    ListView7.SetSelectedRow(row);
+    ListView7_ItemClick(row);
+  }
 }
 
 void ProcessPage::ClearDetails() {
@@ -212,7 +223,7 @@ void ProcessPage::AskAndEnd(const std::vector<Target>& targets) {
     for (const Target& target : targets) KillProcess(platform_.processes, target.id, 0, target.creation);
     ui::DoEvents();
     Timer4_Timer();
-    if (Strip.ActiveTab() == 2) applications_.Rebuild();
+    if (Strip.ActiveTab() == 2) RebuildApplications();
     ui::DoEvents();
     timer4_.SetEnabled(true);
   }

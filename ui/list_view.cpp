@@ -88,6 +88,11 @@ void ListView::SetColumnOrder(std::vector<int> order) {
   Changed(Prop::Style);
 }
 
+void ListView::RestoreColumnWidth(int column, int width) {
+  SetColumnWidth(column, width);
+  if (column >= 1 && column <= ColumnCount()) columns_[static_cast<std::size_t>(column - 1)].chosen = true;
+}
+
 void ListView::ReportColumnOrder(std::vector<int> order) {
   if (!IsColumnOrder(order) || order == columnOrder_) return;
   columnOrder_ = std::move(order);
@@ -119,6 +124,7 @@ void ListView::ReportColumnWidth(int column, int width) {
   dragged.width = std::max(width, 0);
   dragged.sized = true;
   dragged.userSized = true;
+  dragged.chosen = true;
   if (column == 1) widthBeforeOutline_ = -1;
   TellColumnsChangedSoon();
 }

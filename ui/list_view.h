@@ -38,6 +38,9 @@ struct ListColumn {
   bool shown = true;
   // The user dragged its edge in this run: the list no longer fits it itself.
   bool userSized = false;
+  // The user chose its width, in this run or an earlier one (a kept
+  // setting): a page's layout leaves it as it is.
+  bool chosen = false;
 };
 
 // What the window draws before a row's first cell in an outline: the lines
@@ -89,6 +92,8 @@ class ListView : public Control {
   void SetColumnWidth(int column, int width);
   // The user dragged a column's edge: the width is stored, the window has it.
   void ReportColumnWidth(int column, int width);
+  // A width the user chose in an earlier run, from the settings.
+  void RestoreColumnWidth(int column, int width);
   // Column 1, the row's own text with its image and check box, is always
   // shown; any other can be left out of view and keeps its cells.
   bool ColumnShown(int column) const { return column >= 1 && column <= ColumnCount() && Column(column).shown; }

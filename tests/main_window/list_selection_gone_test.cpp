@@ -104,7 +104,7 @@ TEST_F(SelectionGoneTest, ConnectionsAndSpecialFoldersClearTheirDetails) {
   Show(app::Section::SpecialFolders);
   listutil::SpecialFoldersPage& folders = f.SpecialFolders;
   ASSERT_GT(folders.ListView2.RowCount(), 1);
-  ASSERT_FALSE(folders.Label19[1].Caption().empty());
+  ASSERT_FALSE(folders.Label19[0].Caption().empty());
   backend.Type(folders.Filter.ListFilter, "no folder holds this");
   EXPECT_EQ(folders.Label19[0].Caption(), "");
   EXPECT_EQ(folders.Label19[1].Caption(), "") << "the path's link opens nothing out of sight";

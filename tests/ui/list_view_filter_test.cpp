@@ -262,7 +262,7 @@ namespace {
 
 // --- the selection leaving the shown rows ---
 
-class SelectionGoneTest : public ListOutlineTest {
+class ListSelectionGoneTest : public ListOutlineTest {
  protected:
   void SetUp() override {
     ListOutlineTest::SetUp();
@@ -278,7 +278,7 @@ class SelectionGoneTest : public ListOutlineTest {
   int rowsWhenHeard = -1;
 };
 
-TEST_F(SelectionGoneTest, TheFilterThatHidesTheSelectedRowIsHeardOnce) {
+TEST_F(ListSelectionGoneTest, TheFilterThatHidesTheSelectedRowIsHeardOnce) {
   list.SetSelectedKey("@77");
   list.SetFilterText("note");
   EXPECT_EQ(heard, 0) << "still shown";
@@ -290,7 +290,7 @@ TEST_F(SelectionGoneTest, TheFilterThatHidesTheSelectedRowIsHeardOnce) {
   EXPECT_EQ(heard, 1) << "nothing was selected to lose";
 }
 
-TEST_F(SelectionGoneTest, AWriteARemovalAFoldAndAClearAreHeardTheChoiceOfNoRowIsNot) {
+TEST_F(ListSelectionGoneTest, AWriteARemovalAFoldAndAClearAreHeardTheChoiceOfNoRowIsNot) {
   list.SetOutlined(false);
   list.SetFilterText("40");  // explorer's ID only
   list.SetSelectedKey("@40");
