@@ -42,8 +42,6 @@ void FilterBox::Attach(std::vector<ui::ListView*> lists) {
       if (ShownList() == list) ShowCount();
     };
   }
-  // An empty list is never counted by its rows: "0 of 0" from the start.
-  ShowCount();
 }
 
 int FilterBox::Place(int left, int top, int width) {

@@ -354,9 +354,10 @@ void StartupPage::ApplyLayout(const pages::PageLayout& layout) {
     left += kButtonWidth + kButtonGap;
   }
   Tools.Place(layout.width - kToolsRight, buttonTop);
-  // The columns share the list's width.
+  // The columns share the list's width, but for those the user sized.
   const int columnWidth = (width - 120) / ListView5.ColumnCount();
-  for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, columnWidth);
+  for (int column = 1; column <= ListView5.ColumnCount(); ++column)
+    if (!ListView5.Column(column).chosen) ListView5.SetColumnWidth(column, columnWidth);
 }
 
 }  // namespace startup

@@ -287,7 +287,11 @@ void ListView::RemoveRow(std::string_view key) {
 }
 
 void ListView::Clear() {
-  if (byKey_.empty()) return;
+  if (byKey_.empty()) {
+    // Emptied again for a refresh: a count beside it shows "0 of 0" too.
+    TellRowsCounted();
+    return;
+  }
   const int lastBefore = RowCount() - 1;
   if (selected_) DropSelection();
   hidden_.clear();

@@ -239,8 +239,9 @@ class ListView : public Control {
   bool CheckBoxes() const { return checkBoxes_; }
   void SetCheckBoxes(bool on);
 
-  // The number of rows shown or of all rows may have changed: heard by the
-  // program's own views of the list (a count beside it), not a user event.
+  // The number of rows shown or of all rows may have changed (or the list
+  // was emptied, even when it was empty): heard by the program's own views
+  // of the list (a count beside it), not a user event.
   std::function<void()> OnRowsCounted;
   // The selected row left the shown rows (the filter or a write took it out
   // of sight, a collapsed parent folded it away, it was removed, or the list

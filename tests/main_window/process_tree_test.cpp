@@ -97,6 +97,7 @@ TEST_F(ProcessTreeTest, AClickOnAFoldMarkFoldsItsBranchAndTheNameColumnFitsTheTr
   f.Show();
   backend.Click(f.ButtonsLbl[2]);
   ui::ListView& list = f.TaskManager.ListView1;
+  list.SortBy(tasks::kNameColumn);
   const int plain = list.Column(tasks::kNameColumn).width;
   backend.Click(f.TaskManager.CheckTree);
   const int deepest = ui::MeasureText(list, ui::OutlineText(list.Marks(list.FindKey("@250"))) + "child.exe", list.Font()).width;
