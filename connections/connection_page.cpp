@@ -86,6 +86,9 @@ ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts
   Command4[1].OnClick = [this] { Command4_Click(); };
   EnableRowButtons(false);
   Filter.Attach({&ListView20, &ListView6, &ListView8});
+  // The chosen connection went out of sight or away: nothing is chosen,
+  // nothing can be acted on.
+  ListView20.OnSelectionGone = [this] { ShowSelection(); };
 }
 
 void ConnectionPage::Shown() {
@@ -154,11 +157,8 @@ void ConnectionPage::Timer4_Timer() {
 }
 
 void ConnectionPage::RefreshList() {
-  const std::string selected = ListView20.SelectedKey();
   const ConnectionRefresh outcome = connections_.RefreshConnectionList();
   if (outcome.added > 0) icons_.ApplyTo(ListView20, kPathColumn, tasks::default_image::Program);
-  // The chosen connection went: nothing is chosen, nothing can be acted on.
-  if (!selected.empty() && ListView20.SelectedKey().empty()) ShowSelection();
 }
 
 void ConnectionPage::ShowSelection() {

@@ -45,6 +45,11 @@ class ConnectionPage final : public pages::TabbedPage, public listutil::ListPage
   listutil::CurrentList ListNow() override;
   listutil::RowFile SelectedFile() override;
   std::vector<ui::ListView*> SortedLists() override { return {&ListView20, &ListView6, &ListView8}; }
+  // The modules and keys lists share their names with the task manager's:
+  // their columns are kept under names of their own.
+  std::vector<listutil::ColumnList> ColumnLists() override {
+    return {{&ListView20, "ListView20"}, {&ListView6, "TcpListView6"}, {&ListView8, "TcpListView8"}};
+  }
   listutil::ToolButtonSet ToolButtons() override { return {&Tools.Properties(), &Tools.Export(), &Tools.Search}; }
   void WireListMenu(tasks::TaskManagerMenu& menu) override;
 

@@ -19,7 +19,7 @@ void ColumnChooser::Prepare(ui::ListView& list) {
         std::make_unique<ui::MenuItem>(Root, "column_menu", list.Column(column).caption, column));
     entry->SetChecked(list.ColumnShown(column));
     entry->SetEnabled(column != 1);
-    entry->OnClick = [&list, column] { list.SetColumnShown(column, !list.ColumnShown(column)); };
+    entry->OnClick = [&list, column] { list.RaiseColumnShown(column, !list.ColumnShown(column)); };
   }
 }
 

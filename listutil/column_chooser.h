@@ -1,7 +1,9 @@
 #pragma once
 // The menu a right click on a list's column headers opens: every column of
 // the list by its caption, in the order the list shows them, ticked when
-// shown; choosing one shows or hides it. The row's own column stays.
+// shown; choosing one shows or hides it (the user's change, which the list
+// reports through OnColumnsChanged; the main window stores it at once for
+// every list a page names in ListPage::ColumnLists). The row's own column stays.
 #include <memory>
 #include <vector>
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kEscape = 27;
 constexpr int kKeyF = 'F';
-constexpr int kCtrl = 2;
+constexpr int kCtrl = 2, kAlt = 4;
 // The character Ctrl+F types; the box takes it as the key that found it.
 constexpr int kCtrlFCharacter = 6;
 constexpr int kBoxWidth = 3000;
@@ -24,6 +24,15 @@ FilterBox::FilterBox(ui::Frame& page, const i18n::LanguageTexts& texts)
     if (keyAscii == kEscape || keyAscii == kCtrlFCharacter) keyAscii = 0;
   };
   LabelListCount.SetTransparent(true);
+  // Ctrl+F from any control of the page: the page's frame hears it first.
+  page.OnKeyPreview = [this, known = std::move(page.OnKeyPreview)](int& keyCode, int shift) {
+    if (keyCode == kKeyF && (shift & kCtrl) && !(shift & kAlt) && ListFilter.IsShowing()) {
+      ListFilter.SetFocus();
+      keyCode = 0;
+      return;
+    }
+    if (known) known(keyCode, shift);
+  };
 }
 
 void FilterBox::Attach(std::vector<ui::ListView*> lists) {
@@ -31,13 +40,6 @@ void FilterBox::Attach(std::vector<ui::ListView*> lists) {
   for (ui::ListView* list : lists_) {
     list->OnRowsCounted = [this, list] {
       if (ShownList() == list) ShowCount();
-    };
-    list->OnKeyDown = [this, known = std::move(list->OnKeyDown)](int keyCode, int shift) {
-      if (keyCode == kKeyF && (shift & kCtrl)) {
-        ListFilter.SetFocus();
-        return;
-      }
-      if (known) known(keyCode, shift);
     };
   }
 }

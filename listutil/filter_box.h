@@ -1,8 +1,9 @@
 #pragma once
 // The filter box over a page's lists: what is typed keeps only the rows that
 // hold it (in any column, ignoring letter case), in every list of the page,
-// as soon as it is typed and on every refresh after. Ctrl+F in a list of the
-// page puts the focus in the box, Escape in the box empties it, and the label
+// as soon as it is typed and on every refresh after. Ctrl+F anywhere on the
+// page (the page's frame previews its keys) puts the focus in the box, Escape
+// in the box empties it, and the label
 // beside it tells how many rows the list shown now has out of how many. The
 // text lives as long as the page, for the run; it is never saved.
 #include <vector>
@@ -22,8 +23,7 @@ class FilterBox {
   FilterBox(ui::Frame& page, const i18n::LanguageTexts& texts);
 
   // The lists the box filters; the label tells of the first of them that is
-  // visible. Called once, when the page is made, after the page has given
-  // its lists their key handlers.
+  // visible. Called once, when the page is made.
   void Attach(std::vector<ui::ListView*> lists);
   // Places the box and its label in a row from `left`, `width` wide, at
   // `top`; answers where the lists below it begin.

@@ -3,6 +3,7 @@
 // tools (export, web search, file properties, copy) and the list menu serve
 // every list page alike: the shell asks for the list of the view shown now
 // and never knows a page's lists, columns or views.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,15 @@ struct CurrentList {
   tasks::ListSection menuEntries = tasks::ListSection::Other;
 };
 
+// A list whose columns the user chooses (the column chooser serves it) and
+// whose choices the settings keep between runs under `settingsName`: the
+// shown columns in their order ("<name>_columns") and each column's width
+// ("<name>_<column>"). Names are unique among every page's lists.
+struct ColumnList {
+  ui::ListView* list = nullptr;
+  std::string settingsName;
+};
+
 // The file behind a row: a path, or a command line whose program is the file.
 struct RowFile {
   std::string text;
@@ -69,6 +79,18 @@ class ListPage {
   virtual RowFile SelectedFile() { return {}; }
   // The lists of the page that the window makes sort by a clicked column.
   virtual std::vector<ui::ListView*> SortedLists() { return {}; }
+  // The lists whose columns the user chooses and the settings keep: by
+  // default the sorted lists and the list shown at first, under their own
+  // names. A page whose list shares its name with another page's names it
+  // otherwise.
+  virtual std::vector<ColumnList> ColumnLists() {
+    std::vector<ColumnList> lists;
+    std::vector<ui::ListView*> own = SortedLists();
+    if (ui::ListView* shown = ListNow().list; shown && std::find(own.begin(), own.end(), shown) == own.end())
+      own.push_back(shown);
+    for (ui::ListView* list : own) lists.push_back({list, list->Name()});
+    return lists;
+  }
   virtual ToolButtonSet ToolButtons() { return {}; }
 
   // The page connects the list menu's entries that only its rows have (a

@@ -47,6 +47,12 @@ SpecialFoldersPage::SpecialFoldersPage(ui::Frame& page, const i18n::LanguageText
   Label19[1].SetMousePointer(ui::MousePointer::Hand);
   Label19[1].OnClick = [this] { OpenFolder(); };
   Filter.Attach({&ListView2});
+  // The selected folder went out of sight: its name and path go too, so
+  // that the path's link opens no folder the user does not see.
+  ListView2.OnSelectionGone = [this] {
+    Label19[0].SetCaption({});
+    Label19[1].SetCaption({});
+  };
 }
 
 void SpecialFoldersPage::Shown() {

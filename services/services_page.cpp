@@ -149,6 +149,8 @@ ServicesPage::ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, pl
   ServiceRestartBtn.SetToolTipText("Restart Service");
   ServiceRestartBtn.OnClick = [this] { ServiceRestartBtn_Click(); };
   Filter.Attach({&ListView4});
+  // The selected service went out of sight or away: nothing is selected.
+  ListView4.OnSelectionGone = [this] { ShowNoService(); };
 }
 
 void ServicesPage::Shown() {
@@ -162,6 +164,8 @@ void ServicesPage::Shown() {
     BuildServiceList();
     ListView4.SetVisible(true);
   }
+  // Filled out of sight, the list was no list the label counts.
+  Filter.ShowCount();
   if (ListView4.RowCount() > 0) {
     ListView4.SetSelectedRow(0);
     ListView4_ItemClick(0);
@@ -240,6 +244,14 @@ void ServicesPage::ListView4_ItemClick(int row) {
   ShowButtons(ButtonsFor(capabilities, state));
   Text8.SetText(ListView4.TextOf(name, service_column::Description));
   rememberedService_ = name;
+}
+
+void ServicesPage::ShowNoService() {
+  rememberedService_.clear();
+  Text8.SetText("");
+  ShowButtons({});
+  for (int index = static_cast<int>(ServiceButton::Delete); index <= static_cast<int>(ServiceButton::Disabled); ++index)
+    ServicesBtn[index].SetEnabled(false);
 }
 
 void ServicesPage::ShowButtons(const ServiceButtonState& shown) {

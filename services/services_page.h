@@ -100,6 +100,9 @@ class ServicesPage final : public pages::Page, public listutil::ListPage {
   };
 
   void ShowButtons(const ServiceButtonState& buttons);
+  // No service is selected: no description, and every button that acts on
+  // the selected service waits for one.
+  void ShowNoService();
   // Runs `steps` in order on the command's thread, each one once the one
   // before was taken and its service has left its pending state; the row
   // shows the first step's pending state meanwhile.

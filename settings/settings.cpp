@@ -171,6 +171,15 @@ void SettingsStorage::Save(SettingsProcedure procedure, const Settings& settings
 
 void SettingsStorage::SaveChanged(const Settings& stored, const Settings& now) {
   for (const SettingDeclaration& declaration : kDeclarations) {
+    if (declaration.format == F::ColumnWidths) {
+      // Only the lists whose columns changed.
+      for (const ListColumnWidths& list : now.columnWidths) {
+        const auto before = std::find_if(stored.columnWidths.begin(), stored.columnWidths.end(),
+                                         [&list](const ListColumnWidths& old) { return old.list == list.list; });
+        if (before == stored.columnWidths.end() || *before != list) SaveColumnWidths(section_, list);
+      }
+      continue;
+    }
     const bool changed = std::visit(
         [&](auto field) {
           if constexpr (std::is_same_v<decltype(field), std::monostate>)

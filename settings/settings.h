@@ -208,8 +208,8 @@ class SettingsStorage {
   void SaveOptimizerSettings(const Settings& settings) { Save(SettingsProcedure::SaveOptimizerSettings, settings); }
   // Writes the keys whose values differ between `stored` (what the store
   // holds) and `now`, whichever procedure owns them, so a choice the user
-  // makes is kept at once; the Run value follows its option. Column widths
-  // are the program's own and wait for the exit.
+  // makes is kept at once; the Run value follows its option. A list's
+  // columns (shown, order, widths) are written when any of them changed.
   void SaveChanged(const Settings& stored, const Settings& now);
   // Writes or deletes the Run value as the option says.
   void SaveRunValue(const Settings& settings);

@@ -46,24 +46,24 @@ std::vector<int> ParseColumnList(std::string_view text, int columnCount) {
   return columns;
 }
 
-ListColumnWidths ColumnWidthsOf(const ui::ListView& list) {
-  ListColumnWidths widths{list.Name(), {}, {}};
-  for (int column = 1; column <= list.ColumnCount(); ++column) widths.widths.push_back(list.Column(column).width);
+ListColumnWidths ColumnWidthsOf(const ui::ListView& list, std::string_view name) {
+  ListColumnWidths widths{name.empty() ? list.Name() : std::string(name), {}, {}};
+  for (int column = 1; column <= list.ColumnCount(); ++column) widths.widths.push_back(list.WidthOutsideOutline(column));
   for (const int column : list.ColumnOrder())
     if (list.ColumnShown(column)) widths.shownColumns.push_back(column);
   return widths;
 }
 
-ListColumnWidths UnstoredWidthsOf(const ui::ListView& list) {
-  return ListColumnWidths{list.Name(), std::vector<int>(static_cast<std::size_t>(list.ColumnCount()), kUnstoredWidth),
-                          {}};
+ListColumnWidths UnstoredWidthsOf(const ui::ListView& list, std::string_view name) {
+  return ListColumnWidths{name.empty() ? list.Name() : std::string(name),
+                          std::vector<int>(static_cast<std::size_t>(list.ColumnCount()), kUnstoredWidth), {}};
 }
 
 void ApplyColumnWidths(const ListColumnWidths& widths, ui::ListView& list) {
   const int columns = std::min(list.ColumnCount(), static_cast<int>(widths.widths.size()));
   for (int column = 1; column <= columns; ++column)
     if (const int width = widths.widths[static_cast<std::size_t>(column - 1)]; width != kUnstoredWidth)
-      list.SetColumnWidth(column, width);
+      list.RestoreColumnWidth(column, width);
   ApplyShownColumns(widths.shownColumns, list);
 }
 

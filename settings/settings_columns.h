@@ -19,9 +19,11 @@ void SaveColumnWidths(const platform::SettingsSection& section, const ListColumn
 // A list view's current widths under its name, and the way back. A width of
 // kUnstoredWidth stands for a key that was never stored: that column keeps
 // its width and stays free to fit its content when the list first fills.
+// `name` is the name the list is kept under; by default its own. A column
+// that the outline widened is kept at its width outside the outline.
 inline constexpr int kUnstoredWidth = 0;
-ListColumnWidths ColumnWidthsOf(const ui::ListView& list);
-ListColumnWidths UnstoredWidthsOf(const ui::ListView& list);
+ListColumnWidths ColumnWidthsOf(const ui::ListView& list, std::string_view name = {});
+ListColumnWidths UnstoredWidthsOf(const ui::ListView& list, std::string_view name = {});
 void ApplyColumnWidths(const ListColumnWidths& widths, ui::ListView& list);
 // Shows the columns of `shown` in that order and hides the others; an empty
 // choice leaves the list as it is.

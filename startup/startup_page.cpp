@@ -77,6 +77,8 @@ StartupPage::StartupPage(ui::Frame& page, const i18n::LanguageTexts& texts, plat
   Command6[2].SetCaption("Disable");
   Label55[2].SetTransparent(true);
   Filter.Attach({&ListView5});
+  // The selected entry went out of sight or away: nothing is selected.
+  ListView5.OnSelectionGone = [this] { ShowNoEntry(); };
 }
 
 StartupPage::~StartupPage() = default;
@@ -126,7 +128,9 @@ void StartupPage::PrepareView(StartupView view) {
                                                                            : location);
   if (view != StartupView::Drivers && ListView5.ColumnCount() > kPublisherColumn) ListView5.RemoveColumn(kKindColumn);
   const int width = (ListView5.Width() - 120) / ListView5.ColumnCount();
-  for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, width);
+  // A width the user chose (now or in an earlier run) stays.
+  for (int column = 1; column <= ListView5.ColumnCount(); ++column)
+    if (!ListView5.Column(column).chosen) ListView5.SetColumnWidth(column, width);
 }
 
 void StartupPage::SelectFirst(bool select) {
@@ -252,6 +256,13 @@ void StartupPage::ListView5_ItemClick(int row) {
                         AfterTab(ListView5.CellTag(row, kLocationColumn)));
 }
 
+void StartupPage::ShowNoEntry() {
+  folderSelected_ = false;
+  Command6[0].SetEnabled(false);
+  Command6[2].SetEnabled(false);
+  Label55[2].SetCaption("");
+}
+
 void StartupPage::EditStartupEntry() {
   if (ListView5.RowCount() == 0) return;
   if (view_ != StartupView::Programs) {
@@ -343,9 +354,10 @@ void StartupPage::ApplyLayout(const pages::PageLayout& layout) {
     left += kButtonWidth + kButtonGap;
   }
   Tools.Place(layout.width - kToolsRight, buttonTop);
-  // The columns share the list's width.
+  // The columns share the list's width, but for those the user sized.
   const int columnWidth = (width - 120) / ListView5.ColumnCount();
-  for (int column = 1; column <= ListView5.ColumnCount(); ++column) ListView5.SetColumnWidth(column, columnWidth);
+  for (int column = 1; column <= ListView5.ColumnCount(); ++column)
+    if (!ListView5.Column(column).chosen) ListView5.SetColumnWidth(column, columnWidth);
 }
 
 }  // namespace startup

@@ -99,6 +99,9 @@ class StartupPage final : public pages::TabbedPage, public listutil::ListPage {
   void AddDetails(const std::string& key, const std::string& command, const std::string& registryKey);
   void PrepareView(StartupView view);
   void SelectFirst(bool select);
+  // No row is selected: no details, and the buttons that act on the
+  // selected row (edit or registry, the task's switch) wait for one.
+  void ShowNoEntry();
   const StartupEntry* EntryOf(std::string_view key) const;
   void RebuildPrograms();
   // The scheduled tasks: changes the user asked for are made, then the tasks

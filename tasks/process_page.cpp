@@ -78,11 +78,15 @@ ProcessPage::ProcessPage(ui::Frame& page, const pages::RunState& state, const i1
   Command1.OnClick = [this] { Command1_Click(); };
   WireViews();
   Filter.Attach({&ListView1, &ListView7, &ListView6, &ListView8});
-  Filter.ListFilter.OnChange = [this, filter = std::move(Filter.ListFilter.OnChange)] {
-    filter();
-    // The name box and the details go with their row out of sight: what
-    // the end button would end must be a row the user sees.
-    if (!detailsKey_.empty() && ListView1.FindKey(detailsKey_) < 0) ClearDetails();
+  // The name box and the details go with their row out of sight (the
+  // filter, a folded branch, an ended process): what the end button would
+  // end must be a row the user sees.
+  ListView1.OnSelectionGone = [this] { ClearDetails(); };
+  // The applications' rows stand for the process list's: the process goes
+  // out of the selection with its application.
+  ListView7.OnSelectionGone = [this] {
+    ListView1.SetSelectedRow(-1);
+    ClearDetails();
   };
 }
 
@@ -156,7 +160,7 @@ void ProcessPage::Timer4_Timer() {
     const RefreshOutcome outcome = processes_.RefreshProcessList();
     // A new process may have taken the ID an older row names as its parent.
     if (outcome.added > 0 && ListView1.Outlined()) LinkProcessTree(ListView1, processes_);
-    if (outcome.applicationsChanged && Strip.ActiveTab() == 2) applications_.Rebuild();
+    if (outcome.applicationsChanged && Strip.ActiveTab() == 2) RebuildApplications();
     if (view_ == ProcessView::Applications) applications_.KeepLive();
   }
   busy_ = false;
@@ -173,6 +177,17 @@ void ProcessPage::ListView1_ItemClick(int row) {
   Text1.SetText(ListView1.Text(row, kNameColumn));
   Label55[0].SetCaption(processes_.DetailsLine(detailsKey_));
   Command1.SetEnabled(true);
+}
+
+void ProcessPage::RebuildApplications() {
+  // The list is made anew, which takes its selection (and with it the
+  // details); an application still there is chosen again.
+  const std::string selected = ListView7.SelectedKey();
+  applications_.Rebuild();
+  if (const int row = ListView7.FindKey(selected); !selected.empty() && row >= 0) {
+    ListView7.SetSelectedRow(row);
+    ListView7_ItemClick(row);
+  }
 }
 
 void ProcessPage::ClearDetails() {
@@ -208,7 +223,7 @@ void ProcessPage::AskAndEnd(const std::vector<Target>& targets) {
     for (const Target& target : targets) KillProcess(platform_.processes, target.id, 0, target.creation);
     ui::DoEvents();
     Timer4_Timer();
-    if (Strip.ActiveTab() == 2) applications_.Rebuild();
+    if (Strip.ActiveTab() == 2) RebuildApplications();
     ui::DoEvents();
     timer4_.SetEnabled(true);
   }

@@ -124,6 +124,8 @@ class ProcessPage final : public pages::TabbedPage, public listutil::ListPage {
   void FoldSelectedBranch(int keyCode);
   // The name box and the details describe no process, and there is none to end.
   void ClearDetails();
+  // The applications view anew, its selected application kept.
+  void RebuildApplications();
   // A registry key has no file; the search serves every view.
   void EnableListTools(bool properties);
 

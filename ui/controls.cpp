@@ -53,6 +53,20 @@ void Frame::SetPicture(std::shared_ptr<const Canvas> picture) {
   Changed(Prop::Canvas);
 }
 
+bool PreviewKeyDown(const Control& control, int keyCode, int shift) {
+  // Up through every container that is a control itself, to the form.
+  for (const Control* inner = &control; inner;) {
+    Container& holder = inner->Parent();
+    if (auto* frame = dynamic_cast<Frame*>(&holder); frame && frame->OnKeyPreview) {
+      EventScope scope;
+      frame->OnKeyPreview(keyCode, shift);
+      if (keyCode == 0) return true;
+    }
+    inner = dynamic_cast<const Control*>(&holder);
+  }
+  return false;
+}
+
 void Frame::SetBorder(bool border) {
   if (border == border_) return;
   border_ = border;

@@ -53,6 +53,11 @@ class CommandButton : public Control {
   bool cancel_ = false;
 };
 
+// What a backend calls for a key pressed in `control`, before the control's
+// own key event: the frames that hold it preview the key, the innermost
+// first. True when one of them took it; the control must not hear it then.
+bool PreviewKeyDown(const Control& control, int keyCode, int shift);
+
 class Frame : public Control, public Container {
  public:
   using Control::Control;
@@ -65,6 +70,12 @@ class Frame : public Control, public Container {
   // null for none. Pages hand one tiled background on without copying it.
   const std::shared_ptr<const Canvas>& Picture() const { return picture_; }
   void SetPicture(std::shared_ptr<const Canvas> picture);
+
+  // A key pressed in any control the frame holds, in frames inside it too,
+  // comes here first: a key that concerns the whole frame (a page's own
+  // keys). A handler that sets keyCode to 0 takes the key, and the control
+  // never hears it. The innermost frame hears first.
+  std::function<void(int& keyCode, int shift)> OnKeyPreview;
 
  private:
   bool border_ = true;

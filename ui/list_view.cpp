@@ -1,6 +1,7 @@
 #include "ui/list_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/app.h"
 
@@ -87,15 +88,45 @@ void ListView::SetColumnOrder(std::vector<int> order) {
   Changed(Prop::Style);
 }
 
+void ListView::RestoreColumnWidth(int column, int width) {
+  SetColumnWidth(column, width);
+  if (column >= 1 && column <= ColumnCount()) columns_[static_cast<std::size_t>(column - 1)].chosen = true;
+}
+
 void ListView::ReportColumnOrder(std::vector<int> order) {
-  if (IsColumnOrder(order)) columnOrder_ = std::move(order);
+  if (!IsColumnOrder(order) || order == columnOrder_) return;
+  columnOrder_ = std::move(order);
+  TellColumnsChangedSoon();
+}
+
+void ListView::RaiseColumnShown(int column, bool shown) {
+  if (column <= 1 || column > ColumnCount() || Column(column).shown == shown) return;
+  EventScope scope;
+  SetColumnShown(column, shown);
+  TellColumnsChangedSoon();
+}
+
+void ListView::TellColumnsChangedSoon() {
+  if (columnsChangeTold_) return;
+  columnsChangeTold_ = true;
+  CurrentBackend().Post([self = std::weak_ptr<ListView*>(self_)] {
+    const auto list = self.lock();
+    if (!list) return;
+    (*list)->columnsChangeTold_ = false;
+    Raise((*list)->OnColumnsChanged);
+  });
 }
 
 void ListView::ReportColumnWidth(int column, int width) {
   if (column < 1 || column > ColumnCount()) return;
   ListColumn& dragged = columns_[static_cast<std::size_t>(column - 1)];
+  if (dragged.userSized && dragged.width == std::max(width, 0)) return;
   dragged.width = std::max(width, 0);
   dragged.sized = true;
+  dragged.userSized = true;
+  dragged.chosen = true;
+  if (column == 1) widthBeforeOutline_ = -1;
+  TellColumnsChangedSoon();
 }
 
 void ListView::FitAfterFirstFill() {
@@ -122,12 +153,14 @@ int ListView::FittedWidth(int column) const {
   // Only the longest texts are measured: in a proportional font the widest
   // is nearly always among them, and a list of thousands stays cheap.
   constexpr std::size_t kMeasured = 4;
-  std::vector<const std::string*> longest;
+  const bool drawnWithMarks = column == 1 && outlined_;
+  std::vector<std::string> longest;
   for (const auto& row : rows_) {
-    const std::string& text = CellOf(*row, column).text;
-    const auto shorter = [](const std::string* a, const std::string* b) { return a->size() > b->size(); };
-    const auto place = std::upper_bound(longest.begin(), longest.end(), &text, shorter);
-    if (place - longest.begin() < static_cast<std::ptrdiff_t>(kMeasured)) longest.insert(place, &text);
+    std::string text = drawnWithMarks ? DrawnFirstText(*row) : CellOf(*row, column).text;
+    const auto shorter = [](const std::string& a, const std::string& b) { return a.size() > b.size(); };
+    const auto place = std::upper_bound(longest.begin(), longest.end(), text, shorter);
+    if (place - longest.begin() >= static_cast<std::ptrdiff_t>(kMeasured)) continue;
+    longest.insert(place, std::move(text));
     if (longest.size() > kMeasured) longest.pop_back();
   }
   // The margins the list puts around a cell and around a caption (where the
@@ -137,9 +170,38 @@ int ListView::FittedWidth(int column) const {
   const int captionMargin = scale.Twips(24);
   const int rowMarks = column != 1 ? 0 : scale.Twips((smallIcons_ ? 20 : 0) + (checkBoxes_ ? 20 : 0));
   int width = MeasureText(*this, Column(column).caption, Font()).width + captionMargin;
-  for (const std::string* text : longest)
-    width = std::max(width, MeasureText(*this, *text, Font()).width + cellMargin + rowMarks);
+  for (const std::string& text : longest)
+    width = std::max(width, MeasureText(*this, text, Font()).width + cellMargin + rowMarks);
   return std::clamp(width, kNarrowestFit, kWidestFit);
+}
+
+std::string ListView::DrawnFirstText(const Row& row) const {
+  const std::string& text = CellOf(row, 1).text;
+  return outlined_ ? OutlineText(row.marks) + text : text;
+}
+
+int ListView::WidthOutsideOutline(int column) const {
+  if (column < 1 || column > ColumnCount()) return 0;
+  return column == 1 && widthBeforeOutline_ >= 0 ? widthBeforeOutline_ : Column(column).width;
+}
+
+void ListView::RefitForOutline() {
+  if (columns_.empty()) return;
+  ListColumn& name = columns_.front();
+  if (name.userSized) {
+    widthBeforeOutline_ = -1;
+    return;
+  }
+  int width = name.width;
+  if (outlined_) {
+    if (widthBeforeOutline_ < 0) widthBeforeOutline_ = name.width;
+    width = std::max(widthBeforeOutline_, FittedWidth(1));
+  } else if (widthBeforeOutline_ >= 0) {
+    width = std::exchange(widthBeforeOutline_, -1);
+  }
+  if (width == name.width) return;
+  name.width = width;
+  Changed(Prop::Style);
 }
 
 // --- rows ---
@@ -175,7 +237,7 @@ void ListView::ShowRow(std::unique_ptr<Row> row) {
 std::unique_ptr<ListView::Row> ListView::TakeShownRow(int position) {
   const int lastBefore = RowCount() - 1;
   auto row = std::move(rows_[static_cast<std::size_t>(position)]);
-  if (selected_ == row.get()) selected_ = nullptr;
+  if (selected_ == row.get()) DropSelection();
   rows_.erase(rows_.begin() + position);
   Renumber(static_cast<std::size_t>(position), rows_.size());
   // The rows below move up, and the last place is left empty; the window
@@ -221,20 +283,26 @@ void ListView::RemoveRow(std::string_view key) {
   }
   RearrangeSoon();
   TellRowsCounted();
+  TellSelectionGone();
 }
 
 void ListView::Clear() {
-  if (byKey_.empty()) return;
+  if (byKey_.empty()) {
+    // Emptied again for a refresh: a count beside it shows "0 of 0" too.
+    TellRowsCounted();
+    return;
+  }
   const int lastBefore = RowCount() - 1;
+  if (selected_) DropSelection();
   hidden_.clear();
   byKey_.clear();
-  selected_ = nullptr;
   rows_.clear();
   if (lastBefore >= 0) {
     TellRowsChanged(0, lastBefore);
     Changed(Prop::Items);
   }
   TellRowsCounted();
+  TellSelectionGone();
 }
 
 std::vector<std::string> ListView::KeysInOrder() const {
@@ -319,6 +387,7 @@ void ListView::SetText(std::string_view key, int column, std::string text) {
     HideRow(TakeShownRow(row));
     RearrangeSoon();
     TellRowsCounted();
+    TellSelectionGone();
     return;
   }
   if (!sorted_ || column != sortKey_) {
@@ -365,11 +434,24 @@ void ListView::SetChecked(std::string_view key, bool checked) {
 
 const std::string& ListView::SelectedKey() const { return selected_ ? selected_->key : Empty(); }
 
+void ListView::DropSelection() {
+  selected_ = nullptr;
+  selectionGone_ = true;
+}
+
+void ListView::TellSelectionGone() {
+  if (!selectionGone_) return;
+  selectionGone_ = false;
+  Raise(OnSelectionGone);
+}
+
 void ListView::SetSelectedRow(int row) {
   if (row < -1 || row >= RowCount()) return;
   Row* chosen = row < 0 ? nullptr : &At(row);
   if (chosen == selected_) return;
   selected_ = chosen;
+  // A row chosen again before the loss of the last one was told: nothing was lost.
+  selectionGone_ = false;
   Changed(Prop::Value);
 }
 
@@ -493,6 +575,14 @@ void ListView::RaiseItemClick(int row) {
 void ListView::RaiseColumnClick(int column) {
   if (column < 1 || column > ColumnCount()) return;
   Raise(OnColumnClick, column);
+}
+
+void ListView::RaiseFoldClick(int row) {
+  if (!outlined_ || !ValidRow(row) || !At(row).marks.hasChildren) return;
+  EventScope scope;
+  // Copied: folding takes rows out of sight, which may be this key's neighbours.
+  const std::string key = At(row).key;
+  SetExpanded(key, !At(row).expanded);
 }
 
 void ListView::RaiseItemCheck(int row) {

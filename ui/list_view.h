@@ -36,6 +36,11 @@ struct ListColumn {
   bool sized = false;
   // Left out of the window (and of the filter's test) by the user's choice.
   bool shown = true;
+  // The user dragged its edge in this run: the list no longer fits it itself.
+  bool userSized = false;
+  // The user chose its width, in this run or an earlier one (a kept
+  // setting): a page's layout leaves it as it is.
+  bool chosen = false;
 };
 
 // What the window draws before a row's first cell in an outline: the lines
@@ -87,6 +92,8 @@ class ListView : public Control {
   void SetColumnWidth(int column, int width);
   // The user dragged a column's edge: the width is stored, the window has it.
   void ReportColumnWidth(int column, int width);
+  // A width the user chose in an earlier run, from the settings.
+  void RestoreColumnWidth(int column, int width);
   // Column 1, the row's own text with its image and check box, is always
   // shown; any other can be left out of view and keeps its cells.
   bool ColumnShown(int column) const { return column >= 1 && column <= ColumnCount() && Column(column).shown; }
@@ -104,6 +111,10 @@ class ListView : public Control {
   void FitUnsizedColumns();
   static constexpr int kNarrowestFit = 240;  // twips
   static constexpr int kWidestFit = 7200;
+  // The width a column has outside the outline: switched on, the outline
+  // widens column 1 to fit the indented texts (unless the user sized it),
+  // and switched off gives it back; a saved width is this one.
+  int WidthOutsideOutline(int column) const;
 
   // --- rows ---
   // A row is one thing in every order: it is added whole, and every later
@@ -208,6 +219,14 @@ class ListView : public Control {
   void SetExpanded(std::string_view key, bool expanded);
   // The row's lines in the outline; depth 0 and no marks outside one.
   OutlineMarks Marks(int row) const;
+  // Where the row's fold mark ("[-]" or "[+]") stands in its first cell, in
+  // twips from the start of the cell's text, in the list's font; empty
+  // (from == to) for a row with no rows under it, or outside an outline.
+  struct TextSpan {
+    int from = 0, to = 0;
+    bool Holds(int x) const { return from < to && x >= from && x < to; }
+  };
+  TextSpan FoldMarkSpan(int row) const;
 
   // --- look ---
   ImageList* SmallIcons() const { return smallIcons_; }
@@ -220,9 +239,17 @@ class ListView : public Control {
   bool CheckBoxes() const { return checkBoxes_; }
   void SetCheckBoxes(bool on);
 
-  // The number of rows shown or of all rows may have changed: heard by the
-  // program's own views of the list (a count beside it), not a user event.
+  // The number of rows shown or of all rows may have changed (or the list
+  // was emptied, even when it was empty): heard by the program's own views
+  // of the list (a count beside it), not a user event.
   std::function<void()> OnRowsCounted;
+  // The selected row left the shown rows (the filter or a write took it out
+  // of sight, a collapsed parent folded it away, it was removed, or the list
+  // was emptied for a refresh): nothing is selected any more. Heard once the
+  // change is whole, so the list reads as it is now; whatever shows or acts
+  // on "the selected row" (details, row buttons) answers as it does when
+  // nothing is selected. Choosing no row (SetSelectedRow(-1)) is not heard.
+  std::function<void()> OnSelectionGone;
 
   // --- events ---
   // The user made a row the selected one (by mouse or keys), or clicked it again.
@@ -230,6 +257,10 @@ class ListView : public Control {
   std::function<void(int column)> OnColumnClick;
   // The right button was released over the column headers.
   std::function<void()> OnColumnMenu;
+  // The user changed the columns: dragged an edge or a column to another
+  // place, or showed or hid one. Heard once after the message that changed
+  // them, so that a drag that reports many widths is heard once per message.
+  std::function<void()> OnColumnsChanged;
   // The user ticked or unticked a row's check box.
   std::function<void(int row)> OnItemCheck;
   // Double clicks, the right button (released: OnMouseUp with the position)
@@ -239,8 +270,12 @@ class ListView : public Control {
   void RaiseItemClick(int row);
   void RaiseColumnClick(int column);
   void RaiseColumnMenu() { Raise(OnColumnMenu); }
+  // The user showed or hid a column (the column chooser).
+  void RaiseColumnShown(int column, bool shown);
   // Toggles the row's check box, then raises the check event.
   void RaiseItemCheck(int row);
+  // The user clicked the row's fold mark: its branch folds, or unfolds.
+  void RaiseFoldClick(int row);
 
  private:
   struct Cell {
@@ -278,6 +313,10 @@ class ListView : public Control {
   void TellRowsCounted() const {
     if (OnRowsCounted) OnRowsCounted();
   }
+  // The selection goes with its row: noted now, told by TellSelectionGone
+  // once the change that took the row is whole.
+  void DropSelection();
+  void TellSelectionGone();
   // Whether the row passes the filter (the outline's folding aside).
   bool Matches(const Row& row) const;
   // Brings a row into view at its place, or takes it out of view.
@@ -298,7 +337,13 @@ class ListView : public Control {
   std::size_t ArrivalPlace(const Row& row) const;
   // Posts FitUnsizedColumns once, for the first fill.
   void FitAfterFirstFill();
+  // Posts OnColumnsChanged once.
+  void TellColumnsChangedSoon();
   int FittedWidth(int column) const;
+  // The first cell's text as the window draws it, the outline's marks first.
+  std::string DrawnFirstText(const Row& row) const;
+  // Widens column 1 for the outline, or gives back its width.
+  void RefitForOutline();
 
   // Whether `order` names every column exactly once.
   bool IsColumnOrder(const std::vector<int>& order) const;
@@ -313,6 +358,7 @@ class ListView : public Control {
   bool arrangeAsked_ = false;
   std::map<std::string, Row*, common::LessIgnoringCase> byKey_;
   Row* selected_ = nullptr;
+  bool selectionGone_ = false;
   bool sorted_ = false;
   int sortKey_ = 1;
   ui::SortOrder sortOrder_ = ui::SortOrder::Ascending;
@@ -322,6 +368,9 @@ class ListView : public Control {
   bool fullRowSelect_ = false;
   bool checkBoxes_ = false;
   bool fitAsked_ = false;
+  bool columnsChangeTold_ = false;
+  // Column 1's width before the outline widened it; -1 when it did not.
+  int widthBeforeOutline_ = -1;
   // Lets a posted fit find out whether the list is still there.
   std::shared_ptr<ListView*> self_ = std::make_shared<ListView*>(this);
 };

@@ -49,6 +49,7 @@ void ListView::SetOutlined(bool on) {
   if (on == outlined_) return;
   outlined_ = on;
   Rearrange();
+  RefitForOutline();
   Changed(Prop::Style);
 }
 
@@ -72,6 +73,15 @@ void ListView::SetExpanded(std::string_view key, bool expanded) {
 }
 
 OutlineMarks ListView::Marks(int row) const { return outlined_ && ValidRow(row) ? At(row).marks : OutlineMarks{}; }
+
+ListView::TextSpan ListView::FoldMarkSpan(int row) const {
+  OutlineMarks marks = Marks(row);
+  if (!marks.hasChildren) return {};
+  const std::string mark = marks.expanded ? "[-]" : "[+]";
+  marks.hasChildren = false;
+  const int from = MeasureText(*this, OutlineText(marks), Font()).width;
+  return {from, from + MeasureText(*this, mark, Font()).width};
+}
 
 std::string OutlineText(const OutlineMarks& marks) {
   std::string text;
@@ -114,10 +124,11 @@ void ListView::Rearrange() {
     row->position = RowCount();
     rows_.push_back(std::move(row));
   }
-  if (selected_ && !selected_->shown) selected_ = nullptr;
+  if (selected_ && !selected_->shown) DropSelection();
   Changed(Prop::Items);
   TellRowsChanged(0, std::max(countBefore, RowCount()) - 1);
   if (RowCount() != countBefore) TellRowsCounted();
+  TellSelectionGone();
 }
 
 void ListView::ArrangeOutline(std::vector<std::unique_ptr<Row>>& all) {

@@ -74,6 +74,7 @@ Form5::Form5(platform::Platform& platform)
   exit_menu.OnClick = [this] { ExitProgram(); };
   extras_menu.OnClick = [this] { extras_menu_Click(); };
   Options.OnChangePasswordClick = [this] { ChangeLockPassword(); };
+  listTools_.OnColumnsChanged = [this] { StoreChangedOptions(); };
   optimization_.OnFreeUpAmountChange = [this] { RefreshFreeUpCaption(); };
   pages::AppendStep(Timer5.OnTimer, [this] {
     if (!state_.ExitRequested) return;

@@ -61,11 +61,14 @@ void ListPageTools::WireMenu() {
 }
 
 void ListPageTools::Serve(listutil::ListPage& page) {
-  for (ui::ListView* list : page.SortedLists()) {
-    listutil::SortOnColumnClick(*list);
-    columns_.Serve(*list);
+  for (ui::ListView* list : page.SortedLists()) listutil::SortOnColumnClick(*list);
+  // The user's column choices reach the store when they are made.
+  for (const listutil::ColumnList& kept : page.ColumnLists()) {
+    columns_.Serve(*kept.list);
+    kept.list->OnColumnsChanged = [this] {
+      if (OnColumnsChanged) OnColumnsChanged();
+    };
   }
-  if (ui::ListView* shown = page.ListNow().list) columns_.Serve(*shown);
   page.WireListMenu(menu_);
   page.OnListMenu = [this, &page] { OpenListMenu(page); };
 

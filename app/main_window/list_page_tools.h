@@ -46,6 +46,8 @@ class ListPageTools {
   // are made.
   tasks::TaskManagerMenu& Menu() { return menu_; }
   listutil::ColumnChooser& Columns() { return columns_; }
+  // The user showed, hid, moved or sized a column of a served list.
+  std::function<void()> OnColumnsChanged;
 
  private:
   // The entries every list has: export, file properties, copy, web search,

@@ -1,6 +1,7 @@
 // The main window's preferences: the stored model into the controls at start,
 // and the controls back into the store at exit.
-#include <array>
+#include <algorithm>
+#include <vector>
 
 #include "app/main_window/form5.h"
 #include "app/main_window/logon_task.h"
@@ -10,10 +11,15 @@
 namespace app {
 namespace {
 
-// The lists whose column widths are kept between runs.
-std::array<ui::ListView*, 4> KeptColumnLists(Form5& form) {
-  return {&form.TaskManager.ListView1, &form.Services.ListView4, &form.Startup.ListView5,
-          &form.Connections.ListView20};
+// The lists whose columns (shown, order, widths) are kept between runs: every
+// list page's, as the page names them.
+std::vector<listutil::ColumnList> KeptColumnLists(const std::vector<listutil::ListPage*>& pages) {
+  std::vector<listutil::ColumnList> kept;
+  for (listutil::ListPage* page : pages)
+    for (const listutil::ColumnList& list : page->ColumnLists())
+      if (std::none_of(kept.begin(), kept.end(), [&list](const auto& known) { return known.list == list.list; }))
+        kept.push_back(list);
+  return kept;
 }
 
 }  // namespace
@@ -36,14 +42,24 @@ settings::SettingsEnvironment Form5::SettingsEnvironmentNow() {
   return environment;
 }
 
+std::vector<listutil::ListPage*> Form5::ListPages() const {
+  std::vector<listutil::ListPage*> lists;
+  ForEachPage([&lists](pages::Page& page) {
+    if (auto* list = dynamic_cast<listutil::ListPage*>(&page)) lists.push_back(list);
+  });
+  return lists;
+}
+
 void Form5::LoadSettings() {
   // A column without a stored width keeps its own and fits its content.
+  const std::vector<listutil::ColumnList> kept = KeptColumnLists(ListPages());
   settings_.columnWidths.clear();
-  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(settings::UnstoredWidthsOf(*list));
+  for (const listutil::ColumnList& list : kept)
+    settings_.columnWidths.push_back(settings::UnstoredWidthsOf(*list.list, list.settingsName));
   storage_->LoadSettings(settings_);
   for (const settings::ListColumnWidths& widths : settings_.columnWidths)
-    for (ui::ListView* list : KeptColumnLists(*this))
-      if (list->Name() == widths.list) settings::ApplyColumnWidths(widths, *list);
+    for (const listutil::ColumnList& list : kept)
+      if (list.settingsName == widths.list) settings::ApplyColumnWidths(widths, *list.list);
   // 1. Icon colours (the icons themselves belong to the tray).
   TrayIcons.myoP.SetBackColor(settings_.cpuIconBack);
   TrayIcons.myoP.SetForeColor(settings_.cpuIconFore);
@@ -100,6 +116,9 @@ void Form5::CollectOptions(settings::Settings& into) {
   into.ramIconFore = TrayIcons.myoP2.ForeColor();
   into.showMonitor = monitor_ && monitor_->IsOpen();
   into.enableRam = optimization_.Enabled();
+  into.columnWidths.clear();
+  for (const listutil::ColumnList& list : KeptColumnLists(ListPages()))
+    into.columnWidths.push_back(settings::ColumnWidthsOf(*list.list, list.settingsName));
 }
 
 void Form5::SaveSettings() {
@@ -107,8 +126,6 @@ void Form5::SaveSettings() {
   settings_.formStateMax = layout_ == Layout::Maximized;
   settings_.left = Left();
   settings_.top = Top();
-  settings_.columnWidths.clear();
-  for (const ui::ListView* list : KeptColumnLists(*this)) settings_.columnWidths.push_back(settings::ColumnWidthsOf(*list));
   storage_->SaveSettings(settings_);
   // The log-on task goes with the Run value, which a portable copy leaves alone.
   if (platform_.settings.RegistersOnMachine()) logonTask_.SettleAtExit(settings_.startOnWindowsStartUp);

@@ -66,6 +66,8 @@ TEST_F(ListFilterPageTest, EveryListPageFiltersTheListItShowsAndCountsIt) {
     EXPECT_EQ(filter->ListFilter.Name(), "ListFilter");
     EXPECT_EQ(filter->ShownList(), list) << "the box counts the list the page shows";
     const int all = list->TotalRowCount();
+    EXPECT_EQ(filter->LabelListCount.Caption(), std::to_string(all) + " of " + std::to_string(all))
+        << "counted as soon as the page shows, before anything is typed";
     backend.Type(filter->ListFilter, "no row holds this");
     EXPECT_EQ(list->RowCount(), 0);
     EXPECT_EQ(filter->LabelListCount.Caption(), "0 of " + std::to_string(all));

@@ -92,6 +92,26 @@ TEST_F(ProcessTreeTest, LeftFoldsAndRightUnfoldsTheSelectedBranch) {
   EXPECT_EQ(list.Marks(0).depth, 0);
 }
 
+TEST_F(ProcessTreeTest, AClickOnAFoldMarkFoldsItsBranchAndTheNameColumnFitsTheTree) {
+  app::Form5& f = Start();
+  f.Show();
+  backend.Click(f.ButtonsLbl[2]);
+  ui::ListView& list = f.TaskManager.ListView1;
+  list.SortBy(tasks::kNameColumn);
+  const int plain = list.Column(tasks::kNameColumn).width;
+  backend.Click(f.TaskManager.CheckTree);
+  const int deepest = ui::MeasureText(list, ui::OutlineText(list.Marks(list.FindKey("@250"))) + "child.exe", list.Font()).width;
+  EXPECT_GE(list.Column(tasks::kNameColumn).width, deepest) << "the indented names fit";
+
+  backend.ClickFoldMark(list, list.FindKey("@100"));
+  EXPECT_EQ(Outline(list), (std::vector<std::string>{"lonely.exe", "orphan.exe", "System", "  explorer.exe"}));
+  backend.ClickFoldMark(list, list.FindKey("@100"));
+  EXPECT_EQ(list.RowCount(), 7);
+
+  backend.Click(f.TaskManager.CheckTree);
+  EXPECT_EQ(list.Column(tasks::kNameColumn).width, plain) << "back to the plain list's width";
+}
+
 TEST_F(ProcessTreeTest, EndProcessTreeEndsEveryDescendantBeforeItsParent) {
   ShipEnglish();
   app::Form5& f = ShowTree();

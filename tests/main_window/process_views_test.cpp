@@ -52,6 +52,25 @@ class ProcessViewsTest : public Form5Fixture {
   }
 };
 
+TEST_F(ProcessViewsTest, TheChosenApplicationStaysThroughARefreshAndGoesWithTheFilter) {
+  app::Form5& f = ShowTasks();
+  tasks::ProcessPage& page = f.TaskManager;
+  ClickTab(f, 2);
+  ASSERT_EQ(page.ListView7.SelectedKey(), "@300");
+  AddApplication(400, "paint.exe");
+  NextTick(f);
+  ASSERT_EQ(page.ListView7.RowCount(), 3) << "the refresh made the list anew";
+  EXPECT_EQ(page.ListView7.SelectedKey(), "@300");
+  EXPECT_EQ(page.Text1.Text(), "calc.exe");
+  EXPECT_TRUE(page.Command1.Enabled());
+
+  backend.Type(page.Filter.ListFilter, "paint");
+  EXPECT_EQ(page.ListView7.SelectedKey(), "");
+  EXPECT_EQ(page.ListView1.SelectedKey(), "") << "End Process has nothing out of sight to end";
+  EXPECT_EQ(page.Text1.Text(), "");
+  EXPECT_FALSE(page.Command1.Enabled());
+}
+
 TEST_F(ProcessViewsTest, ApplicationsFollowTheProcessList) {
   app::Form5& f = ShowTasks();
   tasks::ProcessPage& page = f.TaskManager;

@@ -461,7 +461,7 @@ TEST_F(SettingsTest, TheRunValueIsWrittenWhenItsOptionChangesAndNotOtherwise) {
   now.columnWidths = {{"ListView4", {900}}};
   storage.SaveChanged(stored, now);
   EXPECT_EQ(store.ReadRunValue("Quillon Manager"), std::nullopt) << "nothing the user chose changed";
-  EXPECT_EQ(Stored("ListView4_1"), std::nullopt) << "column widths wait for the exit";
+  EXPECT_EQ(Stored("ListView4_1"), "900") << "a list's columns are kept the moment they change";
   storage.SaveRunValue(stored);
   ASSERT_TRUE(store.ReadRunValue("Quillon Manager").has_value());
   now.startOnWindowsStartUp = false;

@@ -215,3 +215,43 @@ TEST_F(FocusTest, ALockedBoxTakesNothingFromAPaste) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame previews the keys pressed in the controls it holds, frames inside
+// it included, and may take a key before the control hears it.
+class KeyPreviewForm : public ui::Form {
+ public:
+  KeyPreviewForm() : ui::Form("KeyPreviewForm") {}
+  ui::TextBox Text1{*this, "Text1"};
+  ui::Frame Page{*this, "Page"};
+  ui::CommandButton Command1{Page, "Command1"};
+  ui::Frame Inner{Page, "Inner"};
+  ui::CheckBox Check1{Inner, "Check1"};
+};
+
+TEST(KeyPreviewTest, TheFramesThatHoldAControlHearItsKeysFirstAndMayTakeThem) {
+  HeadlessBackend backend;
+  KeyPreviewForm form;
+  form.Show();
+  constexpr int kCtrl = 2;
+  std::vector<std::string> heard;
+  form.Page.OnKeyPreview = [&](int& keyCode, int shift) {
+    heard.push_back("page " + std::to_string(keyCode));
+    if (keyCode == 'F' && shift == kCtrl) keyCode = 0;
+  };
+  form.Inner.OnKeyPreview = [&](int& keyCode, int) { heard.push_back("inner " + std::to_string(keyCode)); };
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&form.Text1, &form.Command1, &form.Check1})
+    control->OnKeyDown = [&heard, control](int keyCode, int) { heard.push_back(control->Name() + " " + std::to_string(keyCode)); };
+
+  backend.PressKey(form.Check1, 'F', kCtrl);
+  EXPECT_EQ(heard, (Events{"inner 70", "page 70"})) << "taken by the page: the check box never hears it";
+  heard.clear();
+  backend.PressKey(form.Command1, 'G', kCtrl);
+  EXPECT_EQ(heard, (Events{"page 71", "Command1 71"}));
+  heard.clear();
+  backend.PressKey(form.Text1, 'F', kCtrl);
+  EXPECT_EQ(heard, (Events{"Text1 70"})) << "outside the page, the page hears nothing";
+}
+
+}  // namespace

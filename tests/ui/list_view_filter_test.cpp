@@ -257,3 +257,130 @@ TEST_F(ListFilterTest, TheColumnOrderNamesEveryColumnOnceThroughAddsAndRemovals)
 }
 
 }  // namespace
+
+namespace {
+
+// --- the selection leaving the shown rows ---
+
+class ListSelectionGoneTest : public ListOutlineTest {
+ protected:
+  void SetUp() override {
+    ListOutlineTest::SetUp();
+    list.OnSelectionGone = [this] {
+      ++heard;
+      // Heard once the change is whole: the list reads as it is now.
+      keyWhenHeard = list.SelectedKey();
+      rowsWhenHeard = list.RowCount();
+    };
+  }
+  int heard = 0;
+  std::string keyWhenHeard = "unheard";
+  int rowsWhenHeard = -1;
+};
+
+TEST_F(ListSelectionGoneTest, TheFilterThatHidesTheSelectedRowIsHeardOnce) {
+  list.SetSelectedKey("@77");
+  list.SetFilterText("note");
+  EXPECT_EQ(heard, 0) << "still shown";
+  list.SetFilterText("wine");
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(keyWhenHeard, "");
+  EXPECT_EQ(rowsWhenHeard, 2);
+  list.SetFilterText("");
+  EXPECT_EQ(heard, 1) << "nothing was selected to lose";
+}
+
+TEST_F(ListSelectionGoneTest, AWriteARemovalAFoldAndAClearAreHeardTheChoiceOfNoRowIsNot) {
+  list.SetOutlined(false);
+  list.SetFilterText("40");  // explorer's ID only
+  list.SetSelectedKey("@40");
+  list.SetText("@40", 2, "41");  // out of the filter's sight
+  EXPECT_EQ(heard, 1);
+  list.SetFilterText("");
+  list.SetSelectedKey("@77");
+  list.RemoveRow("@77");
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(rowsWhenHeard, 4);
+  list.SetSelectedKey("@8");
+  list.SetSelectedRow(-1);
+  EXPECT_EQ(heard, 2) << "the program chose no row: it knows";
+  list.SetOutlined(true);
+  list.SetSelectedKey("@13");
+  list.SetExpanded("@12", false);
+  EXPECT_EQ(heard, 3) << "folded away under its parent";
+  list.SetSelectedKey("@8");
+  list.RemoveRow("@12");  // another row: the selection stays
+  EXPECT_EQ(heard, 3);
+  list.Clear();
+  EXPECT_EQ(heard, 4) << "emptied for a refresh";
+  EXPECT_EQ(rowsWhenHeard, 0);
+}
+
+// --- folding by the mouse, and the name column in the outline ---
+
+TEST_F(ListOutlineTest, AClickOnTheFoldMarkFoldsAndUnfoldsItsBranch) {
+  // "[-] services.exe" and "└─ [-] winedevice.exe": the mark after the lines.
+  const int services = list.FindKey("@8"), winedevice = list.FindKey("@12"), leaf = list.FindKey("@13");
+  const ui::ListView::TextSpan top = list.FoldMarkSpan(services);
+  const ui::ListView::TextSpan inner = list.FoldMarkSpan(winedevice);
+  EXPECT_EQ(top.from, 0);
+  EXPECT_GT(top.to, top.from);
+  EXPECT_GT(inner.from, top.from) << "after the branch's lines";
+  EXPECT_EQ(inner.to - inner.from, top.to - top.from);
+  EXPECT_EQ(list.FoldMarkSpan(leaf).to, list.FoldMarkSpan(leaf).from) << "a row with none under it has no mark";
+
+  backend.ClickFoldMark(list, winedevice);
+  EXPECT_FALSE(list.Expanded("@12"));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"explorer.exe", "notepad.exe", "services.exe", "winedevice.exe"}));
+  EXPECT_EQ(ui::OutlineText(list.Marks(list.FindKey("@12"))), "\u2514\u2500 [+] ");
+  backend.ClickFoldMark(list, list.FindKey("@12"));
+  EXPECT_EQ(list.RowCount(), 5);
+  backend.ClickFoldMark(list, list.FindKey("@13"));
+  EXPECT_EQ(list.RowCount(), 5) << "a leaf has nothing to fold";
+  list.SetOutlined(false);
+  EXPECT_EQ(list.FoldMarkSpan(list.FindKey("@8")).to, 0) << "no marks outside an outline";
+}
+
+TEST_F(ListFilterTest, TheOutlineFitsTheNameColumnToTheIndentedNamesAndGivesItBack) {
+  list.SetParentKey("@12", "@8");
+  list.SetParentKey("@13", "@12");
+  const int plain = list.Column(1).width;
+  list.SetOutlined(true);
+  const int indented = ui::MeasureText(list, "   \u2514\u2500 WINEDEVICE.EXE", list.Font()).width;
+  EXPECT_GT(list.Column(1).width, plain);
+  EXPECT_GE(list.Column(1).width, indented) << "the deepest name fits";
+  EXPECT_EQ(list.WidthOutsideOutline(1), plain) << "what a saved width keeps";
+  list.SetOutlined(false);
+  EXPECT_EQ(list.Column(1).width, plain);
+
+  list.SetOutlined(true);
+  backend.DragColumnEdge(list, 1, 1000);  // the user's width
+  list.SetOutlined(false);
+  EXPECT_EQ(list.Column(1).width, 1000);
+  list.SetOutlined(true);
+  EXPECT_EQ(list.Column(1).width, 1000) << "the user's width is kept in and out of the outline";
+}
+
+// --- the user's column changes ---
+
+TEST_F(ListFilterTest, TheUsersColumnChangesAreHeardOnceAfterTheMessageTheProgramsAreNot) {
+  int heard = 0;
+  list.OnColumnsChanged = [&] { ++heard; };
+  list.SetColumnWidth(2, 900);
+  list.SetColumnShown(3, false);
+  list.SetColumnOrder({1, 3, 2});
+  ASSERT_TRUE(backend.RunPosted());  // the first fill's fit
+  EXPECT_EQ(heard, 0);
+  backend.DragColumnEdge(list, 2, 1000);
+  backend.DragColumnEdge(list, 2, 1100);
+  list.ReportColumnOrder({1, 2, 3});
+  EXPECT_EQ(heard, 0);
+  ASSERT_TRUE(backend.RunPosted());
+  EXPECT_EQ(heard, 1) << "one drag, heard once";
+  list.RaiseColumnShown(3, true);
+  ASSERT_TRUE(backend.RunPosted());
+  EXPECT_EQ(heard, 2);
+  EXPECT_TRUE(list.ColumnShown(3));
+}
+
+}  // namespace

@@ -30,10 +30,16 @@ class KeyboardForm final : public ui::Form {
     Text2.Move(240, 840, 2400, 315);
     Command1.SetCaption("OK");
     Command1.Move(3000, 1440, 1200, 375);
+    Page.Move(3000, 120, 2400, 1200);
+    Command2.SetCaption("Page");
+    Command2.Move(120, 120, 1200, 375);
   }
   ui::TextBox Text1{*this, "Text1"};
   ui::TextBox Text2{*this, "Text2"};
   ui::CommandButton Command1{*this, "Command1"};
+  // A page of its own, whose frame previews its controls' keys.
+  ui::Frame Page{*this, "Page"};
+  ui::CommandButton Command2{Page, "Command2"};
 };
 
 INPUT Key(WORD code, bool up) {
@@ -190,6 +196,29 @@ TEST_F(Win32Keyboard, APasteIntoALetterBoxLeavesOneLetter) {
   wchar_t shown[16] = {};
   GetWindowTextW(Box(form.Text2), shown, 16);
   EXPECT_STREQ(shown, L"T");
+}
+
+TEST_F(Win32Keyboard, AFramesKeyPreviewTakesCtrlFFromAButtonOnIt) {
+  std::vector<int> previewed;
+  form.Page.OnKeyPreview = [this, &previewed](int& keyCode, int shift) {
+    previewed.push_back(keyCode);
+    if (keyCode != 'F' || shift != 2) return;
+    form.Text2.SetFocus();
+    keyCode = 0;
+  };
+  form.Command2.SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == Box(form.Command2); }));
+  Press({'G'}, VK_CONTROL);
+  ASSERT_TRUE(PumpUntil([&] { return std::count(previewed.begin(), previewed.end(), 'G') == 1; }));
+  EXPECT_EQ(GetFocus(), Box(form.Command2)) << "a key the frame leaves stays the button's";
+  Press({'F'}, VK_CONTROL);
+  EXPECT_TRUE(PumpUntil([&] { return GetFocus() == Box(form.Text2); }));
+  EXPECT_EQ(form.Text2.Text(), "") << "the key was taken, nothing typed";
+  form.Text1.SetFocus();
+  previewed.clear();
+  Press({'F'}, VK_CONTROL);
+  PumpUntil([] { return false; });  // two seconds of the loop
+  EXPECT_TRUE(previewed.empty()) << "a box outside the frame is not the frame's";
 }
 
 }  // namespace

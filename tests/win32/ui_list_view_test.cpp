@@ -338,4 +338,33 @@ TEST_F(Win32ListView, AnOutlinedListDrawsItsLinesBeforeTheFirstCell) {
   EXPECT_EQ(CellText(1, 2), L"1") << "only the first cell carries the lines";
 }
 
+TEST_F(Win32ListView, APressOnAFoldMarkFoldsTheBranchAndSelectsNothing) {
+  list.SetParentKey("@1", "@0");
+  list.SetParentKey("@2", "@0");
+  list.SetOutlined(true);
+  list.SetSelectedRow(3);
+  Pump();
+  ASSERT_EQ(CellText(0, 1), L"[-] p0000.exe");
+  ASSERT_EQ(list.RowCount(), kRows);
+  RECT label{};
+  ListView_GetItemRect(window, 0, &label, LVIR_LABEL);
+  // The middle of "[-]": the first characters of the row's text.
+  const POINT mark{label.left + MulDiv(10, ui::ScaleOf(list).dpi, 96), (label.top + label.bottom) / 2};
+  PostClick(mark, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+  Pump();
+  EXPECT_FALSE(list.Expanded("@0"));
+  EXPECT_EQ(list.RowCount(), kRows - 2);
+  EXPECT_EQ(CellText(0, 1), L"[+] p0000.exe");
+  EXPECT_EQ(list.SelectedKey(), "@3") << "the press folds, it does not choose the row";
+  PostClick(mark, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+  Pump();
+  EXPECT_EQ(list.RowCount(), kRows);
+
+  // Further right, on the name, the press chooses the row as ever.
+  PostClick(RowPoint(0), WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+  Pump();
+  EXPECT_TRUE(list.Expanded("@0"));
+  EXPECT_EQ(list.SelectedKey(), "@0");
+}
+
 }  // namespace

@@ -279,7 +279,9 @@ void ShortcutsPage::ApplyLayout(const pages::PageLayout& layout) {
   controls::PlaceAtRight({&FilePropertiesBtn[3]}, layout.width - kPropertiesRight, buttonTop, kButtonHeight,
                          kButtonGap);
   const int columnWidth = (width - 120) / ListView3.ColumnCount();
-  for (int column = 1; column <= ListView3.ColumnCount(); ++column) ListView3.SetColumnWidth(column, columnWidth);
+  // A width the user chose (now or in an earlier run) stays.
+  for (int column = 1; column <= ListView3.ColumnCount(); ++column)
+    if (!ListView3.Column(column).chosen) ListView3.SetColumnWidth(column, columnWidth);
 }
 
 }  // namespace tray

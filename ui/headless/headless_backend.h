@@ -116,9 +116,14 @@ class HeadlessBackend final : public Backend, private TextRenderer {
   void RightClickRow(ListView& list, int row);
   void ClickColumn(ListView& list, int column) { list.RaiseColumnClick(column); }
   void ClickCheckBox(ListView& list, int row) { list.RaiseItemCheck(row); }
+  // A click on the "[-]" or "[+]" before a row's text in an outline.
+  void ClickFoldMark(ListView& list, int row) { list.RaiseFoldClick(row); }
   // Dragging the right edge of a column's header.
   void DragColumnEdge(ListView& list, int column, int width) { list.ReportColumnWidth(column, width); }
-  void PressKey(Control& control, int keyCode, int shift = 0) { control.RaiseKeyDown(keyCode, shift); }
+  // The frames that hold the control preview the key first, as on Windows.
+  void PressKey(Control& control, int keyCode, int shift = 0) {
+    if (!PreviewKeyDown(control, keyCode, shift)) control.RaiseKeyDown(keyCode, shift);
+  }
   // Runs `work` during the next DoEvents, as a message waiting in the queue.
   // Any thread may post, as background work does.
   void Post(std::function<void()> work) override;

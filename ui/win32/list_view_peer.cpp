@@ -346,6 +346,11 @@ bool ListViewPeer::OnMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
   switch (message) {
     case WM_LBUTTONDOWN:
       pressClickedRow_ = false;
+      if (FoldedBranch(lparam)) {
+        SetFocus(Handle());
+        result = 0;
+        return true;
+      }
       ControlPeer::OnMessage(message, wparam, lparam, result);
       if (!ToggledCheckBox(lparam)) return false;
       result = 0;
@@ -395,6 +400,26 @@ void ListViewPeer::OnHeaderNotify(const NMHEADERW& notice) {
   if (notice.hdr.code != HDN_ITEMCHANGEDW && notice.hdr.code != HDN_ITEMCHANGEDA) return;
   if (!notice.pitem || !(notice.pitem->mask & HDI_WIDTH)) return;
   list_.ReportColumnWidth(ColumnAt(notice.iItem), Twips(notice.pitem->cxy));
+}
+
+bool ListViewPeer::FoldedBranch(LPARAM point) {
+  if (!list_.Outlined()) return false;
+  LVHITTESTINFO hit{};
+  hit.pt = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+  const int row = ListView_SubItemHitTest(Handle(), &hit);
+  if (row < 0 || hit.iSubItem != IndexOfColumn(1)) return false;
+  const ui::ListView::TextSpan span = list_.FoldMarkSpan(row);
+  if (span.from == span.to) return false;
+  RECT label{};
+  if (!ListView_GetSubItemRect(Handle(), row, hit.iSubItem, LVIR_LABEL, &label)) return false;
+  // The window draws the text a little after the label's left edge; the
+  // mark is taken with a few pixels to spare on either side.
+  const ui::DpiScale scale = Scale();
+  const auto scaled = [&scale](int standardPixels) { return MulDiv(standardPixels, scale.dpi, ui::DpiScale::kStandardDpi); };
+  const int x = hit.pt.x - (label.left + scaled(4));
+  if (x < scale.Pixels(span.from) - scaled(3) || x >= scale.Pixels(span.to) + scaled(3)) return false;
+  list_.RaiseFoldClick(row);
+  return true;
 }
 
 bool ListViewPeer::ToggledCheckBox(LPARAM point) {

@@ -39,6 +39,9 @@ class ListViewPeer final : public ControlPeer, public ui::ListViewPeer {
   void OnHeaderNotify(const NMHEADERW& notice);
   // A press on a row's check box toggles it in the model; true when it was one.
   bool ToggledCheckBox(LPARAM point);
+  // A press on a row's fold mark in an outline folds or unfolds its branch,
+  // and selects nothing.
+  bool FoldedBranch(LPARAM point);
   void AnswerDisplayInfo(LVITEMW& item);
   // The user changed the selection: the model follows.
   void TakeSelection();

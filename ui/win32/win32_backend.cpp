@@ -7,7 +7,9 @@
 
 #include "common/debug_log.h"
 #include "common/utf.h"
+#include "ui/controls.h"
 #include "ui/win32/common_dialogs.h"
+#include "ui/win32/control_peer.h"
 #include "ui/win32/control_peers.h"
 #include "ui/win32/desktop.h"
 #include "ui/win32/form_peer.h"
@@ -19,9 +21,23 @@
 namespace ui::win32 {
 namespace {
 
+// A key pressed in one of our controls (or in a window inside one, such as a
+// combo box's edit field) is offered to the frames that hold it first.
+bool PreviewedKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  for (HWND window = message.hwnd; window; window = GetParent(window)) {
+    auto* peer = dynamic_cast<WindowPeer*>(OwnedWindow::FromHandle(window));
+    if (!peer) continue;
+    const auto* control = dynamic_cast<const ui::Control*>(&peer->Mirrored());
+    return control && ui::PreviewKeyDown(*control, static_cast<int>(message.wParam), KeyShift());
+  }
+  return false;
+}
+
 // Tab and the arrow keys move between the controls of a form, as in a dialog;
 // Enter presses the default button, or reaches a text box as its own key.
 void Dispatch(MSG& message) {
+  if (PreviewedKey(message)) return;
   const HWND root = GetAncestor(message.hwnd, GA_ROOT);
   if (root && dynamic_cast<FormPeer*>(OwnedWindow::FromHandle(root)) && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);

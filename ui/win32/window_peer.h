@@ -12,6 +12,8 @@ class WindowPeer : public ui::Peer, public OwnedWindow {
  public:
   // The window of a widget that has a peer of ours, or null.
   static HWND WindowOf(const ui::Widget& widget);
+  // The widget the window shows.
+  ui::Widget& Mirrored() const { return widget_; }
 
  protected:
   WindowPeer(Toolkit& toolkit, ui::Widget& widget) : toolkit_(toolkit), widget_(widget) {}
