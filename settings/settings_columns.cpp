@@ -23,7 +23,8 @@ void LoadColumnWidths(const platform::SettingsSection& section, ListColumnWidths
 
 void SaveColumnWidths(const platform::SettingsSection& section, const ListColumnWidths& list) {
   for (std::size_t column = 0; column < list.widths.size(); ++column)
-    section.Write(ColumnKey(list.list, column + 1), std::to_string(std::max(list.widths[column], kNarrowestColumn)));
+    if (list.widths[column] != kUnstoredWidth)
+      section.Write(ColumnKey(list.list, column + 1), std::to_string(std::max(list.widths[column], kNarrowestColumn)));
   if (!list.shownColumns.empty()) section.Write(ShownColumnsKey(list.list), ColumnListText(list.shownColumns));
 }
 
@@ -48,7 +49,8 @@ std::vector<int> ParseColumnList(std::string_view text, int columnCount) {
 
 ListColumnWidths ColumnWidthsOf(const ui::ListView& list, std::string_view name) {
   ListColumnWidths widths{name.empty() ? list.Name() : std::string(name), {}, {}};
-  for (int column = 1; column <= list.ColumnCount(); ++column) widths.widths.push_back(list.WidthOutsideOutline(column));
+  for (int column = 1; column <= list.ColumnCount(); ++column)
+    widths.widths.push_back(list.Column(column).chosen ? list.WidthOutsideOutline(column) : kUnstoredWidth);
   for (const int column : list.ColumnOrder())
     if (list.ColumnShown(column)) widths.shownColumns.push_back(column);
   return widths;

@@ -17,8 +17,9 @@ void LoadColumnWidths(const platform::SettingsSection& section, ListColumnWidths
 void SaveColumnWidths(const platform::SettingsSection& section, const ListColumnWidths& list);
 
 // A list view's current widths under its name, and the way back. A width of
-// kUnstoredWidth stands for a key that was never stored: that column keeps
-// its width and stays free to fit its content when the list first fills.
+// kUnstoredWidth stands for a width the user never chose, in this run or an
+// earlier one: it is not stored, and the column stays free to fit its content
+// when the list first fills and to follow the page's layout.
 // `name` is the name the list is kept under; by default its own. A column
 // that the outline widened is kept at its width outside the outline.
 inline constexpr int kUnstoredWidth = 0;

@@ -111,6 +111,22 @@ TEST_F(KeptColumnsTest, EveryListWithAChooserKeepsItsChoicesTheMomentTheyAreMade
   }
 }
 
+TEST_F(KeptColumnsTest, AWidthTheUserNeverChoseIsNotStoredSoTheNextRunStillFitsIt) {
+  app::Form5& f = Start();
+  f.ShowSection(static_cast<int>(app::Section::Startup));
+  backend.DragColumnEdge(f.Startup.ListView5, 2, 1999);
+  ASSERT_TRUE(backend.RunPosted());
+  app::Form5& next = Restart();
+  EXPECT_EQ(Stored("ListView5_2"), "1999");
+  EXPECT_EQ(next.Startup.ListView5.Column(2).width, 1999);
+  for (const auto& [list, name] : ChooserLists(next)) {
+    SCOPED_TRACE(name);
+    if (name == "ListView5") continue;
+    EXPECT_EQ(Stored(name + "_1"), std::nullopt) << "left to the page's layout and to its content";
+  }
+  EXPECT_EQ(Stored("ListView5_1"), std::nullopt);
+}
+
 TEST_F(KeptColumnsTest, AnOlderSettingsFileWithWidthsOnlyIsReadForTheNewlyKeptLists) {
   machine.settings.Write("Tarvel", "Quillon Manager", "ListView3_2", "2500");
   machine.settings.Write("Tarvel", "Quillon Manager", "ListView2_1", "3100");

@@ -127,11 +127,13 @@ TEST_F(SettingsColumnsTest, TheShownColumnsAndTheirOrderComeBackBesideTheWidths)
   ListForm form;
   form.Load();
   ui::ListView& list = form.ListView20;
+  list.ReportColumnWidth(2, 2000);
   list.SetColumnShown(2, false);
   list.SetColumnOrder({3, 1, 2});
   settings::SaveColumnWidths(section, list);
   EXPECT_EQ(Stored("ListView20_columns"), "3,1");
   EXPECT_EQ(Stored("ListView20_2"), "2000") << "a hidden column keeps its width key";
+  EXPECT_EQ(Stored("ListView20_1"), std::nullopt) << "a width the user never chose stays free to fit";
 
   ListForm again;
   again.Load();
