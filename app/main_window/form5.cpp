@@ -50,11 +50,11 @@ Form5::Form5(platform::Platform& platform)
   Timer1.OnTimer = [this] {
     if (!sampling_) Timer1_Timer();
   };
-  Timer3.OnTimer = [this] { Network.Timer3_Timer(); };
-  Timer2.OnTimer = [this] {
-    Drives.Timer2_Timer();
+  // The drive page's refresh is the last moment to leave when an exit
+  // came while it ran.
+  pages::AppendStep(Timer2.OnTimer, [this] {
     if (state_.ExitRequested) Unload();
-  };
+  });
   Options.OnTrayChoiceClick = [this](OptionsPage::TrayChoice choice) { Check1_Click(choice); };
   Options.OnIconColourClick = [this](OptionsPage::IconColour colour) { ChooseIconColour(colour); };
   Options.OnLanguageChosen = [this](const std::string& language) { language_.Choose(language); };

@@ -154,6 +154,13 @@ class Form5 : public ui::Form {
   ui::PictureBox Picture1{*this, "Picture1"};
   ui::ControlArray<ui::Frame> Frame1{Picture1, "Frame1", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
 
+  // --- timers; before the pages, which drive some of them ---
+  ui::Timer Timer1{*this, "Timer1", 1000, true};
+  ui::Timer Timer2{*this, "Timer2", 2000, false};
+  ui::Timer Timer3{*this, "Timer3", 500, true};
+  ui::Timer Timer4{*this, "Timer4", 1000, false};
+  ui::Timer Timer5{*this, "Timer5", 1000, false};
+
   // --- the pages ---
   monitor::PerformancePage Performance{Frame1[0], state_, languageTexts_, Histories};
   OptionsPage Options;
@@ -179,13 +186,6 @@ class Form5 : public ui::Form {
   extras::ExtrasMenu* Extras() const { return extras_.get(); }
   // The monitor window and its tray entry; there with the tray form.
   monitor_window::MonitorWindow* Monitor() const { return monitor_.get(); }
-
-  // --- timers ---
-  ui::Timer Timer1{*this, "Timer1", 1000, true};
-  ui::Timer Timer2{*this, "Timer2", 2000, false};
-  ui::Timer Timer3{*this, "Timer3", 500, true};
-  ui::Timer Timer4{*this, "Timer4", 1000, false};
-  ui::Timer Timer5{*this, "Timer5", 1000, false};
 
   // --- menus ---
   ui::MenuItem file_menu{*this, "file_menu", "Αρχείο"};

@@ -37,6 +37,7 @@ DrivePage::DrivePage(ui::Frame& page, const i18n::LanguageTexts& texts, platform
       drives_(drives),
       timer2_(Timer2),
       separators_(separators) {
+  timer2_.OnTimer = [this] { Timer2_Timer(); };
   Drive1.SetStyle(ui::ComboBox::Style::DropDownList);
   Drive1.OnClick = [this] { Drive1_Change(); };
   Shape3.SetBorder(true);

@@ -79,6 +79,7 @@ NetworkPage::NetworkPage(ui::Frame& page, const pages::RunState& state, platform
       timer3_(Timer3),
       separators_(separators),
       ipHelper_(network) {
+  timer3_.OnTimer = [this] { Timer3_Timer(); };
   Combo5.SetStyle(ui::ComboBox::Style::DropDownList);
   Combo5.OnClick = [this] { Combo5_Click(); };
   Command8.SetCaption("R");
