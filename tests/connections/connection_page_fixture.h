@@ -9,19 +9,13 @@
 #include "listutil/icon_cache.h"
 #include "listutil/task_menu.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/support/tcp_rows.h"
 #include "ui/form.h"
 #include "ui/headless/headless_backend.h"
 
 namespace connections {
 
-inline platform::TcpConnection Listening(std::uint16_t port, platform::ProcessId pid) {
-  platform::TcpConnection row;
-  row.localAddress = {127, 0, 0, 1};
-  row.localPort = {static_cast<std::uint8_t>(port >> 8), static_cast<std::uint8_t>(port & 0xFF)};
-  row.state = 2;
-  row.owningPid = pid;
-  return row;
-}
+using test_support::Listening;
 
 class ConnectionPageFixture : public ::testing::Test {
  protected:

@@ -9,19 +9,13 @@
 
 #include "tasks/process_row.h"
 #include "tests/main_window/fixture.h"
+#include "tests/support/tcp_rows.h"
 
 namespace {
 
 constexpr int kCtrl = 2;
 
-platform::TcpConnection Listening(std::uint16_t port, platform::ProcessId pid) {
-  platform::TcpConnection row;
-  row.localAddress = {127, 0, 0, 1};
-  row.localPort = {static_cast<std::uint8_t>(port >> 8), static_cast<std::uint8_t>(port & 0xFF)};
-  row.state = 2;
-  row.owningPid = pid;
-  return row;
-}
+using test_support::Listening;
 
 class SelectionGoneTest : public Form5Fixture {
  protected:
