@@ -228,8 +228,8 @@ class Form5 : public ui::Form {
   // The two halves of ShowOnlyPageOf, for a page that fills itself between them.
   void HidePages(int next);
   void RevealPage();
-  // Every list page, each once.
-  std::vector<listutil::ListPage*> ListPages() const;
+  // The lists whose columns (shown, order, widths) are kept between runs.
+  std::vector<listutil::ColumnList> KeptColumnLists() const;
   // The tray icons: the check boxes that switch them, the tick's drawing and
   // the tips.
   void Check1_Click(OptionsPage::TrayChoice choice);

@@ -9,21 +9,6 @@
 #include "ui/app.h"
 
 namespace app {
-namespace {
-
-// The lists whose columns (shown, order, widths) are kept between runs: every
-// list page's, as the page names them.
-std::vector<listutil::ColumnList> KeptColumnLists(const std::vector<listutil::ListPage*>& pages) {
-  std::vector<listutil::ColumnList> kept;
-  for (listutil::ListPage* page : pages)
-    for (const listutil::ColumnList& list : page->ColumnLists())
-      if (std::none_of(kept.begin(), kept.end(), [&list](const auto& known) { return known.list == list.list; }))
-        kept.push_back(list);
-  return kept;
-}
-
-}  // namespace
-
 settings::SettingsEnvironment Form5::SettingsEnvironmentNow() {
   settings::SettingsEnvironment environment;
   environment.totalMemoryMB = state_.TotalMemoryMB;
@@ -42,17 +27,23 @@ settings::SettingsEnvironment Form5::SettingsEnvironmentNow() {
   return environment;
 }
 
-std::vector<listutil::ListPage*> Form5::ListPages() const {
-  std::vector<listutil::ListPage*> lists;
-  ForEachPage([&lists](pages::Page& page) {
-    if (auto* list = dynamic_cast<listutil::ListPage*>(&page)) lists.push_back(list);
-  });
-  return lists;
+// Every list page's, as the page names them; a page with several views is
+// several rows of the table and is asked once.
+std::vector<listutil::ColumnList> Form5::KeptColumnLists() const {
+  std::vector<listutil::ColumnList> kept;
+  std::vector<const listutil::ListPage*> asked;
+  for (const PageRow& row : pages_) {
+    if (!row.list || std::find(asked.begin(), asked.end(), row.list) != asked.end()) continue;
+    asked.push_back(row.list);
+    const std::vector<listutil::ColumnList> lists = row.list->ColumnLists();
+    kept.insert(kept.end(), lists.begin(), lists.end());
+  }
+  return kept;
 }
 
 void Form5::LoadSettings() {
   // A column without a stored width keeps its own and fits its content.
-  const std::vector<listutil::ColumnList> kept = KeptColumnLists(ListPages());
+  const std::vector<listutil::ColumnList> kept = KeptColumnLists();
   settings_.columnWidths.clear();
   for (const listutil::ColumnList& list : kept)
     settings_.columnWidths.push_back(settings::UnstoredWidthsOf(*list.list, list.settingsName));
@@ -117,7 +108,7 @@ void Form5::CollectOptions(settings::Settings& into) {
   into.showMonitor = monitor_ && monitor_->IsOpen();
   into.enableRam = optimization_.Enabled();
   into.columnWidths.clear();
-  for (const listutil::ColumnList& list : KeptColumnLists(ListPages()))
+  for (const listutil::ColumnList& list : KeptColumnLists())
     into.columnWidths.push_back(settings::ColumnWidthsOf(*list.list, list.settingsName));
 }
 
