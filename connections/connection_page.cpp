@@ -72,7 +72,7 @@ ConnectionPage::ConnectionPage(ui::Frame& page, const i18n::LanguageTexts& texts
       {&ListView6, tasks::ListSection::Modules},
       {&ListView8, tasks::ListSection::RegistryKeys}};
   for (auto [list, section] : menuLists)
-    list->OnMouseUp = [this, section](ui::MouseButton button, int, int, int) {
+    list->OnMouseUp = [this, section = section](ui::MouseButton button, int, int, int) {
       if (button == ui::MouseButton::Right) OpenContextMenu(section);
     };
   Strip.OnTabClick = [this](int tab) { TarvelTab3_TabClick(tab); };

@@ -60,7 +60,7 @@ void ExtrasMenu::WireEntries() {
       {&tray_.log_off_menu, SessionEntry::LogOff},       {&tray_.hibernate_windows, SessionEntry::Hibernate},
       {&tray_.StandBy_Windows, SessionEntry::StandBy},   {&tray_.restart_menu, SessionEntry::Restart},
       {&tray_.exit_windows_menu, SessionEntry::ShutDown}, {&tray_.exit_windows_emergency_menu, SessionEntry::Emergency}};
-  for (auto [item, entry] : sessionEntries) item->OnClick = [this, entry] { EndSession(entry); };
+  for (auto [item, entry] : sessionEntries) item->OnClick = [this, entry = entry] { EndSession(entry); };
 }
 
 void ExtrasMenu::FillLists() {

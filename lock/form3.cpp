@@ -45,7 +45,7 @@ Form3::Form3(platform::Crypto& crypto, std::string storedHash, std::uint32_t ite
     // The old password is as secret as the new one.
     box->SetPasswordChar('*');
     box->SetSelectAllOnFocus(true);
-    box->OnKeyPress = [next](int& keyAscii) {
+    box->OnKeyPress = [next = next](int& keyAscii) {
       if (keyAscii != '\r') return;
       keyAscii = 0;
       next->SetFocus();

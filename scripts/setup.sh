@@ -11,6 +11,7 @@ packages=(
   xvfb x11-utils xdotool imagemagick # a display, its probe, input and screenshots
   clang libclang-rt-dev              # libFuzzer targets (the runtime is only recommended)
   osslsigncode openssl               # a test signature for the publisher check's Wine test
+  python3                            # the clang check reads the builds' compile commands
 )
 
 missing=()

@@ -140,7 +140,7 @@ ServicesPage::ServicesPage(ui::Frame& page, const i18n::LanguageTexts& texts, pl
       {0, "Start"}, {1, "Stop"}, {2, kPauseCaption}, {3, "Delete"}, {4, "Auto"}, {5, "Manual"}, {6, "Disabled"}};
   for (auto [index, caption] : kCaptions) {
     ServicesBtn[index].SetCaption(std::string(caption));
-    ServicesBtn[index].OnClick = [this, index] { ServicesBtn_Click(index); };
+    ServicesBtn[index].OnClick = [this, index = index] { ServicesBtn_Click(index); };
   }
   ServicesBtn[4].SetToolTipText("Auto");
   ServicesBtn[5].SetToolTipText("Manual");
@@ -191,7 +191,7 @@ void ServicesPage::WireListMenu(tasks::TaskManagerMenu& menu) {
       {&menu.remove_service_menu, ServiceButton::Delete}, {&menu.automatic_menu, ServiceButton::Automatic},
       {&menu.manual_menu, ServiceButton::Manual},         {&menu.disabled_menu, ServiceButton::Disabled}};
   for (auto [entry, button] : entries)
-    entry->OnClick = [this, button] { ServicesBtn_Click(static_cast<int>(button)); };
+    entry->OnClick = [this, button = button] { ServicesBtn_Click(static_cast<int>(button)); };
   menu.restart_service_menu.OnClick = [this] { ServiceRestartBtn_Click(); };
 }
 
