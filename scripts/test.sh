@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds the native preset and runs
 # its tests, then builds the Windows preset and runs the Wine tests under Xvfb
-# in a fresh prefix, then runs each fuzz target a fixed number of times. Every
-# part always runs; the exit status is non-zero when any step failed.
+# in a fresh prefix, then compiles every product source once more with clang
+# (syntax only), then runs each fuzz target a fixed number of times. Every
+# part always runs; the exit status is non-zero when any step failed or any
+# test failed, as the closing line counts them.
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -32,40 +34,6 @@ step() {
   return 1
 }
 
-# gtest_results <log>: the result of every GoogleTest test in ctest's full
-# log, counted once from the line that ends it ("[       OK ] Suite.Name
-# (3 ms)", FAILED or SKIPPED). A test that started and never ended (its
-# program crashed or hit the time limit) failed. An entry that failed, or whose
-# program never printed GoogleTest's closing "[==========] ... ran." (ctest
-# logs a program it could not start as passed), counts as one failure unless
-# a test of it already did. Prints the failed tests and entries, then
-# "<passed> <failed> <skipped>".
-gtest_results() {
-  tr -d '\r' <"$1" | awk '
-    function finish() {
-      if (entry == "") return
-      if (running != "") { ++failed; print "  did not finish: " running " (" entry ")" }
-      if (!(entryPassed && finished) && failed == failedBefore) { ++failed; print "  failed: " entry }
-      entry = ""
-    }
-    /^[0-9]+\/[0-9]+ Testing: / {
-      finish()
-      entry = $3; running = ""; entryPassed = 0; finished = 0; failedBefore = failed; inOutput = 0
-      next
-    }
-    /^Output:$/ { inOutput = 1; next }
-    /^<end of output>$/ { inOutput = 0; next }
-    !inOutput && /^Test Passed\.$/ { entryPassed = 1; next }
-    !inOutput { next }
-    /^\[ RUN      \] / { running = substr($0, 14); next }
-    /^\[==========\] .* ran\./ { finished = 1; next }
-    !/ \([0-9]+ ms\)$/ { next }
-    /^\[       OK \] / { ++passed; running = ""; next }
-    /^\[  SKIPPED \] / { ++skipped; running = ""; next }
-    /^\[  FAILED  \] / { ++failed; running = ""; print "  failed: " substr($0, 14); next }
-    END { finish(); print passed + 0, failed + 0, skipped + 0 }'
-}
-
 # run_ctest <preset>: ctest prints its own summary; GoogleTest's results are
 # taken from the full log that ctest keeps, and added to the totals.
 run_ctest() {
@@ -76,7 +44,7 @@ run_ctest() {
     --test-output-size-passed 10000000 --test-output-size-failed 10000000 || status=$?
   [[ -f "$log" ]] || return "$status"
   local results p f s
-  results="$(gtest_results "$log")"
+  results="$("$root/scripts/gtest-results.sh" "$log")"
   read -r p f s <<<"${results##*$'\n'}"
   echo "--- GoogleTest results ($preset): $p passed, $f failed, $s skipped"
   if [[ "$results" == *$'\n'* ]]; then
@@ -109,6 +77,12 @@ win64() {
     step "wine tests" run_ctest win64
 }
 
+# GCC lets some discarded [[nodiscard]] results through: every product source
+# once more through clang, syntax only, with the Windows build's sources first.
+clang_check() {
+  step "clang check" "$root/scripts/clang-check.py" "$root/build/win64" "$root/build/native"
+}
+
 # Every libFuzzer target for a fixed number of executions from its seeds; a
 # failing input is kept in fuzz/regressions/ for the native tests to replay.
 fuzz() {
@@ -123,6 +97,7 @@ quillon_display_ensure_private() {
 
 native
 win64
+clang_check
 fuzz
 
 # A failed build or set-up step counts as one failure when no test reported it.
@@ -133,4 +108,4 @@ if ((${#failed_steps[@]} > 0)); then
   echo "failed steps: ${failed_steps[*]}"
 fi
 echo "tests: $passed passed, $failed failed, $skipped skipped"
-((${#failed_steps[@]} == 0))
+((${#failed_steps[@]} == 0 && failed == 0))
