@@ -15,14 +15,22 @@ struct BackgroundTask::State {
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;  // the work has returned (under `mutex`)
+
+  bool Done() {
+    const std::lock_guard lock(mutex);
+    return done;
+  }
+  // Waits until the work has returned or `deadline` has passed.
+  void WaitUntil(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex);
+    finished.wait_until(lock, deadline, [&] { return done; });
+  }
 };
 
 BackgroundTask::~BackgroundTask() {
-  if (!state_) return;
-  const std::shared_ptr<State> state = std::move(state_);
-  state->stop.request_stop();
-  std::unique_lock lock(state->mutex);
-  state->finished.wait_for(lock, kExitGrace, [&] { return state->done; });
+  Cancel();
+  const auto deadline = std::chrono::steady_clock::now() + kExitGrace;
+  for (const std::shared_ptr<State>& state : cancelled_) state->WaitUntil(deadline);
 }
 
 bool BackgroundTask::Start(Work work) {
@@ -55,7 +63,8 @@ void BackgroundTask::Deliver(const std::shared_ptr<State>& state, const Completi
 void BackgroundTask::Cancel() {
   if (!state_) return;
   state_->stop.request_stop();
-  state_.reset();
+  std::erase_if(cancelled_, [](const std::shared_ptr<State>& state) { return state->Done(); });
+  cancelled_.push_back(std::move(state_));
 }
 
 }  // namespace ui

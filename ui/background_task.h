@@ -7,12 +7,15 @@
 //
 // Cancelling (or destroying the task, as the program's exit does) asks the
 // work to stop through its stop token and drops its result. The destructor
-// gives unfinished work a short grace, never more: a call that cannot be
-// interrupted is left to end on its own, and its result goes nowhere.
+// gives unfinished work a short grace, never more, and cancelled work that
+// has not returned yet the same grace, since it too may still use what its
+// owner is about to let go: a call that cannot be interrupted is left to end
+// on its own, and its result goes nowhere.
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <stop_token>
+#include <vector>
 
 namespace ui {
 
@@ -47,6 +50,8 @@ class BackgroundTask {
   void Deliver(const std::shared_ptr<State>& state, const Completion& completion);
 
   std::shared_ptr<State> state_;
+  // Work that was cancelled and had not returned when it was last looked at.
+  std::vector<std::shared_ptr<State>> cancelled_;
 };
 
 }  // namespace ui

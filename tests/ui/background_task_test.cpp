@@ -95,5 +95,23 @@ TEST_F(BackgroundTaskTest, DestroyingTheTaskNeverWaitsForWorkThatCannotBeInterru
   EXPECT_FALSE(delivered);
 }
 
+TEST_F(BackgroundTaskTest, DestroyingTheTaskGivesCancelledWorkTheGraceToo) {
+  // Cancelled work still uses what its owner holds (a page's machine, say)
+  // until it returns: the owner's end must not run ahead of it.
+  auto task = std::make_unique<BackgroundTask>();
+  gate.Hold();
+  std::atomic<bool> returned = false;
+  ASSERT_TRUE(task->Start([&](std::stop_token) -> BackgroundTask::Completion {
+    gate.Pass();
+    returned = true;
+    return {};
+  }));
+  ASSERT_TRUE(gate.WaitForCaller());
+  task->Cancel();
+  gate.Open();
+  task.reset();
+  EXPECT_TRUE(returned);
+}
+
 }  // namespace
 }  // namespace ui
