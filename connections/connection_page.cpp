@@ -224,7 +224,7 @@ void ConnectionPage::TarvelTab3_TabClick(int tab) {
   EnableRowButtons(false);
   objects_.FillProcessCombo(ListView20, kPidColumn);
   // Choosing the entry lists what its process holds.
-  Combo6.SetListIndex(ListView20.SelectedRow());
+  objects_.ChooseRow(ListView20.SelectedKey());
 }
 
 void ConnectionPage::Combo6_Click() {
@@ -236,9 +236,9 @@ void ConnectionPage::Combo6_Click() {
                           ? tasks::ObjectsMode::RegistryKeys
                           : tasks::ObjectsMode::Modules;
     objects_.ShowChosenProcessObjects(mode);
-    // The drop-down lists the rows in list order, so its place is the row's.
-    const int row = Combo6.ListIndex();
-    if (row >= 0 && row < ListView20.RowCount()) {
+    // The chosen entry's row becomes the selected one, where the list shows it.
+    const int row = ListView20.FindKey(objects_.ChosenRow());
+    if (row >= 0) {
       ListView20.SetSelectedRow(row);
       ListView20_ItemClick(row);
     }

@@ -1,5 +1,6 @@
 #include "tasks/process_objects_view.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -62,10 +63,23 @@ void ProcessObjectsView::FillProcessCombo(const ui::ListView& list, int idColumn
   names_.Clear();
   ids_.Clear();
   modules_.Clear();
-  for (const std::string& key : list.KeysInOrder()) {
+  rowKeys_ = list.KeysInOrder();
+  for (const std::string& key : rowKeys_) {
     names_.AddItem(list.TextOf(key));
     ids_.AddItem(list.TextOf(key, idColumn));
   }
+}
+
+void ProcessObjectsView::ChooseRow(std::string_view key) {
+  const auto entry = std::find_if(rowKeys_.begin(), rowKeys_.end(),
+                                  [key](const std::string& row) { return common::EqualsIgnoringCase(row, key); });
+  names_.SetListIndex(key.empty() || entry == rowKeys_.end() ? -1 : static_cast<int>(entry - rowKeys_.begin()));
+}
+
+const std::string& ProcessObjectsView::ChosenRow() const {
+  static const std::string kNone;
+  const int index = names_.ListIndex();
+  return index >= 0 && index < static_cast<int>(rowKeys_.size()) ? rowKeys_[index] : kNone;
 }
 
 std::optional<platform::ProcessId> ProcessObjectsView::ChosenProcess() const {
@@ -153,6 +167,7 @@ void ProcessObjectsView::Clear() {
   keys_.Clear();
   names_.Clear();
   ids_.Clear();
+  rowKeys_.clear();
 }
 
 }  // namespace tasks

@@ -6,6 +6,9 @@
 //   ListView8  the registry keys the process holds open, each once
 //   Combo6     the names of the main list's rows, in list order
 //   Combo7     (hidden) the process ID of each Combo6 entry, at the same place
+// An entry stands for its row by the row's key, never by a position: with a
+// filter typed or the tree folded, the list shows its rows at other places
+// than the drop-down, which lists every row.
 // Another process's modules (their files may live on a far share) and its
 // handles are read on a thread of their own; the list fills in when they
 // are, and the latest choice wins.
@@ -50,6 +53,11 @@ class ProcessObjectsView {
   // Combo6 gets the row texts of `list`, Combo7 the IDs in its `idColumn`;
   // the module list is emptied.
   void FillProcessCombo(const ui::ListView& list, int idColumn);
+  // Chooses the entry of the row `key` (none for a key it does not list),
+  // which lists what its process holds as a choice by the user does.
+  void ChooseRow(std::string_view key);
+  // The key of the chosen entry's row; "" when none is chosen.
+  const std::string& ChosenRow() const;
   // The process of the chosen Combo6 entry; empty when none is chosen or
   // its ID is not a number.
   std::optional<platform::ProcessId> ChosenProcess() const;
@@ -85,6 +93,7 @@ class ProcessObjectsView {
   ui::ListView& keys_;
   ui::ComboBox& names_;
   ui::ComboBox& ids_;
+  std::vector<std::string> rowKeys_;  // the row of each entry, at the same place
   ProcessObjectsSources sources_;
   ui::BackgroundTask listing_;  // last: a listing under way is let go first
 };

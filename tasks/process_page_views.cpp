@@ -137,7 +137,7 @@ void ProcessPage::ShowObjectsView(ObjectsMode mode) {
   ShowOnly(mode == ObjectsMode::Modules ? ListView6 : ListView8, true);
   objects_.FillProcessCombo(ListView1, kIdColumn);
   // Choosing the entry lists what its process holds.
-  Combo6.SetListIndex(ListView1.SelectedRow());
+  objects_.ChooseRow(ListView1.SelectedKey());
   EnableProcessActions(false);
   EnableListTools(mode == ObjectsMode::Modules);
 }

@@ -262,6 +262,23 @@ TEST_F(ConnectionsPageTest, ModulesAndKeysTabsShowWhatTheChosenOwnerHolds) {
   EXPECT_TRUE(page.Command3.Enabled());
 }
 
+TEST_F(ConnectionsPageTest, WithAFilterTypedShowModulesListsTheSelectedRowsOwnerAndKeepsItSelected) {
+  machine.processObjects.modules[100] = {"C:\\alpha.exe"};
+  machine.processObjects.modules[200] = {"C:\\beta.exe", "C:\\windows\\system32\\kernel32.dll"};
+  app::Form5& f = ShowConnections();
+  connections::ConnectionPage& page = f.Connections;
+  backend.Type(page.Filter.ListFilter, "beta");
+  ASSERT_EQ(page.ListView20.RowCount(), 1);
+  SelectRow(f, "beta.exe");
+  const std::string beta = page.ListView20.SelectedKey();
+
+  backend.DoubleClickRow(page.ListView20, RowOf(f, "beta.exe"));
+  RunPostedWhile([&] { return page.ListingObjects(); });
+  EXPECT_EQ(page.Combo6.Text(), "beta.exe");
+  EXPECT_EQ(page.ListView6.TotalRowCount(), 2) << "beta's modules, not those of the first row out of sight";
+  EXPECT_EQ(page.ListView20.SelectedKey(), beta) << "the next End Process acts on the row the user chose";
+}
+
 TEST_F(ConnectionsPageTest, RightButtonOpensTheListMenuWithWhatActsOnTheOwner) {
   app::Form5& f = ShowConnections();
   backend.RightClickRow(f.Connections.ListView20, 1);

@@ -146,6 +146,27 @@ TEST_F(ProcessViewsTest, ShowModulesListsTheSelectedOneOfTwoSameNamedProcesses) 
   EXPECT_TRUE(f.Timer4.Enabled()) << "the list keeps refreshing";
 }
 
+TEST_F(ProcessViewsTest, WithTheTreeOnAndAFilterTypedShowModulesListsTheSelectedProcess) {
+  machine.processes.Add(600, "svchost.exe", 4);
+  machine.processes.Add(601, "svchost.exe", 600);
+  // Named so that the filter keeps the module rows in sight too.
+  machine.processObjects.modules[600] = {"C:\\svchost-first.dll"};
+  machine.processObjects.modules[601] = {"C:\\svchost-second.dll"};
+  app::Form5& f = ShowTasks();
+  tasks::ProcessPage& page = f.TaskManager;
+  backend.Click(page.CheckTree);
+  backend.Type(page.Filter.ListFilter, "svchost");
+  const int second = page.ListView1.FindKey("@601");
+  ASSERT_GE(second, 0);
+  page.ListView1.SetSelectedRow(second);
+  backend.ClickRow(page.ListView1, second);
+
+  backend.Click(page.Command4[0]);
+  RunPostedWhile([&] { return page.ListingObjects(); });
+  EXPECT_EQ(Texts(page.ListView6), std::vector<std::string>{"C:\\svchost-second.dll"});
+  EXPECT_EQ(page.ListView1.SelectedKey(), "@601") << "the next End Process acts on the process the user chose";
+}
+
 TEST_F(ProcessViewsTest, TheApplicationsListOpensModulesAndTakesPriorities) {
   machine.processObjects.modules[100] = {"C:\\windows\\notepad.exe"};
   app::Form5& f = ShowTasks();
