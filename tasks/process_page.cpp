@@ -162,6 +162,8 @@ void ProcessPage::Timer4_Timer() {
     if (outcome.added > 0 && ListView1.Outlined()) LinkProcessTree(ListView1, processes_);
     if (outcome.applicationsChanged && Strip.ActiveTab() == 2) RebuildApplications();
     if (view_ == ProcessView::Applications) applications_.KeepLive();
+    // The title under the list follows the process's window too.
+    if (!detailsKey_.empty()) Label55[0].SetCaption(processes_.DetailsLine(detailsKey_));
   }
   busy_ = false;
   if (state_.ExitRequested) {

@@ -82,6 +82,16 @@ TEST_F(ProcessPageTest, EndProcessLeavesAStrangerWithTheSameIdAlone) {
   EXPECT_NE(machine.processes.Find(200), nullptr);
 }
 
+TEST_F(ProcessPageTest, TheDetailsFollowAWindowThatCameLate) {
+  app::Form5& f = ShowTasks();
+  SelectRow(f, 200);
+  ASSERT_EQ(f.TaskManager.Label55[0].Caption().substr(0, 18), "Title: worker.exe\r");
+  machine.processes.windows = {{11, 200, false, false, true, "Worker Console", "Console", 0xCF0000}};
+  NextTick(f);
+  EXPECT_EQ(f.TaskManager.Label55[0].Caption().substr(0, 22), "Title: Worker Console\r");
+  EXPECT_EQ(f.TaskManager.ListView1.TextOf("@200", tasks::kTypeColumn), "Application");
+}
+
 TEST_F(ProcessPageTest, PriorityEntriesSetTheSelectedProcess) {
   app::Form5& f = ShowTasks();
   SelectRow(f, 100);
