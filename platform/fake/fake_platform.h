@@ -163,7 +163,6 @@ class FakeOs final : public Os {
   }
   // The fake machine's code page is Latin-1 (every byte is its own code point).
   std::string AnsiToUtf8(std::string_view bytes) override;
-  std::string Utf8ToAnsi(std::string_view text) override;
 
   // Hidden programs (the task scheduler) wait here while a test holds it.
   // Declared last, so that it outlives nothing a call uses (CallGate::Call).
