@@ -346,7 +346,7 @@ void StartupPage::ShowInRegistry() {
   if (key.empty() || view_ == StartupView::Programs) return;
   const std::string& kept = view_ == StartupView::AddOns ? ListView5.CellTagOf(key, kLocationColumn)
                                                          : ListView5.CellTagOf(key, kKindColumn);
-  tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, kept);
+  tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, platform_.launcher, kept);
 }
 
 void StartupPage::ApplyLayout(const pages::PageLayout& layout) {

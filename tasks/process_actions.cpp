@@ -68,7 +68,7 @@ std::string EndProcessQuestion(std::string_view text, std::string_view processNa
 }
 
 RegistryShowing ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
-                               std::string_view registryKey) {
+                               platform::Launcher& launcher, std::string_view registryKey) {
   std::string_view key = registryKey.substr(0, registryKey.find('\t'));
   if (key.find_first_not_of(' ') == std::string_view::npos) return RegistryShowing::NoKey;
   constexpr auto kUser = platform::registry_root::CurrentUser;
@@ -89,7 +89,12 @@ RegistryShowing ShowInRegistry(platform::Processes& processes, platform::Registr
   EndProcessesByName(processes, kRegeditName);
   ui::DoEvents();
   if (!handOver()) return refuse();
-  common::Traced(os.ShellOpen(os.WindowsFolder() + std::string(kRegeditName)), "starting the registry editor");
+  if (const std::optional<platform::SystemError> error =
+          launcher.StartProgram(os.WindowsFolder() + std::string(kRegeditName), {})) {
+    ui::MsgBox("The registry editor could not be started.\r" + platform::ErrorLine(*error), ui::mb::Critical,
+               ui::AppTitle());
+    return RegistryShowing::NotStarted;
+  }
   return RegistryShowing::Shown;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/launcher.h"
 #include "platform/os.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
@@ -54,14 +55,15 @@ void EndProcessesByName(platform::Processes& processes, std::string_view name);
 std::string EndProcessQuestion(std::string_view text, std::string_view processName);
 
 // What ShowInRegistry came to.
-enum class RegistryShowing { Shown, NoKey, NotHandedOver };
+enum class RegistryShowing { Shown, NoKey, NotHandedOver, NotStarted };
 
 // Opens the registry editor at `registryKey` (the part before a TAB counts):
 // ends the user's open editors, since the editor reads the key it opens at
 // only when it starts, hands it the key and starts it from the Windows
 // folder. The editor's own settings key is made when it has never run; when
 // it cannot be written the open editors are left alone and the user is told.
+// An editor that does not start is reported with the system's reason.
 RegistryShowing ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
-                               std::string_view registryKey);
+                               platform::Launcher& launcher, std::string_view registryKey);
 
 }  // namespace tasks

@@ -211,7 +211,7 @@ TEST_F(StartupPageTest, ShowInRegistryOpensTheEditorAtTheDriversKey) {
                                              "LastKey", platform::RegistryView::Native);
   ASSERT_TRUE(lastKey);
   EXPECT_STREQ(lastKey->text.c_str(), ("\\HKEY_LOCAL_MACHINE\\" + key).c_str());
-  EXPECT_EQ(machine.os.opened, std::vector<std::string>{"C:\\windows\\regedit.exe"});
+  EXPECT_EQ(machine.launcher.started, (std::vector<platform::fake::FakeLauncher::Started>{{"C:\\windows\\regedit.exe", ""}}));
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(ProcessActionsTest, EndProcessesByNameSparesOtherUsersAndSessions) {
 TEST_F(ProcessActionsTest, ShowInRegistryHandsTheKeyToAFreshEditor) {
   machine.registry.CreateKey(platform::registry_root::CurrentUser, kRegeditKey);
   machine.processes.Add(100, "regedit.exe");
-  EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os,
+  EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, machine.launcher,
                            "HKEY_CLASSES_ROOT\\CLSID\\{1234}\tSome add-on"),
             RegistryShowing::Shown);
   const auto lastKey = machine.registry.Read(platform::registry_root::CurrentUser, kRegeditKey, "LastKey",
@@ -107,26 +107,26 @@ TEST_F(ProcessActionsTest, ShowInRegistryHandsTheKeyToAFreshEditor) {
   ASSERT_TRUE(lastKey.has_value());
   EXPECT_STREQ(lastKey->text.c_str(), "\\HKEY_CLASSES_ROOT\\CLSID\\{1234}");
   EXPECT_EQ(machine.processes.terminated, std::vector<platform::ProcessId>{100});
-  EXPECT_EQ(machine.os.opened, std::vector<std::string>{"C:\\windows\\regedit.exe"});
+  EXPECT_EQ(machine.launcher.started, (std::vector<platform::fake::FakeLauncher::Started>{{"C:\\windows\\regedit.exe", ""}}));
 }
 
 TEST_F(ProcessActionsTest, ShowInRegistryWithoutAKeyDoesNothing) {
   machine.registry.CreateKey(platform::registry_root::CurrentUser, kRegeditKey);
   machine.processes.Add(100, "regedit.exe");
   for (const char* blank : {"", "   ", "\tdescription only"})
-    EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, blank), RegistryShowing::NoKey) << blank;
+    EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, machine.launcher, blank), RegistryShowing::NoKey) << blank;
   EXPECT_TRUE(machine.processes.terminated.empty());
-  EXPECT_TRUE(machine.os.opened.empty());
+  EXPECT_TRUE(machine.launcher.started.empty());
 }
 
 TEST_F(ProcessActionsTest, ShowInRegistryMakesTheEditorsKeyWhenItHasNeverRun) {
-  EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, "HKEY_LOCAL_MACHINE\\SYSTEM"),
+  EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, machine.launcher, "HKEY_LOCAL_MACHINE\\SYSTEM"),
             RegistryShowing::Shown);
   const auto lastKey = machine.registry.Read(platform::registry_root::CurrentUser, kRegeditKey, "LastKey",
                                              platform::RegistryView::Native);
   ASSERT_TRUE(lastKey.has_value());
   EXPECT_STREQ(lastKey->text.c_str(), "\\HKEY_LOCAL_MACHINE\\SYSTEM");
-  EXPECT_EQ(machine.os.opened.size(), 1u);
+  EXPECT_EQ(machine.launcher.started.size(), 1u);
 }
 
 TEST_F(ProcessActionsTest, ShowInRegistrySaysSoAndSparesTheEditorsWhenTheKeyCannotBeWritten) {
@@ -140,13 +140,23 @@ TEST_F(ProcessActionsTest, ShowInRegistrySaysSoAndSparesTheEditorsWhenTheKeyCann
     else
       machine.registry.refusedWrites.insert("LastKey");
     backend.ClearShownBoxes();
-    EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, "HKEY_LOCAL_MACHINE\\SYSTEM"),
+    EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, machine.launcher, "HKEY_LOCAL_MACHINE\\SYSTEM"),
               RegistryShowing::NotHandedOver);
     ASSERT_EQ(backend.ShownBoxes().size(), 1u);
     EXPECT_NE(backend.ShownBoxes()[0].text.find("Regedit"), std::string::npos);
-    EXPECT_TRUE(machine.os.opened.empty());
+    EXPECT_TRUE(machine.launcher.started.empty());
   }
   EXPECT_TRUE(machine.processes.terminated.empty()) << "the user's editors are left alone";
+}
+
+TEST_F(ProcessActionsTest, AnEditorThatDoesNotStartIsReportedInTheSystemsWords) {
+  machine.launcher.startFailure = platform::SystemError{2, "The system cannot find the file specified."};
+  EXPECT_EQ(ShowInRegistry(machine.processes, machine.registry, machine.os, machine.launcher, "HKEY_LOCAL_MACHINE\\SYSTEM"),
+            RegistryShowing::NotStarted);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_EQ(backend.ShownBoxes()[0].text,
+            "The registry editor could not be started.\r2 - The system cannot find the file specified.");
+  EXPECT_EQ(backend.ShownBoxes()[0].style, ui::mb::Critical);
 }
 
 TEST(EndProcessQuestionTest, AppendsTheNameAndTheClosingQuote) {
