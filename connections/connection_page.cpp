@@ -191,8 +191,10 @@ void ConnectionPage::Command3_Click() {
   // A row without an owner to act on asks nothing.
   const bool offered = id && connections_.HasRealOwner(key);
   if (offered && ui::MsgBox(question, ui::mb::AskBeforeRemoving) == ui::MsgBoxResult::Yes) {
-    tasks::KillProcess(processes_, *id, 0, creation);
+    tasks::EndRefusals refusals;
+    refusals.Note(tasks::KillProcess(processes_, *id, 0, creation), Text7.Text(), *id);
     if (OnRebuildSection) OnRebuildSection();
+    refusals.Tell();
   }
   ListView20.SetFocus();
 }

@@ -10,6 +10,12 @@
 #include "ui/file_dialog.h"
 
 namespace listutil {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 ListTools::ListTools(ui::Form& owner, platform::Os& os, platform::LocalClock& clock, platform::Shell& files)
     : owner_(owner), os_(os), clock_(clock), files_(files) {}
 
@@ -35,7 +41,9 @@ void ListTools::ExportList(const ui::ListView& list, std::string_view title) {
 bool ListTools::WriteList(const ui::ListView& list, std::string_view title, const std::string& path) {
   ui::BusyCursor hourglass;
   const std::string text = ExportText(list, title, clock_.LongDateNow(), clock_.LongTimeNow());
-  return platform::WriteWholeFile(path, os_.Utf8ToAnsi(text));
+  // UTF-8 holds every name a list can show; the mark at its start tells the
+  // usual editors and spreadsheets so.
+  return platform::WriteWholeFile(path, std::string(kUtf8ByteOrderMark) + text);
 }
 
 void ListTools::SearchWeb(SearchEngine engine, const SearchTerms& terms) {

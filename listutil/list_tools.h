@@ -20,9 +20,9 @@ class ListTools {
   ListTools(ui::Form& owner, platform::Os& os, platform::LocalClock& clock, platform::Shell& files);
 
   // Asks for a file, adds ".txt" unless the name ends in it, asks before
-  // replacing a file of that final name and writes the list into it in the
-  // system's code page. A write that fails is reported; a cancelled dialog
-  // does nothing.
+  // replacing a file of that final name and writes the list into it in
+  // UTF-8 with a byte-order mark. A write that fails is reported; a
+  // cancelled dialog does nothing.
   void ExportList(const ui::ListView& list, std::string_view title);
   // The export's file, written to `path` (replacing any file there); false
   // when it could not be written.

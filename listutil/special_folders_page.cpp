@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "common/debug_log.h"
 #include "common/text_edit.h"
 #include "listutil/column_sorting.h"
+#include "listutil/open_folder.h"
 #include "listutil/special_folders.h"
 #include "ui/app.h"
 
@@ -22,8 +22,13 @@ constexpr int kLabelHeight = 255, kLabelGap = 60, kBottomGap = 430;
 }  // namespace
 
 SpecialFoldersPage::SpecialFoldersPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Shell& shell,
-                                       platform::Os& os, ui::ImageList& icons)
-    : ListView2{page, "ListView2"}, Label19{page, "Label19", {0, 1}}, Filter{page, texts}, texts_(texts), shell_(shell), os_(os) {
+                                       platform::Launcher& launcher, ui::ImageList& icons)
+    : ListView2{page, "ListView2"},
+      Label19{page, "Label19", {0, 1}},
+      Filter{page, texts},
+      texts_(texts),
+      shell_(shell),
+      launcher_(launcher) {
   ListView2.AddColumn("Special Folder", 2600);
   ListView2.AddColumn("Path", 4200);
   ListView2.SetFullRowSelect(true);
@@ -93,7 +98,7 @@ void SpecialFoldersPage::ListView2_ItemClick(int row) {
 void SpecialFoldersPage::OpenFolder() {
   const std::string& path = Label19[1].Caption();
   if (common::IsBlank(path)) return;
-  common::Traced(os_.ShellOpen(path), "opening a special folder");
+  listutil::OpenFolder(launcher_, path);
 }
 
 void SpecialFoldersPage::ApplyLayout(const pages::PageLayout& layout) {

@@ -7,7 +7,7 @@
 #include "listutil/filter_box.h"
 #include "listutil/list_page.h"
 #include "pages/page.h"
-#include "platform/os.h"
+#include "platform/launcher.h"
 #include "platform/shell.h"
 #include "ui/controls.h"
 #include "ui/image_list.h"
@@ -20,8 +20,8 @@ class SpecialFoldersPage final : public pages::Page, public ListPage {
   // The image every row shows in the shared small icons.
   static constexpr int kFolderImage = 3;
 
-  SpecialFoldersPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Shell& shell, platform::Os& os,
-                     ui::ImageList& icons);
+  SpecialFoldersPage(ui::Frame& page, const i18n::LanguageTexts& texts, platform::Shell& shell,
+                     platform::Launcher& launcher, ui::ImageList& icons);
 
   void Shown() override;
   void Hidden() override;
@@ -36,7 +36,7 @@ class SpecialFoldersPage final : public pages::Page, public ListPage {
   void BuildFolderList();
   void ListView2_ItemClick(int row);
   // Opens the chosen folder (the path under the list); nothing when the
-  // folder does not exist here.
+  // folder does not exist here, a box when the shell cannot open it.
   void OpenFolder();
 
   ui::ListView ListView2;
@@ -46,7 +46,7 @@ class SpecialFoldersPage final : public pages::Page, public ListPage {
  private:
   const i18n::LanguageTexts& texts_;
   platform::Shell& shell_;
-  platform::Os& os_;
+  platform::Launcher& launcher_;
 };
 
 }  // namespace listutil

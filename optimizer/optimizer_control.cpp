@@ -103,6 +103,7 @@ void OptimizerControl::Toggle() {
 }
 
 void OptimizerControl::CheckThreshold(int cpuUsage, std::int64_t freeMB, bool exitRequested) {
+  trim_.WatchPaging();
   const TickState tick{
       .exitRequested = exitRequested,
       .switchOn = enabled_,

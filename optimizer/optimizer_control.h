@@ -90,7 +90,8 @@ class OptimizerControl {
   const std::string& SwitchEntryCaption() const { return switchEntryCaption_; }
   const std::string& RunCountTip() const { return runCountTip_; }
 
-  // The threshold rule, at the end of every sampling tick.
+  // The threshold rule, at the end of every sampling tick; the tick also
+  // keeps the paging at hand that a trim compares its cost with.
   void CheckThreshold(int cpuUsage, std::int64_t freeMB, bool exitRequested);
   // The periodic rule's minute.
   void PeriodicTick();

@@ -13,9 +13,10 @@ TrimCommand::TrimCommand(platform::SystemFigures& figures, platform::MemoryTrim&
 }
 
 bool TrimCommand::Run(TrimKind kind, bool byUser) {
-  const bool started = task_.Start([this, kind, byUser, &figures = figures_, &trim = trim_,
-                                    wait = Wait](std::stop_token stop) -> ui::BackgroundTask::Completion {
-    TrimReport report = MeasureTrim(kind, figures, trim, wait, stop);
+  const bool started = task_.Start([this, kind, byUser, &figures = figures_, &trim = trim_, wait = Wait,
+                                    before = paging_.MinuteBefore()](std::stop_token stop)
+                                       -> ui::BackgroundTask::Completion {
+    TrimReport report = MeasureTrim(kind, figures, trim, before, wait, stop);
     return [this, byUser, report = std::move(report)] {
       const std::function<void(const std::string&)>& show = byUser ? ShowReport : OnRuleReport;
       if (show) show(TrimReportText(report, texts_, separators));

@@ -1,8 +1,8 @@
 #pragma once
 // The trimming commands as the user gives them (tray menu, options) or the
 // rules do when the user chose them in place of the memory run: one run at
-// a time, on a thread of its own since it watches the paging for two
-// minutes, and a report when it is over.
+// a time, on a thread of its own, which trims at once and then watches the
+// paging for a minute, and a report when it is over.
 #include <functional>
 #include <string>
 
@@ -23,6 +23,8 @@ class TrimCommand {
   // a rule is not: it asks again later).
   bool Run(TrimKind kind, bool byUser);
   bool Running() const { return task_.Running(); }
+  // Keeps the paging of the last minute at hand; each sampling tick calls it.
+  void WatchPaging() { paging_.Sample(figures_); }
 
   // The number format of the report; the system's by default.
   common::NumberSeparators separators;
@@ -37,6 +39,7 @@ class TrimCommand {
   platform::SystemFigures& figures_;
   platform::MemoryTrim& trim_;
   const i18n::LanguageTexts& texts_;
+  PagingWatch paging_;
   ui::BackgroundTask task_;
 };
 

@@ -21,17 +21,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kEnglish
     {trim_text::kBusy, "A trim is still being measured; its report comes when the minute after it is over."},
 }};
 
-struct Reading {
-  std::optional<std::uint32_t> pageReads;
-  std::uint64_t tick = 0;
-};
-
-Reading Read(platform::SystemFigures& figures) {
-  const auto performance = figures.QueryPerformance();
-  return {performance ? std::optional(performance->pageReadIos) : std::nullopt, figures.TickCount()};
-}
-
-std::optional<double> PerSecond(const Reading& from, const Reading& to) {
+std::optional<double> PerSecond(const PagingReading& from, const PagingReading& to) {
   if (!from.pageReads || !to.pageReads || to.tick <= from.tick) return std::nullopt;
   // The count is 32 bits wide and wraps; unsigned subtraction carries over it.
   const std::uint32_t reads = *to.pageReads - *from.pageReads;
@@ -44,6 +34,24 @@ std::optional<std::uint64_t> FreeMB(platform::SystemFigures& figures) {
 }
 
 }  // namespace
+
+PagingReading ReadPaging(platform::SystemFigures& figures) {
+  const auto performance = figures.QueryPerformance();
+  return {performance ? std::optional(performance->pageReadIos) : std::nullopt, figures.TickCount()};
+}
+
+void PagingWatch::Sample(platform::SystemFigures& figures) {
+  const std::uint64_t now = figures.TickCount();
+  const auto age = [now](const PagingReading& reading) { return std::chrono::milliseconds(now - reading.tick); };
+  if (!readings_.empty() && age(readings_.back()) < kPagingStep) return;
+  readings_.push_back(ReadPaging(figures));
+  // The first reading stays while the next one still lies within the minute.
+  while (readings_.size() >= 2 && age(readings_[1]) >= kTrimWatch) readings_.pop_front();
+}
+
+std::optional<PagingReading> PagingWatch::MinuteBefore() const {
+  return readings_.empty() ? std::nullopt : std::optional(readings_.front());
+}
 
 std::string TrimText(const i18n::LanguageTexts& texts, std::string_view key) {
   for (const auto& [name, english] : kEnglish)
@@ -60,22 +68,19 @@ bool WaitOrStop(std::chrono::milliseconds duration, std::stop_token stop) {
 }
 
 TrimReport MeasureTrim(TrimKind kind, platform::SystemFigures& figures, platform::MemoryTrim& trim,
-                       const TrimWait& wait, std::stop_token stop) {
+                       std::optional<PagingReading> minuteBefore, const TrimWait& wait, std::stop_token stop) {
   TrimReport report;
   report.kind = kind;
-  const Reading start = Read(figures);
-  if (!wait(kTrimWatch, stop)) return report;
-  const Reading before = Read(figures);
-  report.faultsBefore = PerSecond(start, before);
+  if (minuteBefore) report.faultsBefore = PerSecond(*minuteBefore, ReadPaging(figures));
   report.freeBeforeMB = FreeMB(figures);
   if (kind == TrimKind::WorkingSets)
     report.sets = trim.TrimWorkingSets();
   else
     report.purge = trim.PurgeStandbyList();
   report.freeAfterMB = FreeMB(figures);
-  const Reading after = Read(figures);
+  const PagingReading after = ReadPaging(figures);
   if (!wait(kTrimWatch, stop)) return report;
-  report.faultsAfter = PerSecond(after, Read(figures));
+  report.faultsAfter = PerSecond(after, ReadPaging(figures));
   return report;
 }
 

@@ -2,10 +2,13 @@
 // The trimming commands beside the memory run: emptying the working sets of
 // the processes, or the system's standby list. Both free memory at once; the
 // price is paging afterwards, when the pages are wanted again. So a run
-// measures free memory just before and just after, and the hard page faults
-// per second over the minute before against the minute after.
+// acts at once, measures free memory just before and just after, and the
+// hard page faults per second over the minute before against the minute
+// after. The minute before is already over when the user asks: the paging
+// is watched all along, a reading every few seconds.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -26,6 +29,31 @@ enum class RuleAction { MemoryRun = 0, TrimWorkingSets = 1, PurgeStandbyList = 2
 
 // How long the paging is watched on either side of the trim.
 inline constexpr std::chrono::seconds kTrimWatch{60};
+// How often the paging of the minute before is read.
+inline constexpr std::chrono::seconds kPagingStep{5};
+
+// The system's count of page reads at a moment; none where it does not count them.
+struct PagingReading {
+  std::optional<std::uint32_t> pageReads;
+  std::uint64_t tick = 0;  // milliseconds since the system started
+};
+PagingReading ReadPaging(platform::SystemFigures& figures);
+
+// The paging of the last minute, read now and then, so that a trim that
+// acts at once still has the minute before it to compare with.
+class PagingWatch {
+ public:
+  // Takes a reading unless the last one is younger than kPagingStep; a
+  // system call that never waits, made on each sampling tick.
+  void Sample(platform::SystemFigures& figures);
+  // The reading that opens the minute before now: the newest that is at
+  // least a minute old, or the oldest there is while the watch is younger.
+  // None before the first reading.
+  std::optional<PagingReading> MinuteBefore() const;
+
+ private:
+  std::deque<PagingReading> readings_;
+};
 
 struct TrimReport {
   TrimKind kind = TrimKind::WorkingSets;
@@ -42,10 +70,13 @@ struct TrimReport {
 // Waits `duration` unless `stop` comes first; false when it came.
 using TrimWait = std::function<bool(std::chrono::milliseconds duration, std::stop_token stop)>;
 
-// The whole run: watch the minute before, trim, watch the minute after. Runs
-// on a worker thread; a stop ends it early with what was measured so far.
+// The whole run: trim at once, then watch the minute after; `minuteBefore`
+// opens the minute the paging before is measured over. Runs on a worker
+// thread. A stop never keeps the trim from being made (the user asked for
+// it, or a rule found memory short): it ends only the watch after it, with
+// what was measured so far.
 TrimReport MeasureTrim(TrimKind kind, platform::SystemFigures& figures, platform::MemoryTrim& trim,
-                       const TrimWait& wait, std::stop_token stop);
+                       std::optional<PagingReading> minuteBefore, const TrimWait& wait, std::stop_token stop);
 
 // A wait on the real clock that a stop request cuts short.
 bool WaitOrStop(std::chrono::milliseconds duration, std::stop_token stop);

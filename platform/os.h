@@ -38,9 +38,6 @@ class Os {
   virtual common::NumberSeparators UserNumberSeparators() = 0;
   // Text in the system's ANSI code page as UTF-8.
   virtual std::string AnsiToUtf8(std::string_view bytes) = 0;
-  // UTF-8 text in the system's ANSI code page; a character the code page
-  // cannot hold becomes "?".
-  virtual std::string Utf8ToAnsi(std::string_view text) = 0;
   // Opens a file with the program its type is registered to, as a double
   // click in Explorer would. False when nothing could open it.
   [[nodiscard]] virtual bool ShellOpen(std::string_view path) = 0;

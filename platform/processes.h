@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system_error.h"
+
 namespace platform {
 
 using ProcessId = std::uint32_t;
@@ -71,6 +73,18 @@ struct TopWindow {
   std::uint32_t style = 0;
 };
 
+// What came of asking to end a process.
+struct Termination {
+  enum class Outcome {
+    Ended,
+    Gone,     // it had ended already, or its ID is another process's now
+    Refused,  // the system would not end it: `reason` says why
+  };
+  Outcome outcome = Outcome::Ended;
+  SystemError reason;
+  bool Ended() const { return outcome == Outcome::Ended; }
+};
+
 class Processes {
  public:
   virtual ~Processes() = default;
@@ -102,9 +116,8 @@ class Processes {
   // Ends the process (exit code 0) only while it is still the one created at
   // `creation`; creation 0 accepts whichever process has the ID. The check
   // and the end go through one handle, so a process that ended meanwhile is
-  // never replaced by another with its ID. False when the process could not
-  // be opened, is another one now, or refused.
-  [[nodiscard]] virtual bool Terminate(ProcessId id, std::uint64_t creation) = 0;
+  // never replaced by another with its ID.
+  [[nodiscard]] virtual Termination Terminate(ProcessId id, std::uint64_t creation) = 0;
   // Asks for a priority class for the process while it is still the one
   // created at `creation` (0 accepts whichever has the ID), checked through
   // the handle that sets it, as Terminate does. Answers the class the

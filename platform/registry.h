@@ -59,9 +59,11 @@ class Registry {
   // Makes the key and its parents exist; false when it cannot be made or
   // written to.
   [[nodiscard]] virtual bool CreateKey(std::uint32_t root, std::string_view path, RegistryView view = RegistryView::Native) = 0;
-  // Sets a plain string value in an existing key.
+  // Sets a string value in an existing key: a plain string, or an
+  // expandable one when `type` says so.
   virtual RegistryWrite WriteString(std::uint32_t root, std::string_view path, std::string_view name,
-                                    std::string_view text, RegistryView view = RegistryView::Native) = 0;
+                                    std::string_view text, RegistryView view = RegistryView::Native,
+                                    std::uint32_t type = registry_type::String) = 0;
   [[nodiscard]] virtual bool DeleteValue(std::uint32_t root, std::string_view path, std::string_view name,
                            RegistryView view = RegistryView::Native) = 0;
   // The machine has a separate 32-bit view (64-bit Windows).

@@ -3,8 +3,8 @@
 #include <random>
 #include <tuple>
 
-#include "common/debug_log.h"
 #include "i18n/paths.h"
+#include "skineditor/colour_copy.h"
 #include "skins/colour_number.h"
 #include "skins/contrast.h"
 #include "skins/skin_applier.h"
@@ -202,10 +202,7 @@ Form2& Form1::OpenDialog() {
 Form4& Form1::Converter() {
   if (!form4_) {
     form4_ = std::make_unique<Form4>();
-    // Another program holding the clipboard leaves it as it was.
-    form4_->CopyText = [this](const std::string& text) {
-      common::Traced(host_.clipboard->PutText(text), "copying to the clipboard");
-    };
+    form4_->CopyText = [this](const std::string& text) { CopyColourText(*host_.clipboard, text); };
   }
   return *form4_;
 }

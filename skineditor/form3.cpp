@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "common/debug_log.h"
+#include "skineditor/colour_copy.h"
 #include "ui/app.h"
 #include "ui/file_dialog.h"
 
@@ -75,7 +75,7 @@ void Form3::Command4_Click() {
   ShowPicture();
 }
 
-void Form3::Command3_Click() { common::Traced(clipboard_.PutText(Text1.Text()), "copying to the clipboard"); }
+void Form3::Command3_Click() { CopyColourText(clipboard_, Text1.Text()); }
 
 void Form3::ShowPicture() {
   ui::Canvas& box = Picture1.Image();

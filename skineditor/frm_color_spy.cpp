@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "common/debug_log.h"
 #include "skineditor/colour_convert.h"
+#include "skineditor/colour_copy.h"
 #include "skineditor/eyedropper_picture.h"
 #include "skins/colour_number.h"
 #include "ui/app.h"
@@ -53,7 +53,7 @@ frmColorSpy::frmColorSpy(platform::Screen& screen, platform::Clipboard& clipboar
   timSpy.OnTimer = [this] { timSpy_Timer(); };
   TarvelButton1.OnClick = [this] {
     ui::DoEvents();
-    common::Traced(clipboard_.PutText(txtColor.Text()), "copying to the clipboard");
+    CopyColourText(clipboard_, txtColor.Text());
   };
 }
 
@@ -85,7 +85,7 @@ void frmColorSpy::picCursor_MouseUp() {
   ShowIcon(true);
   if (zoom_) zoom_->Unload();
   timSpy.SetEnabled(false);
-  common::Traced(clipboard_.PutText(txtHTML.Text()), "copying to the clipboard");
+  CopyColourText(clipboard_, txtHTML.Text());
 }
 
 void frmColorSpy::timSpy_Timer() {

@@ -59,8 +59,10 @@ std::vector<std::pair<std::string, std::string>> EnumRegistryValues(platform::Re
   return rows;
 }
 
+bool IsEditableText(std::uint32_t valueType) { return valueType == type::String || valueType == type::ExpandString; }
+
 std::pair<std::string, std::string> ShownNameAndText(const platform::RegistryValue& value) {
-  std::string data = value.type == type::String ? UpToNul(value.text) : std::string();
+  std::string data = IsEditableText(value.type) ? UpToNul(value.text) : std::string();
   return {value.name.empty() ? " " : value.name, data.empty() ? " " : std::move(data)};
 }
 
@@ -119,8 +121,8 @@ std::optional<std::uint32_t> NumberOf(const std::optional<RegistryData>& data) {
 }
 
 platform::RegistryWrite WriteRegistryString(platform::Registry& registry, const RegistryLocation& key,
-                                            std::string_view name, std::string_view text) {
-  return registry.WriteString(key.root, key.path, name, text, key.view);
+                                            std::string_view name, std::string_view text, std::uint32_t type) {
+  return registry.WriteString(key.root, key.path, name, text, key.view, type);
 }
 
 bool DeleteRegistryValue(platform::Registry& registry, const RegistryLocation& key, std::string_view name) {

@@ -30,9 +30,12 @@ struct RegistryLocation {
 RegistryLocation ParseRegistryLocation(std::string_view keyText);
 
 // A value as the lists show it: the name (" " for the unnamed value) and,
-// for a plain string, its text up to the first NUL (" " for an empty one or
+// for a plain or an expandable string, its text as stored up to the first
+// NUL, variables unexpanded, as the user edits it (" " for an empty one or
 // any other type).
 std::pair<std::string, std::string> ShownNameAndText(const platform::RegistryValue& value);
+// A plain or an expandable string: text that is written back as it was typed.
+bool IsEditableText(std::uint32_t type);
 // Every value of a key, as shown. Empty when the key cannot be opened.
 std::vector<std::pair<std::string, std::string>> EnumRegistryValues(
     platform::Registry& registry, std::uint32_t root, std::string_view path,
@@ -56,8 +59,10 @@ std::string TextOf(const std::optional<RegistryData>& data);
 // The number of a decoded number value.
 std::optional<std::uint32_t> NumberOf(const std::optional<RegistryData>& data);
 
+// `type` is a plain or an expandable string.
 platform::RegistryWrite WriteRegistryString(platform::Registry& registry, const RegistryLocation& key,
-                                            std::string_view name, std::string_view text);
+                                            std::string_view name, std::string_view text,
+                                            std::uint32_t type = platform::registry_type::String);
 bool DeleteRegistryValue(platform::Registry& registry, const RegistryLocation& key, std::string_view name);
 
 // The folder with a trailing "\", "" when the system does not say.

@@ -60,21 +60,20 @@ EditOutcome EditStartupEntry(platform::Registry& registry, const StartupEntry& e
                              std::string_view command) {
   if (entry.inFolder) return EditOutcome::Unchanged;
   const RegistryLocation key = ParseRegistryLocation(entry.location);
-  if (common::IsBlank(name) && common::IsBlank(command)) {
-    DeleteRegistryValue(registry, key, entry.valueName);
-    return EditOutcome::Removed;
-  }
-  // A number or an expandable string would come back as plain text.
+  if (common::IsBlank(name) && common::IsBlank(command))
+    return DeleteRegistryValue(registry, key, entry.valueName) ? EditOutcome::Removed : EditOutcome::RemoveRefused;
+  // A value gone meanwhile is written anew, as a plain string.
   const auto old = registry.Read(key.root, key.path, entry.valueName, key.view);
-  if (old && old->type != platform::registry_type::String) return EditOutcome::Unchanged;
+  const std::uint32_t type = old ? old->type : platform::registry_type::String;
+  if (!IsEditableText(type)) return EditOutcome::NotText;
   const std::string newName = common::IsBlank(name) ? std::string(kNoName) : std::string(name);
   const std::string newCommand = common::IsBlank(command) ? std::string(kNoCommand) : std::string(command);
   // Value names ignore case: the same name in other letters is this entry's own.
   const bool renamed = !common::EqualsIgnoringCase(newName, entry.valueName);
   if (renamed && registry.Read(key.root, key.path, newName, key.view)) return EditOutcome::NameTaken;
-  if (WriteRegistryString(registry, key, newName, newCommand) != platform::RegistryWrite::Written)
+  if (WriteRegistryString(registry, key, newName, newCommand, type) != platform::RegistryWrite::Written)
     return EditOutcome::WriteRefused;
-  if (renamed) DeleteRegistryValue(registry, key, entry.valueName);
+  if (renamed && !DeleteRegistryValue(registry, key, entry.valueName)) return EditOutcome::OldNameKept;
   return EditOutcome::Written;
 }
 

@@ -28,17 +28,22 @@ std::vector<std::string> RunKeyLocations(platform::Registry& registry);
 std::vector<StartupEntry> ReadStartupEntries(platform::Registry& registry, platform::Shell& shell);
 
 enum class EditOutcome {
-  Unchanged,      // a folder entry, or a value that is no plain string
+  Unchanged,      // a folder entry
+  NotText,        // a value that is no string (a number, bytes): it stays as it was
   Removed,        // blank name and command: the value is deleted
+  RemoveRefused,  // blank name and command, but the value could not be deleted
   Written,        // the new value is there (and the old name gone when it differed)
+  OldNameKept,    // the new value is there, but the old name could not be deleted
   WriteRefused,   // the new value could not be written: the old one stays
   NameTaken,      // another value of the key has the new name: both stay as they were
 };
-// Renames an entry or changes its command. A name that another value of the
-// same key has is refused, so no entry ever overwrites another. The new value is written first;
-// the old name is deleted only when that worked and the name changed, so an
-// entry is never lost. A blank name becomes "No Name", a blank command "-";
-// both blank removes the entry.
+// Renames an entry or changes its command, keeping the value's type: an
+// expandable string stays one, so its variables are still expanded when
+// Windows starts it. A name that another value of the same key has is
+// refused, so no entry ever overwrites another. The new value is written
+// first; the old name is deleted only when that worked and the name
+// changed, so an entry is never lost. A blank name becomes "No Name", a
+// blank command "-"; both blank removes the entry.
 EditOutcome EditStartupEntry(platform::Registry& registry, const StartupEntry& entry, std::string_view name,
                              std::string_view command);
 

@@ -278,16 +278,27 @@ void StartupPage::EditStartupEntry() {
              ListView5.TextOf(key, kCommandColumn));
   // Cancel answers two empty texts.
   if (dialog.NameResult().empty() && dialog.ParametersResult().empty()) return;
+  const auto tell = [](const std::string& text) { ui::MsgBox(text, ui::mb::Exclamation, ui::AppTitle()); };
   switch (startup::EditStartupEntry(platform_.registry, old, dialog.NameResult(), dialog.ParametersResult())) {
     case EditOutcome::NameTaken:
-      ui::MsgBox("Another entry of\r" + old.location + "\ris already named \"" + dialog.NameResult() +
-                     "\". Both are kept as they were; choose another name.",
-                 ui::mb::Exclamation, ui::AppTitle());
+      tell("Another entry of\r" + old.location + "\ris already named \"" + dialog.NameResult() +
+           "\". Both are kept as they were; choose another name.");
       return;
     case EditOutcome::WriteRefused:
-      ui::MsgBox("The entry could not be written to\r" + old.location + "\rIt is kept as it was.",
-                 ui::mb::Exclamation, ui::AppTitle());
+      tell("The entry could not be written to\r" + old.location + "\rIt is kept as it was.");
       return;
+    case EditOutcome::NotText:
+      tell("The entry \"" + old.name + "\" of\r" + old.location +
+           "\ris not stored as text and cannot be edited here. It is kept as it was.");
+      return;
+    case EditOutcome::RemoveRefused:
+      tell("The entry \"" + old.name + "\" could not be removed from\r" + old.location + "\rIt is kept as it was.");
+      return;
+    case EditOutcome::OldNameKept:
+      // The list shows both entries as they now are.
+      tell("The entry was written under its new name, but \"" + old.name + "\" could not be removed from\r" +
+           old.location + "\rBoth are there now.");
+      break;
     case EditOutcome::Unchanged:
     case EditOutcome::Removed:
     case EditOutcome::Written:
@@ -335,7 +346,7 @@ void StartupPage::ShowInRegistry() {
   if (key.empty() || view_ == StartupView::Programs) return;
   const std::string& kept = view_ == StartupView::AddOns ? ListView5.CellTagOf(key, kLocationColumn)
                                                          : ListView5.CellTagOf(key, kKindColumn);
-  tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, kept);
+  tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, platform_.launcher, kept);
 }
 
 void StartupPage::ApplyLayout(const pages::PageLayout& layout) {

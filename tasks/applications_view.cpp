@@ -10,7 +10,6 @@ namespace {
 
 // Every column of a process row is copied but the parent, which stays empty.
 bool IsCopied(int column) { return column != kParentColumn; }
-constexpr std::string_view kHasVisibleMainWindow = "-1";
 
 }  // namespace
 

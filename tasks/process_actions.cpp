@@ -14,14 +14,25 @@ constexpr std::string_view kLastKeyValue = "LastKey";
 
 }  // namespace
 
-bool KillProcess(platform::Processes& processes, platform::ProcessId id, std::uintptr_t window,
-                 std::uint64_t creation) {
+platform::Termination KillProcess(platform::Processes& processes, platform::ProcessId id, std::uintptr_t window,
+                                  std::uint64_t creation) {
   if (window != 0) id = processes.WindowProcess(window).value_or(0);
-  if (id == 0) return false;
+  if (id == 0) return {platform::Termination::Outcome::Gone, {}};
   // Without the privilege only the user's own processes can be ended; the
   // refusal that follows is what the user is told.
   common::Traced(processes.EnableDebugPrivilege(), "enabling the debug privilege");
   return processes.Terminate(id, creation);
+}
+
+void EndRefusals::Note(const platform::Termination& termination, std::string_view name, platform::ProcessId id) {
+  if (termination.outcome != platform::Termination::Outcome::Refused) return;
+  if (!text_.empty()) text_ += "\r\r";
+  text_ += "The process \"" + std::string(name) + "\" (ID " + std::to_string(id) + ") could not be ended:\r" +
+           platform::ErrorLine(termination.reason);
+}
+
+void EndRefusals::Tell() const {
+  if (!text_.empty()) ui::MsgBox(text_, ui::mb::Exclamation, ui::AppTitle());
 }
 
 std::string SetProcessPriority(platform::Processes& processes, platform::ProcessId id,
@@ -57,7 +68,7 @@ std::string EndProcessQuestion(std::string_view text, std::string_view processNa
 }
 
 RegistryShowing ShowInRegistry(platform::Processes& processes, platform::Registry& registry, platform::Os& os,
-                               std::string_view registryKey) {
+                               platform::Launcher& launcher, std::string_view registryKey) {
   std::string_view key = registryKey.substr(0, registryKey.find('\t'));
   if (key.find_first_not_of(' ') == std::string_view::npos) return RegistryShowing::NoKey;
   constexpr auto kUser = platform::registry_root::CurrentUser;
@@ -78,7 +89,12 @@ RegistryShowing ShowInRegistry(platform::Processes& processes, platform::Registr
   EndProcessesByName(processes, kRegeditName);
   ui::DoEvents();
   if (!handOver()) return refuse();
-  common::Traced(os.ShellOpen(os.WindowsFolder() + std::string(kRegeditName)), "starting the registry editor");
+  if (const std::optional<platform::SystemError> error =
+          launcher.StartProgram(os.WindowsFolder() + std::string(kRegeditName), {})) {
+    ui::MsgBox("The registry editor could not be started.\r" + platform::ErrorLine(*error), ui::mb::Critical,
+               ui::AppTitle());
+    return RegistryShowing::NotStarted;
+  }
   return RegistryShowing::Shown;
 }
 

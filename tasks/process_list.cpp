@@ -158,7 +158,8 @@ void ProcessList::AddProcessRow(const ProcessFacts& facts, std::string_view type
   list_.SetCellTag(key, kCpuColumn, std::to_string(tracked.creation));
   list_.SetCellTag(key, kCpuTimeColumn, generationMark_);
   list_.SetCellTag(key, kPriorityColumn, facts.mainWindowTitle);
-  list_.SetCellTag(key, kUserColumn, facts.hasVisibleMainWindow ? "-1" : "0");
+  list_.SetCellTag(key, kUserColumn,
+                   std::string(facts.hasVisibleMainWindow ? kHasVisibleMainWindow : kNoVisibleMainWindow));
   list_.SetCellTag(key, kThreadsColumn, info.company);
   list_.SetCellTag(key, kTypeColumn, info.description);
   publishers_.Show(key, facts.imagePath, look);
@@ -222,6 +223,19 @@ bool ProcessList::UpdateRow(const std::string& key, const platform::ProcessEntry
   return true;
 }
 
+void ProcessList::FollowMainWindow(const std::string& key, const platform::ProcessEntry& entry,
+                                   const MainWindows& windows, const ProcessClassifier& classifier,
+                                   RefreshOutcome& outcome) {
+  const bool shown = windows.HasVisibleMainWindow(entry.id);
+  const std::string_view flag = shown ? kHasVisibleMainWindow : kNoVisibleMainWindow;
+  if (list_.CellTagOf(key, kUserColumn) != flag) {
+    list_.SetCellTag(key, kUserColumn, std::string(flag));
+    outcome.applicationsChanged = true;
+  }
+  list_.SetCellTag(key, kPriorityColumn, windows.GetMainWindowTitle(entry.id, list_.TextOf(key, kPathColumn)));
+  WriteCell(key, kTypeColumn, std::string(classifier.Classify(entry.parentId, shown)));
+}
+
 void ProcessList::RemoveRow(const std::string& key) {
   if (const auto id = ParseProcessId(list_.TextOf(key, kIdColumn))) tracked_.erase(*id);
   list_.RemoveRow(key);
@@ -235,22 +249,24 @@ RefreshOutcome ProcessList::RefreshProcessList() {
   const auto snapshot = sources_.processes.Snapshot();
   // The figures of every process are of the snapshot's moment.
   const std::uint64_t now = sources_.processes.SystemTimeNow();
-  std::optional<MainWindows> windows;  // walked only when a process is new
   ProcessClassifier classifier;
   if (snapshot) {
+    const MainWindows windows(sources_.processes.TopWindows());
     for (std::size_t i = 1; i < snapshot->size(); ++i) {
       const platform::ProcessEntry& entry = (*snapshot)[i];
       classifier.Record(entry);
       const std::string key = ProcessKey(entry.id);
       const bool listed = list_.HasKey(key);
-      if (listed && UpdateRow(key, entry, now, outcome)) continue;
+      if (listed && UpdateRow(key, entry, now, outcome)) {
+        FollowMainWindow(key, entry, windows, classifier, outcome);
+        continue;
+      }
       if (listed) {
         // The ID belongs to another process now.
         RemoveRow(key);
         ++outcome.removed;
       }
-      if (!windows) windows.emplace(sources_.processes.TopWindows());
-      const ProcessFacts facts = ReadProcess(entry, *windows);
+      const ProcessFacts facts = ReadProcess(entry, windows);
       // Programs start every few seconds; a file checked before is not read
       // again on the refresh's account.
       AddProcessRow(facts, classifier.Classify(entry.parentId, facts.hasVisibleMainWindow), "0",

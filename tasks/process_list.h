@@ -109,6 +109,10 @@ class ProcessList {
   // false when the row is another process now.
   bool UpdateRow(const std::string& key, const platform::ProcessEntry& entry, std::uint64_t now,
                  RefreshOutcome& outcome);
+  // The type, the main window's title and whether it shows, as they are
+  // now: a program's window may appear after its row was made, or go.
+  void FollowMainWindow(const std::string& key, const platform::ProcessEntry& entry, const MainWindows& windows,
+                        const ProcessClassifier& classifier, RefreshOutcome& outcome);
   void RemoveRow(const std::string& key);
   // Writes a cell's text when it differs, and counts it.
   void WriteCell(const std::string& key, int column, const std::string& text);

@@ -162,6 +162,8 @@ void ProcessPage::Timer4_Timer() {
     if (outcome.added > 0 && ListView1.Outlined()) LinkProcessTree(ListView1, processes_);
     if (outcome.applicationsChanged && Strip.ActiveTab() == 2) RebuildApplications();
     if (view_ == ProcessView::Applications) applications_.KeepLive();
+    // The title under the list follows the process's window too.
+    if (!detailsKey_.empty()) Label55[0].SetCaption(processes_.DetailsLine(detailsKey_));
   }
   busy_ = false;
   if (state_.ExitRequested) {
@@ -211,7 +213,8 @@ void ProcessPage::EndProcessTree() {
 std::vector<ProcessPage::Target> ProcessPage::ProcessTargets(const std::vector<std::string>& keys) const {
   std::vector<Target> targets;
   for (const std::string& key : keys)
-    if (const auto id = processes_.RowProcessId(key)) targets.push_back({*id, processes_.CreationTime(key)});
+    if (const auto id = processes_.RowProcessId(key))
+      targets.push_back({*id, processes_.CreationTime(key), ListView1.TextOf(key, kNameColumn)});
   return targets;
 }
 
@@ -220,10 +223,14 @@ void ProcessPage::AskAndEnd(const std::vector<Target>& targets) {
   if (!targets.empty() && ui::MsgBox(question, ui::mb::AskBeforeRemoving) == ui::MsgBoxResult::Yes) {
     timer4_.SetEnabled(false);
     ui::DoEvents();
-    for (const Target& target : targets) KillProcess(platform_.processes, target.id, 0, target.creation);
+    EndRefusals refusals;
+    for (const Target& target : targets)
+      refusals.Note(KillProcess(platform_.processes, target.id, 0, target.creation), target.name, target.id);
     ui::DoEvents();
     Timer4_Timer();
     if (Strip.ActiveTab() == 2) RebuildApplications();
+    // Told over the list as it is now, with the refused processes still in it.
+    refusals.Tell();
     ui::DoEvents();
     timer4_.SetEnabled(true);
   }

@@ -115,6 +115,7 @@ class ProcessPage final : public pages::TabbedPage, public listutil::ListPage {
   struct Target {
     platform::ProcessId id = 0;
     std::uint64_t creation = 0;
+    std::string name;  // as a refusal names it
   };
   std::vector<Target> ProcessTargets(const std::vector<std::string>& keys) const;
   // Asks about the process named under the list, then ends the targets in

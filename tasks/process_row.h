@@ -38,6 +38,10 @@ enum ProcessColumn : int {
 };
 inline constexpr int kProcessColumnCount = 19;
 
+// The hidden value of the user column: whether the process shows a main window.
+inline constexpr std::string_view kHasVisibleMainWindow = "-1";
+inline constexpr std::string_view kNoVisibleMainWindow = "0";
+
 // The key of a process row.
 std::string ProcessKey(platform::ProcessId id);
 

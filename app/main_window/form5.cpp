@@ -29,7 +29,7 @@ Form5::Form5(platform::Platform& platform)
       TaskManager(Frame1[2], state_, languageTexts_, platform, IconCache, listTools_.Menu(), Timer4, Timer1, separators_),
       Services(Frame1[7], languageTexts_, platform),
       Startup(Frame1[5], languageTexts_, platform, IconCache),
-      SpecialFolders(Frame1[3], languageTexts_, platform.shellFolders, platform.os, IconCache.Images()),
+      SpecialFolders(Frame1[3], languageTexts_, platform.shellFolders, platform.launcher, IconCache.Images()),
       Shortcuts(Frame1[4], languageTexts_, platform, IconCache),
       Connections(Frame1[8], languageTexts_, platform, IconCache, listTools_.Menu(), Timer4, Timer1),
       platform_(platform),

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
-#include "common/debug_log.h"
 #include "common/text_edit.h"
 #include "listutil/column_sorting.h"
 #include "listutil/export_list.h"
+#include "listutil/open_folder.h"
 #include "startup/command_line.h"
 #include "tasks/opened_handles.h"
 #include "tasks/process_actions.h"
@@ -152,7 +152,10 @@ void ListPageTools::CopySelectedRow() {
   const ui::ListView* list = page ? page->ListNow().list : nullptr;
   if (!list || list->SelectedKey().empty()) return;
   // Another program holding the clipboard leaves it as it was.
-  common::Traced(platform_.clipboard.PutText(listutil::RowLine(*list, list->SelectedKey())), "copying a row");
+  if (const std::optional<platform::SystemError> refusal =
+          platform_.clipboard.PutText(listutil::RowLine(*list, list->SelectedKey())))
+    ui::MsgBox("The row could not be copied to the clipboard.\r" + platform::ErrorLine(*refusal),
+               ui::mb::Exclamation, ui::AppTitle());
 }
 
 void ListPageTools::OpenModuleFolder() {
@@ -160,7 +163,7 @@ void ListPageTools::OpenModuleFolder() {
   if (!page || page->ListNow().category != SearchCategory::Modules) return;
   const std::string path = FileOf(page->SelectedFile());
   const std::string_view folder = common::FolderPart(path);
-  if (!common::IsBlank(folder)) common::Traced(platform_.os.ShellOpen(folder), "opening a module's folder");
+  if (!common::IsBlank(folder)) listutil::OpenFolder(platform_.launcher, folder);
 }
 
 void ListPageTools::ShowInRegistry() {
@@ -173,7 +176,7 @@ void ListPageTools::ShowInRegistry() {
   }
   // A key the editor has no name for is not handed over.
   const std::string key = tasks::EditorKeyName(current.list->TextOf(current.list->SelectedKey()));
-  tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, key);
+  tasks::ShowInRegistry(platform_.processes, platform_.registry, platform_.os, platform_.launcher, key);
 }
 
 }  // namespace app

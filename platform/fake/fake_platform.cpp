@@ -147,12 +147,6 @@ std::string FakeOs::AnsiToUtf8(std::string_view bytes) {
   return common::Narrow(wide);
 }
 
-std::string FakeOs::Utf8ToAnsi(std::string_view text) {
-  std::string bytes;
-  for (const wchar_t c : common::Widen(text)) bytes += c <= 0xFF ? static_cast<char>(c) : '?';
-  return bytes;
-}
-
 std::unique_ptr<WmiConnection> FakeWmi::Connect(std::string_view namespacePath) {
   namespacesConnected.emplace_back(namespacePath);
   if (!reachable) return nullptr;

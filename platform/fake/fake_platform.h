@@ -142,17 +142,19 @@ class FakeOs final : public Os {
                         std::chrono::milliseconds limit) override;
   std::string UserName() override { return userName; }
   std::optional<std::string> LastShutdownText() override { return lastShutdown; }
+  bool shellOpenFails = false;  // nothing opens what is asked
   bool ShellOpen(std::string_view path) override {
     opened.emplace_back(path);
-    return true;
+    return !shellOpenFails;
   }
   std::optional<SystemError> ShowFileProperties(std::string_view path) override {
     propertiesShown.emplace_back(path);
     return propertiesRefusal;
   }
+  bool soundFails = false;  // a file that cannot be played
   bool PlaySoundSync(std::string_view wavPath) override {
     sounds.emplace_back(wavPath);
-    return true;
+    return !soundFails;
   }
   // Waits take no time; a test moves its clock or its services here.
   std::function<void(std::chrono::milliseconds)> onSleep;
@@ -163,7 +165,6 @@ class FakeOs final : public Os {
   }
   // The fake machine's code page is Latin-1 (every byte is its own code point).
   std::string AnsiToUtf8(std::string_view bytes) override;
-  std::string Utf8ToAnsi(std::string_view text) override;
 
   // Hidden programs (the task scheduler) wait here while a test holds it.
   // Declared last, so that it outlives nothing a call uses (CallGate::Call).

@@ -82,13 +82,13 @@ std::optional<std::uint32_t> FakeProcesses::SessionId(ProcessId id) {
   return process ? std::optional(process->session) : std::nullopt;
 }
 
-bool FakeProcesses::Terminate(ProcessId id, std::uint64_t creation) {
+Termination FakeProcesses::Terminate(ProcessId id, std::uint64_t creation) {
   const FakeProcess* process = Find(id);
-  if (!process || !process->terminable) return false;
-  if (creation != 0 && process->times.creation != creation) return false;
+  if (!process || (creation != 0 && process->times.creation != creation)) return {Termination::Outcome::Gone, {}};
+  if (!process->terminable) return {Termination::Outcome::Refused, SystemError{5, "Access is denied."}};
   terminated.push_back(id);
   End(id);
-  return true;
+  return {};
 }
 
 std::optional<std::uint32_t> FakeProcesses::SetPriorityClass(ProcessId id, std::uint32_t priorityClass,

@@ -23,7 +23,7 @@ struct FakeProcess {
   std::string ownerSid = "S-1-5-21-1000";
   std::uint32_t session = 1;
   bool readable = true;     // can be opened for reading
-  bool terminable = true;   // can be opened to end it
+  bool terminable = true;   // can be opened to end it; the system's refusal otherwise
   // The classes the system grants when asked for another; a class not
   // listed is granted as asked.
   std::map<std::uint32_t, std::uint32_t> grantedInstead;
@@ -67,11 +67,12 @@ class FakeProcesses final : public Processes {
   std::optional<std::uint32_t> SessionId(ProcessId id) override;
   std::string CurrentUserSid() override { return currentSid; }
   std::uint32_t CurrentSessionId() override { return currentSession; }
+  bool debugPrivilegeRefused = false;  // an account without the privilege
   bool EnableDebugPrivilege() override {
     ++debugPrivilegeRequests;
-    return true;
+    return !debugPrivilegeRefused;
   }
-  bool Terminate(ProcessId id, std::uint64_t creation) override;
+  Termination Terminate(ProcessId id, std::uint64_t creation) override;
   std::optional<std::uint32_t> SetPriorityClass(ProcessId id, std::uint32_t priorityClass,
                                                 std::uint64_t creation) override;
   std::vector<TopWindow> TopWindows() override { return windows; }

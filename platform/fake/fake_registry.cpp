@@ -89,17 +89,18 @@ std::optional<RegistryValue> FakeRegistry::Read(std::uint32_t root, std::string_
 }
 
 RegistryWrite FakeRegistry::WriteString(std::uint32_t root, std::string_view path, std::string_view name,
-                                        std::string_view text, RegistryView view) {
+                                        std::string_view text, RegistryView view, std::uint32_t type) {
   log.push_back("write " + std::string(name));
   const RegistryView seen = wow32 ? view : RegistryView::Native;
   if (!keys_.contains(IdOf(root, path, seen))) return RegistryWrite::KeyNotOpened;
   if (refusedWrites.contains(std::string(name))) return RegistryWrite::ValueNotWritten;
-  SetString(root, path, name, text, seen);
+  SetValue(root, path, RegistryValue{std::string(name), type, std::string(text) + '\0', {}}, seen);
   return RegistryWrite::Written;
 }
 
 bool FakeRegistry::DeleteValue(std::uint32_t root, std::string_view path, std::string_view name, RegistryView view) {
   log.push_back("delete " + std::string(name));
+  if (refusedDeletes.contains(std::string(name))) return false;
   const auto key = keys_.find(IdOf(root, path, wow32 ? view : RegistryView::Native));
   if (key == keys_.end()) return false;
   std::vector<RegistryValue>& values = key->second;

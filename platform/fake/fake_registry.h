@@ -23,8 +23,9 @@ class FakeRegistry final : public Registry {
   void SetValue(std::uint32_t root, std::string_view path, RegistryValue value,
                 RegistryView view = RegistryView::Native);
 
-  // Writes of these value names fail (a value the user may not write).
+  // Writes and deletions of these value names fail (a value the user may not write).
   std::set<std::string, common::LessIgnoringCase> refusedWrites;
+  std::set<std::string, common::LessIgnoringCase> refusedDeletes;
   bool wow32 = true;
   std::vector<std::string> log;  // "write name", "delete name", in order
 
@@ -35,7 +36,7 @@ class FakeRegistry final : public Registry {
   std::optional<RegistryValue> Read(std::uint32_t root, std::string_view path, std::string_view name,
                                     RegistryView view) override;
   RegistryWrite WriteString(std::uint32_t root, std::string_view path, std::string_view name, std::string_view text,
-                            RegistryView view) override;
+                            RegistryView view, std::uint32_t type) override;
   bool DeleteValue(std::uint32_t root, std::string_view path, std::string_view name, RegistryView view) override;
   bool HasWow32View() override { return wow32; }
 

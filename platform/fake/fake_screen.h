@@ -32,11 +32,14 @@ class FakeClipboard final : public Clipboard {
   std::optional<std::string> text;
   std::optional<PixelImage> picture;
   int textsPut = 0;
+  // Another program holds the clipboard: a text put is refused, as the system says.
+  bool held = false;
 
-  bool PutText(std::string_view put) override {
+  std::optional<SystemError> PutText(std::string_view put) override {
+    if (held) return SystemError{5, "Access is denied."};
     text = std::string(put);
     ++textsPut;
-    return true;
+    return std::nullopt;
   }
   std::optional<PixelImage> Picture(int maxPixels) override {
     if (!picture || picture->width > maxPixels || picture->height > maxPixels) return std::nullopt;

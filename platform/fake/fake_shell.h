@@ -3,6 +3,7 @@
 // modes and the power calls. Tests set the fields; every call is recorded.
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,9 +68,10 @@ class FakeShellExtras final : public ShellExtras {
   void SetScreenSaverActive(bool active) override {
     calls.push_back(std::string("SetScreenSaverActive(") + (active ? "true" : "false") + ")");
   }
+  bool screenSaverFails = false;  // a saver that does not start
   bool RunScreenSaver(std::string_view path) override {
     calls.push_back("RunScreenSaver(" + std::string(path) + ")");
-    return true;
+    return !screenSaverFails;
   }
   std::vector<std::string> ScreenSaverFiles(std::string_view folder) override {
     const auto it = folders.find(folder);
@@ -102,18 +104,20 @@ class FakeDisplayModes final : public DisplayModes {
 class FakePower final : public Power {
  public:
   std::vector<std::string> calls;  // "Privilege", "EndSession(n)", "Suspend(hibernate|standby)"
+  // The calls the system refuses: "Privilege", "EndSession", "Suspend".
+  std::set<std::string, std::less<>> refused;
 
   bool EnableShutdownPrivilege() override {
     calls.emplace_back("Privilege");
-    return true;
+    return !refused.contains("Privilege");
   }
   bool EndSession(SessionEnd how) override {
     calls.push_back("EndSession(" + std::to_string(static_cast<int>(how)) + ")");
-    return true;
+    return !refused.contains("EndSession");
   }
   bool Suspend(bool hibernate) override {
     calls.push_back(hibernate ? "Suspend(hibernate)" : "Suspend(standby)");
-    return true;
+    return !refused.contains("Suspend");
   }
 };
 

@@ -16,18 +16,4 @@ std::string AnsiToUtf8(std::string_view bytes) {
   return common::Narrow(wide);
 }
 
-std::string Utf8ToAnsi(std::string_view text) {
-  if (text.empty()) return {};
-  // A system whose code page is UTF-8 holds every character; the call would
-  // refuse the replacement character there.
-  if (::GetACP() == CP_UTF8) return common::Narrow(common::Widen(text));
-  const std::wstring wide = common::Widen(text);
-  const int size = static_cast<int>(wide.size());
-  const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, "?", nullptr);
-  if (length <= 0) return {};
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, bytes.data(), length, "?", nullptr);
-  return bytes;
-}
-
 }  // namespace platform::win32

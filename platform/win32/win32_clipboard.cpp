@@ -7,6 +7,7 @@
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/system_errors.h"
 
 namespace platform::win32 {
 namespace {
@@ -35,21 +36,23 @@ using UniqueGlobalMemory = UniqueResource<GlobalMemoryTraits>;
 
 }  // namespace
 
-bool Win32Clipboard::PutText(std::string_view text) {
+std::optional<SystemError> Win32Clipboard::PutText(std::string_view text) {
+  const auto refused = [] { return SystemErrorOf(::GetLastError()); };
   const std::wstring wide = common::Widen(text);
   const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
   UniqueGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
-  if (!memory) return false;
+  if (!memory) return refused();
   void* place = GlobalLock(memory.get());
-  if (!place) return false;
+  if (!place) return refused();
   std::memcpy(place, wide.c_str(), bytes);
   GlobalUnlock(memory.get());
+  // The reason is read before the clipboard is closed, which sets its own.
   OpenedClipboard clipboard;
-  if (!clipboard || !EmptyClipboard()) return false;
-  if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
+  if (!clipboard || !EmptyClipboard()) return refused();
+  if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return refused();
   // The clipboard owns the memory now.
   static_cast<void>(memory.release());
-  return true;
+  return std::nullopt;
 }
 
 std::optional<PixelImage> Win32Clipboard::Picture(int maxPixels) {

@@ -6,7 +6,7 @@ namespace platform::win32 {
 
 class Win32Clipboard final : public Clipboard {
  public:
-  bool PutText(std::string_view text) override;
+  std::optional<SystemError> PutText(std::string_view text) override;
   std::optional<PixelImage> Picture(int maxPixels) override;
 };
 

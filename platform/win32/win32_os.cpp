@@ -187,7 +187,6 @@ common::NumberSeparators Win32Os::UserNumberSeparators() {
 
 std::string Win32Os::AnsiToUtf8(std::string_view bytes) { return win32::AnsiToUtf8(bytes); }
 
-std::string Win32Os::Utf8ToAnsi(std::string_view text) { return win32::Utf8ToAnsi(text); }
 
 bool Win32Os::RunHiddenAndWait(std::string_view exePath, std::string_view arguments,
                                std::chrono::milliseconds limit) {

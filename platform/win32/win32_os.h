@@ -20,7 +20,6 @@ class Win32Os final : public Os {
   std::string AppFolder() override;
   std::string ExeName() override;
   std::string AnsiToUtf8(std::string_view bytes) override;
-  std::string Utf8ToAnsi(std::string_view text) override;
   std::optional<SystemError> ShowFileProperties(std::string_view path) override;
   bool ShellOpen(std::string_view path) override;
   std::string UserName() override;

@@ -11,6 +11,7 @@
 
 #include "common/utf.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/system_errors.h"
 #include "platform/win32/system_information.h"
 
 namespace platform::win32 {
@@ -259,9 +260,30 @@ bool Win32Processes::EnableDebugPrivilege() {
   return ::GetLastError() == ERROR_SUCCESS;
 }
 
-bool Win32Processes::Terminate(ProcessId id, std::uint64_t creation) {
-  const UniqueHandle process = OpenWhileStill(id, creation, PROCESS_TERMINATE);
-  return process && ::TerminateProcess(process.get(), 0) != FALSE;
+Termination Win32Processes::Terminate(ProcessId id, std::uint64_t creation) {
+  const Termination kGone{Termination::Outcome::Gone, {}};
+  const UniqueHandle process(::OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+  if (!process) {
+    const DWORD error = ::GetLastError();
+    // No process has the ID (any more).
+    if (error == ERROR_INVALID_PARAMETER) return kGone;
+    return {Termination::Outcome::Refused, SystemErrorOf(error)};
+  }
+  if (creation != 0) {
+    const auto times = TimesOf(process.get());
+    if (!times || times->creation != creation) return kGone;
+  }
+  // A process that has ended keeps its ID while someone holds it open; it is
+  // gone all the same, whatever ending it again would answer.
+  const auto ended = [&process] {
+    DWORD exitCode = 0;
+    return ::GetExitCodeProcess(process.get(), &exitCode) && exitCode != STILL_ACTIVE;
+  };
+  if (ended()) return kGone;
+  if (::TerminateProcess(process.get(), 0)) return {};
+  const DWORD error = ::GetLastError();
+  if (ended()) return kGone;  // it ended on its own meanwhile
+  return {Termination::Outcome::Refused, SystemErrorOf(error)};
 }
 
 std::optional<std::uint32_t> Win32Processes::SetPriorityClass(ProcessId id, std::uint32_t priorityClass,

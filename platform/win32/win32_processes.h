@@ -22,7 +22,7 @@ class Win32Processes final : public Processes {
   std::string CurrentUserSid() override;
   std::uint32_t CurrentSessionId() override;
   bool EnableDebugPrivilege() override;
-  bool Terminate(ProcessId id, std::uint64_t creation) override;
+  Termination Terminate(ProcessId id, std::uint64_t creation) override;
   std::optional<std::uint32_t> SetPriorityClass(ProcessId id, std::uint32_t priorityClass,
                                                 std::uint64_t creation) override;
   std::vector<TopWindow> TopWindows() override;

@@ -105,12 +105,12 @@ bool Win32Registry::CreateKey(std::uint32_t root, std::string_view path, Registr
 }
 
 RegistryWrite Win32Registry::WriteString(std::uint32_t root, std::string_view path, std::string_view name,
-                                         std::string_view text, RegistryView view) {
+                                         std::string_view text, RegistryView view, std::uint32_t type) {
   const UniqueRegistryKey key = OpenKey(root, path, view, KEY_SET_VALUE);
   if (!key) return RegistryWrite::KeyNotOpened;
   const std::wstring data = common::Widen(text);
   const auto bytes = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
-  if (::RegSetValueExW(key.get(), common::Widen(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+  if (::RegSetValueExW(key.get(), common::Widen(name).c_str(), 0, type, reinterpret_cast<const BYTE*>(data.c_str()),
                        bytes) != ERROR_SUCCESS)
     return RegistryWrite::ValueNotWritten;
   return RegistryWrite::Written;

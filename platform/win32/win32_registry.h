@@ -14,7 +14,7 @@ class Win32Registry final : public Registry {
                                     RegistryView view) override;
   bool CreateKey(std::uint32_t root, std::string_view path, RegistryView view) override;
   RegistryWrite WriteString(std::uint32_t root, std::string_view path, std::string_view name, std::string_view text,
-                            RegistryView view) override;
+                            RegistryView view, std::uint32_t type) override;
   bool DeleteValue(std::uint32_t root, std::string_view path, std::string_view name, RegistryView view) override;
   bool HasWow32View() override;
 };

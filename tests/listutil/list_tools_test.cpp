@@ -1,5 +1,5 @@
 // Export to a text file (the aligned cells, the file's lines, the name's
-// extension, the system code page, what the user sees when it fails) and
+// extension, UTF-8 with its mark, what the user sees when it fails) and
 // the file properties.
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST_F(ListToolsTest, TheTextAlignsEveryColumnToItsWidestCell) {
   EXPECT_EQ(listutil::ExportText(form.ListView1, "Title", "Tuesday", "21:57"), expected);
 }
 
-TEST_F(ListToolsTest, WritesTheChosenFileInTheCodePage) {
+TEST_F(ListToolsTest, WritesTheChosenFileInUtf8WithItsMark) {
   backend.ScriptFile((folder / "processes").string());
   tools.ExportList(form.ListView1, listutil::export_title::ActiveProcesses);
 
@@ -102,10 +102,10 @@ TEST_F(ListToolsTest, WritesTheChosenFileInTheCodePage) {
   EXPECT_EQ(dialog.filters[0].pattern, "*.txt");
 
   const std::string bytes = ReadBack(folder / "processes.txt");
-  EXPECT_TRUE(bytes.starts_with("Export List of Active Processes\r\nTuesday, 3 March 2026\t21:57:03\r\n\r\n"));
-  // The fake code page is Latin-1: "é" is one byte, "€" cannot be held and is
-  // written as "?", and the line keeps its place and its end.
-  EXPECT_NE(bytes.find(" caf\xE9 ?.exe\t                   x\t 1234\r\n"), std::string::npos) << bytes;
+  EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF" "Export List of Active Processes\r\nTuesday, 3 March 2026\t21:57:03\r\n\r\n"))
+      << "the mark first, then the title";
+  // "é" and "€", which no single code page holds together, come back as they were.
+  EXPECT_NE(bytes.find(" caf\xC3\xA9 \xE2\x82\xAC.exe\t                   x\t 1234\r\n"), std::string::npos) << bytes;
   EXPECT_TRUE(backend.ShownBoxes().empty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(ListToolsTest, TheQuestionBeforeReplacingNamesTheFileThatIsWritten) {
     if (c.existing) {
       EXPECT_EQ(ReadBack(folder / c.existing) != "old", c.replaced) << what;
     }
-    const bool exported = ReadBack(folder / listutil::WithTextExtension(c.chosen)).starts_with("Title\r\n");
+    const bool exported = ReadBack(folder / listutil::WithTextExtension(c.chosen)).starts_with("\xEF\xBB\xBF" "Title\r\n");
     EXPECT_EQ(exported, !c.question || c.answer == ui::MsgBoxResult::Yes) << what;
   }
 }

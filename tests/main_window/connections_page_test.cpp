@@ -218,6 +218,19 @@ TEST_F(ConnectionsPageTest, EndProcessLeavesAStrangerWithTheSameIdAlone) {
   backend.ScriptAnswer(ui::MsgBoxResult::Yes);
   backend.Click(f.Connections.Command3);
   EXPECT_TRUE(machine.processes.terminated.empty());
+  EXPECT_EQ(backend.ShownBoxes().size(), 1u) << "the owner asked about was gone: nothing was refused";
+}
+
+TEST_F(ConnectionsPageTest, EndProcessRefusedSaysWhichProcessAndTheSystemsReason) {
+  app::Form5& f = ShowConnections();
+  SelectRow(f, "beta.exe");
+  machine.processes.Find(200)->terminable = false;
+  backend.ScriptAnswer(ui::MsgBoxResult::Yes);
+  backend.Click(f.Connections.Command3);
+  ASSERT_EQ(backend.ShownBoxes().size(), 2u);
+  EXPECT_EQ(backend.ShownBoxes()[1].text,
+            "The process \"beta.exe\" (ID 200) could not be ended:\r5 - Access is denied.");
+  EXPECT_EQ(backend.ShownBoxes()[1].style, ui::mb::Exclamation);
 }
 
 TEST_F(ConnectionsPageTest, ModulesAndKeysTabsShowWhatTheChosenOwnerHolds) {

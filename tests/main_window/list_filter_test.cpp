@@ -151,7 +151,8 @@ TEST_F(ListFilterPageTest, ActionsAndTheExportTakeTheShownRows) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
-  EXPECT_EQ(text.str().rfind("Export List of Active Processes (filtered by \"worker\")\r\n", 0), 0u) << text.str();
+  EXPECT_TRUE(text.str().starts_with("\xEF\xBB\xBF" "Export List of Active Processes (filtered by \"worker\")\r\n"))
+      << text.str();
   EXPECT_NE(text.str().find("worker.exe"), std::string::npos);
   EXPECT_EQ(text.str().find("notepad.exe"), std::string::npos) << "rows out of sight are not exported";
 }

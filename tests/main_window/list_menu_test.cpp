@@ -51,7 +51,7 @@ TEST_F(ListMenuTest, AModuleRowOffersItsFolderFileAndText) {
   EXPECT_EQ(ShownEntries(f), (std::vector<std::string>{"open_containing_folder_menu", "file_properties_menu",
                                                          "copy_menu", "export_list_menu", "googleit_menu"}));
   backend.Choose(f.ListTools().Menu().open_containing_folder_menu);
-  EXPECT_EQ(machine.os.opened, (std::vector<std::string>{"C:\\windows\\system32\\"}));
+  EXPECT_EQ(machine.launcher.opened, (std::vector<platform::fake::FakeLauncher::Opened>{{"C:\\windows\\system32\\", ""}}));
   backend.Choose(f.ListTools().Menu().copy_menu);
   EXPECT_EQ(machine.clipboard.text, "C:\\windows\\system32\\kernel32.dll\t\t\t0 KB\t\t");
 }
@@ -95,9 +95,40 @@ TEST_F(ListMenuTest, ASpecialFolderOpensAndCopiesAndOffersNothingElse) {
   ASSERT_EQ(backend.PopupMenus().size(), 1u);
   EXPECT_EQ(ShownEntries(f), (std::vector<std::string>{"open_folder_menu", "copy_menu"}));
   backend.Choose(f.ListTools().Menu().open_folder_menu);
-  EXPECT_EQ(machine.os.opened, (std::vector<std::string>{"C:\\windows\\"}));
+  EXPECT_EQ(machine.launcher.opened, (std::vector<platform::fake::FakeLauncher::Opened>{{"C:\\windows\\", ""}}));
   backend.Choose(f.ListTools().Menu().copy_menu);
   EXPECT_EQ(machine.clipboard.text, folders.Text(windows) + "\tC:\\windows\\");
+}
+
+// What the system refuses is told in its words, not left to a trace.
+TEST_F(ListMenuTest, AFolderOrACopyThatFailsIsToldInTheSystemsWords) {
+  machine.processes.Add(0, "[System Process]");
+  machine.processes.Add(100, "editor.exe", 0, "C:\\apps\\editor.exe");
+  machine.processObjects.modules[100] = {"C:\\apps\\editor.exe"};
+  machine.shellFolders.specialFolders = {{36, "C:\\windows"}};
+  machine.launcher.openFailure = platform::OpenFailure{false, {3, "The system cannot find the path specified."}};
+  machine.clipboard.held = true;
+  app::Form5& f = Start();
+  f.ShowSection(static_cast<int>(app::Section::TaskManager));
+  f.TaskManager.ShowModules();
+  RunPostedWhile([&] { return f.TaskManager.ListingObjects(); });
+  backend.RightClickRow(f.TaskManager.ListView6, 0);
+  backend.Choose(f.ListTools().Menu().open_containing_folder_menu);
+  f.ShowSection(static_cast<int>(app::Section::SpecialFolders));
+  backend.RightClickRow(f.SpecialFolders.ListView2, f.SpecialFolders.ListView2.FindKey("@36"));
+  backend.Choose(f.ListTools().Menu().open_folder_menu);
+  backend.Choose(f.ListTools().Menu().copy_menu);
+
+  std::vector<std::string> told;
+  for (const ui::headless::ShownBox& box : backend.ShownBoxes()) {
+    told.push_back(box.text);
+    EXPECT_NE(box.style & (ui::mb::Critical | ui::mb::Exclamation), 0u) << box.text;
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "The folder [C:\\apps\\] could not be opened.\r3 - The system cannot find the path specified.",
+                      "The folder [C:\\windows\\] could not be opened.\r3 - The system cannot find the path specified.",
+                      "The row could not be copied to the clipboard.\r5 - Access is denied.",
+                  }));
 }
 
 TEST_F(ListMenuTest, TheServiceEntriesDoWhatThePageButtonsDo) {

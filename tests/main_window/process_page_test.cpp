@@ -80,6 +80,31 @@ TEST_F(ProcessPageTest, EndProcessLeavesAStrangerWithTheSameIdAlone) {
   backend.Click(f.TaskManager.Command1);
   EXPECT_TRUE(machine.processes.terminated.empty());
   EXPECT_NE(machine.processes.Find(200), nullptr);
+  EXPECT_EQ(backend.ShownBoxes().size(), 1u) << "the process asked about was gone: nothing was refused";
+}
+
+TEST_F(ProcessPageTest, EndProcessRefusedSaysWhichProcessAndTheSystemsReason) {
+  app::Form5& f = ShowTasks();
+  SelectRow(f, 200);
+  machine.processes.Find(200)->terminable = false;
+  backend.ScriptAnswer(ui::MsgBoxResult::Yes);
+  backend.Click(f.TaskManager.Command1);
+  ASSERT_EQ(backend.ShownBoxes().size(), 2u);
+  EXPECT_EQ(backend.ShownBoxes()[1].text,
+            "The process \"worker.exe\" (ID 200) could not be ended:\r5 - Access is denied.");
+  EXPECT_EQ(backend.ShownBoxes()[1].style, ui::mb::Exclamation);
+  EXPECT_NE(f.TaskManager.ListView1.FindKey("@200"), -1) << "the list still shows it";
+  EXPECT_TRUE(f.Timer4.Enabled());
+}
+
+TEST_F(ProcessPageTest, TheDetailsFollowAWindowThatCameLate) {
+  app::Form5& f = ShowTasks();
+  SelectRow(f, 200);
+  ASSERT_EQ(f.TaskManager.Label55[0].Caption().substr(0, 18), "Title: worker.exe\r");
+  machine.processes.windows = {{11, 200, false, false, true, "Worker Console", "Console", 0xCF0000}};
+  NextTick(f);
+  EXPECT_EQ(f.TaskManager.Label55[0].Caption().substr(0, 22), "Title: Worker Console\r");
+  EXPECT_EQ(f.TaskManager.ListView1.TextOf("@200", tasks::kTypeColumn), "Application");
 }
 
 TEST_F(ProcessPageTest, PriorityEntriesSetTheSelectedProcess) {

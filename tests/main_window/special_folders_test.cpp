@@ -59,7 +59,7 @@ TEST_F(SpecialFoldersTest, OpensTheChosenFolderAsOneArgumentAndNothingForAMissin
   // The first row, the CD burning area, does not exist here.
   backend.Click(f.SpecialFolders.Label19[1]);
   backend.DoubleClickRow(list, 0);
-  EXPECT_TRUE(machine.os.opened.empty());
+  EXPECT_TRUE(machine.launcher.opened.empty());
 
   backend.DoubleClickRow(list, 22);
   backend.ClickRow(list, 12);
@@ -67,8 +67,9 @@ TEST_F(SpecialFoldersTest, OpensTheChosenFolderAsOneArgumentAndNothingForAMissin
   backend.Click(f.SpecialFolders.Label19[1]);
   list.SetSelectedRow(30);
   backend.PressKey(list, 0x0D);
-  EXPECT_EQ(machine.os.opened, (std::vector<std::string>{"C:\\Users\\tester\\My Documents\\", "C:\\windows\\",
-                                                         "C:\\Start Menu\\Startup\\"}));
+  EXPECT_EQ(machine.launcher.opened, (std::vector<platform::fake::FakeLauncher::Opened>{{"C:\\Users\\tester\\My Documents\\", ""},
+                                                                 {"C:\\windows\\", ""},
+                                                                 {"C:\\Start Menu\\Startup\\", ""}}));
 }
 
 TEST_F(SpecialFoldersTest, SortingKeepsEachRowTogether) {

@@ -52,6 +52,21 @@ TEST_F(Form5TrimTest, TheTrayEntriesTrimAndReportInABox) {
       << backend.ShownBoxes()[1].text;
 }
 
+// The user asks after the minute before is over: the sampling ticks kept it.
+TEST_F(Form5TrimTest, TheMinuteBeforeIsTheOneTheSamplingTicksSaw) {
+  app::Form5& f = StartMeasuringInstantly();
+  for (int tick = 0; tick < 35; ++tick) {
+    machine.system.performance->pageReadIos += 6;  // 3 a second
+    machine.system.Advance(2000, 0);
+    backend.Advance(backend.DueTime(form->Timer1) - backend.Now());
+  }
+  backend.Choose(f.TrayForm()->trim_sets_menu);
+  FinishTrim(f);
+  ASSERT_EQ(backend.ShownBoxes().size(), 1u);
+  EXPECT_NE(backend.ShownBoxes()[0].text.find("minute before / minute after: 3.0 / "), std::string::npos)
+      << backend.ShownBoxes()[0].text;
+}
+
 TEST_F(Form5TrimTest, TheOptionsButtonsTrimEvenWithTheRulesSwitchedOff) {
   app::Form5& f = StartMeasuringInstantly();
   backend.Click(f.Options.OptimizerTab.Check2);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 #include "platform/fake/fake_platform.h"
 #include "ui/headless/headless_backend.h"
@@ -22,6 +23,10 @@ class TrimRunTest : public ::testing::Test {
     machine.system.performance->pageReadIos = 5000;
     machine.system.tickCount = 1'000'000;
     machine.trim.onTrim = [this] { machine.system.memory->availPhys = 1600 * kMB; };
+  }
+  // The reading a minute ago, `reads` page reads before the machine's count now.
+  PagingReading MinuteAgo(std::uint32_t reads) const {
+    return {machine.system.performance->pageReadIos - reads, machine.system.tickCount - 60'000};
   }
   // Each minute passes on the machine's clock with `reads` page reads in it;
   // false (stopped) from the wait numbered `stopAt` on.
@@ -40,8 +45,9 @@ class TrimRunTest : public ::testing::Test {
 
 TEST_F(TrimRunTest, MeasuresFreeMemoryAroundTheTrimAndThePagingOfEachMinute) {
   const TrimReport report =
-      MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim, Minutes({120, 1800}), {});
+      MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim, MinuteAgo(120), Minutes({1800}), {});
   EXPECT_EQ(machine.trim.calls, std::vector<std::string>{"trim"});
+  EXPECT_EQ(waits, 1u) << "only the minute after is waited for";
   EXPECT_EQ(report.freeBeforeMB, 1000u);
   EXPECT_EQ(report.freeAfterMB, 1600u);
   ASSERT_TRUE(report.faultsBefore && report.faultsAfter);
@@ -51,26 +57,60 @@ TEST_F(TrimRunTest, MeasuresFreeMemoryAroundTheTrimAndThePagingOfEachMinute) {
 }
 
 TEST_F(TrimRunTest, ACountThatWrapsStillGivesItsRate) {
-  machine.system.performance->pageReadIos = std::numeric_limits<std::uint32_t>::max() - 59;
-  const TrimReport report = MeasureTrim(TrimKind::StandbyList, machine.system, machine.trim, Minutes({600, 60}), {});
+  machine.system.performance->pageReadIos = 540;
+  const PagingReading before{std::numeric_limits<std::uint32_t>::max() - 59, machine.system.tickCount - 60'000};
+  const TrimReport report =
+      MeasureTrim(TrimKind::StandbyList, machine.system, machine.trim, before, Minutes({60}), {});
   EXPECT_EQ(machine.trim.calls, std::vector<std::string>{"purge"});
   ASSERT_TRUE(report.faultsBefore && report.faultsAfter);
   EXPECT_DOUBLE_EQ(*report.faultsBefore, 10.0);
   EXPECT_DOUBLE_EQ(*report.faultsAfter, 1.0);
 }
 
-TEST_F(TrimRunTest, AStopInTheMinuteBeforeTrimsNothing) {
-  const TrimReport report = MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim, Minutes({}, 0), {});
-  EXPECT_TRUE(machine.trim.calls.empty());
-  EXPECT_FALSE(report.freeBeforeMB);
+TEST_F(TrimRunTest, AStopBeforeTheRunStillTrims) {
+  std::stop_source exit;
+  exit.request_stop();
+  const TrimReport report = MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim, MinuteAgo(120),
+                                        Minutes({}, 0), exit.get_token());
+  EXPECT_EQ(machine.trim.calls, std::vector<std::string>{"trim"});
+  EXPECT_EQ(report.freeAfterMB, 1600u);
 }
 
 TEST_F(TrimRunTest, AStopInTheMinuteAfterKeepsWhatWasMeasured) {
-  const TrimReport report = MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim, Minutes({120}, 1), {});
+  const TrimReport report =
+      MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim, MinuteAgo(120), Minutes({}, 0), {});
   EXPECT_EQ(machine.trim.calls.size(), 1u);
   EXPECT_EQ(report.freeAfterMB, 1600u);
   EXPECT_TRUE(report.faultsBefore);
   EXPECT_FALSE(report.faultsAfter);
+}
+
+TEST_F(TrimRunTest, WithoutAMinuteBeforeOnlyTheMinuteAfterIsCounted) {
+  const TrimReport report =
+      MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim, std::nullopt, Minutes({600}), {});
+  EXPECT_FALSE(report.faultsBefore);
+  ASSERT_TRUE(report.faultsAfter);
+  EXPECT_DOUBLE_EQ(*report.faultsAfter, 10.0);
+}
+
+// Every two seconds for a minute and a half, the count going up by 6 a
+// second: a reading every 6 s is kept, back to the one a minute old.
+TEST_F(TrimRunTest, ThePagingWatchOpensTheMinuteBeforeWithTheNewestReadingAMinuteOld) {
+  PagingWatch watch;
+  EXPECT_FALSE(watch.MinuteBefore()) << "nothing read yet";
+  const std::uint64_t start = machine.system.tickCount;
+  for (std::uint64_t second = 0; second <= 90; second += 2) {
+    machine.system.tickCount = start + second * 1000;
+    machine.system.performance->pageReadIos = 5000 + static_cast<std::uint32_t>(second) * 6;
+    watch.Sample(machine.system);
+    if (second == 20) {
+      ASSERT_TRUE(watch.MinuteBefore());
+      EXPECT_EQ(watch.MinuteBefore()->tick, start) << "a young watch opens with its first reading";
+    }
+  }
+  ASSERT_TRUE(watch.MinuteBefore());
+  EXPECT_EQ(watch.MinuteBefore()->tick, start + 30'000);
+  EXPECT_EQ(watch.MinuteBefore()->pageReads, 5000u + 30 * 6);
 }
 
 struct ReportCase {
@@ -115,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TrimRunTest, WithoutPagingFiguresTheReportSaysSoInsteadOfZero) {
   machine.system.performance.reset();
-  const TrimReport report = MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim,
+  PagingWatch watch;
+  watch.Sample(machine.system);
+  const TrimReport report = MeasureTrim(TrimKind::WorkingSets, machine.system, machine.trim, watch.MinuteBefore(),
                                         [](std::chrono::milliseconds, std::stop_token) { return true; }, {});
   EXPECT_FALSE(report.faultsBefore);
   EXPECT_FALSE(report.faultsAfter);
@@ -124,7 +166,7 @@ TEST_F(TrimRunTest, WithoutPagingFiguresTheReportSaysSoInsteadOfZero) {
 class TrimCommandTest : public TrimRunTest {
  protected:
   TrimCommandTest() {
-    command.Wait = Minutes({60, 600});
+    command.Wait = Minutes({600});
     command.ShowReport = [this](const std::string& text) { shown.push_back(text); };
     command.OnRuleReport = [this](const std::string& text) { ruleReports.push_back(text); };
   }
@@ -137,6 +179,11 @@ class TrimCommandTest : public TrimRunTest {
 };
 
 TEST_F(TrimCommandTest, AUsersRunReportsWhenItsMinutesAreOver) {
+  // The sampling ticks of the minute before: 60 page reads in it.
+  command.WatchPaging();
+  machine.system.tickCount += 60'000;
+  machine.system.performance->pageReadIos += 60;
+  command.WatchPaging();
   ASSERT_TRUE(command.Run(TrimKind::WorkingSets, true));
   ASSERT_TRUE(backend.RunPosted());
   ASSERT_EQ(shown.size(), 1u);
@@ -144,6 +191,20 @@ TEST_F(TrimCommandTest, AUsersRunReportsWhenItsMinutesAreOver) {
   EXPECT_NE(shown[0].find("1.0 / 10.0"), std::string::npos) << shown[0];
   EXPECT_TRUE(ruleReports.empty());
   EXPECT_FALSE(command.Running());
+}
+
+TEST_F(TrimCommandTest, ATrimActsAtOnceAndAnExitInTheMinuteAfterKeepsIt) {
+  platform::fake::CallGate minute;
+  minute.Hold();
+  auto trimming = std::make_unique<TrimCommand>(machine.system, machine.trim, texts);
+  trimming->Wait = [&minute](std::chrono::milliseconds, std::stop_token stop) {
+    return platform::fake::CallGate::Call(minute, std::move(stop)).Passed();
+  };
+  ASSERT_TRUE(trimming->Run(TrimKind::WorkingSets, true));
+  ASSERT_TRUE(minute.WaitForCaller()) << "the run waits out a minute";
+  EXPECT_EQ(machine.trim.calls, std::vector<std::string>{"trim"}) << "trimmed before the minute, not after it";
+  trimming.reset();  // the program's exit, within the minute
+  EXPECT_EQ(machine.trim.calls, std::vector<std::string>{"trim"});
 }
 
 TEST_F(TrimCommandTest, OneRunAtATimeAndOnlyAUserIsToldSo) {

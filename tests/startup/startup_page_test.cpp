@@ -86,6 +86,64 @@ TEST_F(StartupPageTest, ANameThatAnotherEntryHasIsRefusedAndBothStay) {
   EXPECT_TRUE(HasValue("Second"));
 }
 
+TEST_F(StartupPageTest, AnExpandableEntryIsEditedAsStoredAndKeepsItsType) {
+  machine.registry.SetValue(root::CurrentUser, kRunPath,
+                            {"Expanding", platform::registry_type::ExpandString,
+                             std::string("%SystemRoot%\\exp.exe\0", 21), {}});
+  page.ShowView(StartupView::Programs);
+  backend.ClickRow(page.ListView5, RowOf("Expanding"));
+  Description_form2& dialog = page.NameDialog();
+  dialog.OnLoad = [&] {
+    EXPECT_EQ(dialog.Text2.Text(), "%SystemRoot%\\exp.exe");
+    dialog.Text2.SetText("%SystemRoot%\\exp.exe /quiet");
+    backend.Click(dialog.OKButton);
+  };
+  backend.Click(page.Command6[0]);
+  EXPECT_TRUE(backend.ShownBoxes().empty());
+  const auto value = machine.registry.Read(root::CurrentUser, kRunPath, "Expanding", platform::RegistryView::Native);
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->type, platform::registry_type::ExpandString);
+  EXPECT_STREQ(value->text.c_str(), "%SystemRoot%\\exp.exe /quiet");
+}
+
+TEST_F(StartupPageTest, AnEditThatCannotBeDoneSaysSo) {
+  machine.registry.SetValue(root::CurrentUser, kRunPath, {"Count", platform::registry_type::Number, "", {1, 0, 0, 0}});
+  struct Case {
+    const char* entry;
+    const char* refusedWrite;
+    const char* refusedDelete;
+    const char* name;     // typed into the dialog
+    const char* command;
+    const char* told;     // a part of what the box says
+  };
+  const Case cases[] = {
+      {"Second", "Second", nullptr, "Second", "C:\\Second.exe /x", "could not be written to"},
+      {"Count", nullptr, nullptr, "Count", "C:\\count.exe", "is not stored as text"},
+      {"Second", nullptr, "Second", " ", " ", "\"Second\" could not be removed from"},
+      {"Second", nullptr, "Second", "Renamed", "C:\\Second.exe", "Both are there now."},
+  };
+  for (const Case& c : cases) {
+    machine.registry.refusedWrites.clear();
+    machine.registry.refusedDeletes.clear();
+    if (c.refusedWrite) machine.registry.refusedWrites.insert(c.refusedWrite);
+    if (c.refusedDelete) machine.registry.refusedDeletes.insert(c.refusedDelete);
+    backend.ClearShownBoxes();
+    page.ShowView(StartupView::Programs);
+    backend.ClickRow(page.ListView5, RowOf(c.entry));
+    Description_form2& dialog = page.NameDialog();
+    dialog.OnLoad = [&] {
+      dialog.Text1.SetText(c.name);
+      dialog.Text2.SetText(c.command);
+      backend.Click(dialog.OKButton);
+    };
+    backend.Click(page.Command6[0]);
+    ASSERT_EQ(backend.ShownBoxes().size(), 1u) << c.told;
+    EXPECT_NE(backend.ShownBoxes()[0].text.find(c.told), std::string::npos) << backend.ShownBoxes()[0].text;
+    EXPECT_EQ(backend.ShownBoxes()[0].style, ui::mb::Exclamation);
+    EXPECT_TRUE(HasValue(c.entry)) << c.told;
+  }
+}
+
 TEST_F(StartupPageTest, CancelledDialogChangesNothing) {
   page.ShowView(StartupView::Programs);
   Description_form2& dialog = page.NameDialog();
@@ -153,7 +211,7 @@ TEST_F(StartupPageTest, ShowInRegistryOpensTheEditorAtTheDriversKey) {
                                              "LastKey", platform::RegistryView::Native);
   ASSERT_TRUE(lastKey);
   EXPECT_STREQ(lastKey->text.c_str(), ("\\HKEY_LOCAL_MACHINE\\" + key).c_str());
-  EXPECT_EQ(machine.os.opened, std::vector<std::string>{"C:\\windows\\regedit.exe"});
+  EXPECT_EQ(machine.launcher.started, (std::vector<platform::fake::FakeLauncher::Started>{{"C:\\windows\\regedit.exe", ""}}));
 }
 
 }  // namespace

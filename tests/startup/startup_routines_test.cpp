@@ -100,7 +100,7 @@ TEST(RegistryRoutinesTest, EveryValueIsListedWithBlanksForWhatIsNoText) {
   const auto rows = EnumRegistryValues(registry, root::CurrentUser, kUserRun);
   ASSERT_EQ(rows.size(), 153u) << "no cap on the number of values";
   EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{" ", "unnamed.exe"}));
-  EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"Expand", " "}));
+  EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"Expand", "%x%"})) << "as stored, to be edited as such";
   EXPECT_EQ(rows[2], (std::pair<std::string, std::string>{"Empty", " "}));
   EXPECT_TRUE(EnumRegistryValues(registry, root::CurrentUser, "Software\\Missing").empty());
 }
@@ -206,13 +206,35 @@ TEST_F(StartupEntriesTest, ARenameThatCannotBeWrittenKeepsTheOldValue) {
   EXPECT_EQ(registry.log, std::vector<std::string>{"write Locked"});
 }
 
-TEST_F(StartupEntriesTest, ValuesThatAreNoPlainStringsAreNeverRewritten) {
+TEST_F(StartupEntriesTest, AnExpandableStringIsEditedAsStoredAndStaysOne) {
   registry.SetValue(root::CurrentUser, kUserRun, {"Expand", type::ExpandString, std::string("%x%\\a.exe\0", 10), {}});
-  EXPECT_EQ(EditStartupEntry(registry, Entry("Expand"), "Expand", "b.exe"), EditOutcome::Unchanged);
-  const auto value = registry.Read(root::CurrentUser, kUserRun, "Expand", RegistryView::Native);
+  ASSERT_EQ(Entry("Expand").command, "%x%\\a.exe");
+  EXPECT_EQ(EditStartupEntry(registry, Entry("Expand"), "Expanded", "%x%\\b.exe"), EditOutcome::Written);
+  EXPECT_FALSE(registry.Read(root::CurrentUser, kUserRun, "Expand", RegistryView::Native));
+  const auto value = registry.Read(root::CurrentUser, kUserRun, "Expanded", RegistryView::Native);
   ASSERT_TRUE(value);
-  EXPECT_EQ(value->type, type::ExpandString);
+  EXPECT_EQ(value->type, type::ExpandString) << "its variables are still expanded when Windows starts it";
+  EXPECT_EQ(value->text, std::string("%x%\\b.exe\0", 10));
+  EXPECT_EQ(UserValue("Tool"), "C:\\tool.exe");
+  EXPECT_EQ(registry.Read(root::CurrentUser, kUserRun, "Tool", RegistryView::Native)->type, type::String);
+}
+
+TEST_F(StartupEntriesTest, AValueThatIsNoTextIsNeverRewritten) {
+  registry.SetValue(root::CurrentUser, kUserRun, {"Count", type::Number, "", {1, 0, 0, 0}});
+  EXPECT_EQ(EditStartupEntry(registry, Entry("Count"), "Count", "b.exe"), EditOutcome::NotText);
+  const auto value = registry.Read(root::CurrentUser, kUserRun, "Count", RegistryView::Native);
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->type, type::Number);
   EXPECT_TRUE(registry.log.empty());
+}
+
+TEST_F(StartupEntriesTest, ADeletionThatFailsIsTold) {
+  registry.refusedDeletes.insert("Tool");
+  EXPECT_EQ(EditStartupEntry(registry, Entry("Tool"), " ", ""), EditOutcome::RemoveRefused);
+  EXPECT_EQ(UserValue("Tool"), "C:\\tool.exe");
+  EXPECT_EQ(EditStartupEntry(registry, Entry("Tool"), "Better", "C:\\better.exe"), EditOutcome::OldNameKept);
+  EXPECT_EQ(UserValue("Better"), "C:\\better.exe");
+  EXPECT_EQ(UserValue("Tool"), "C:\\tool.exe");
 }
 
 TEST_F(StartupEntriesTest, EditAndRemoveReachThe32BitView) {

@@ -252,6 +252,37 @@ TEST_F(ProcessListTest, AProgramWithAVisibleMainWindowIsAnApplicationWhateverSta
   EXPECT_EQ(Cell(400, kTypeColumn), "Other");
 }
 
+// A program's window may come after the process's first refresh, and go
+// before it ends: the type and the title follow it on each refresh.
+TEST_F(ProcessListTest, TypeAndTitleFollowTheProcessesWindow) {
+  machine.processes.Add(50, "start.exe", 4);
+  machine.processes.Add(300, "slow.exe", 50, "C:\\slow.exe");
+  list.BuildProcessList();
+  ASSERT_EQ(Cell(300, kTypeColumn), "Other");
+  const auto title = [this] { return form.ListView1.CellTag(Row(300), kPriorityColumn); };
+  const auto shown = [this] { return form.ListView1.CellTag(Row(300), kUserColumn); };
+  ASSERT_EQ(title(), "slow.exe");
+
+  machine.processes.windows = {{11, 300, false, false, true, "Slow Editor", "Slow", 0xCF0000}};
+  RefreshOutcome outcome = RefreshAfter(1);
+  EXPECT_EQ(Cell(300, kTypeColumn), "Application");
+  EXPECT_EQ(title(), "Slow Editor");
+  EXPECT_EQ(shown(), "-1");
+  EXPECT_TRUE(outcome.applicationsChanged) << "the applications view takes it in";
+
+  machine.processes.windows[0].title = "Slow Editor - notes.txt";
+  outcome = RefreshAfter(1);
+  EXPECT_EQ(title(), "Slow Editor - notes.txt");
+  EXPECT_FALSE(outcome.applicationsChanged);
+
+  machine.processes.windows.clear();
+  outcome = RefreshAfter(1);
+  EXPECT_EQ(Cell(300, kTypeColumn), "Other");
+  EXPECT_EQ(title(), "slow.exe");
+  EXPECT_EQ(shown(), "0");
+  EXPECT_TRUE(outcome.applicationsChanged) << "the applications view lets it go";
+}
+
 TEST_F(ProcessListTest, IconsAreSharedByFileName) {
   machine.processes.Add(100, "a.exe", 0, "C:\\x\\tool.exe");
   machine.processes.Add(200, "b.exe", 0, "C:\\y\\TOOL.EXE");

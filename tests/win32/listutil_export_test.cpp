@@ -1,7 +1,5 @@
 // Export on the real system: the file is written under a Unicode path in
-// the ANSI code page, replaces an older file, and reads back line by line.
-#include <windows.h>
-
+// UTF-8 with its mark, replaces an older file, and reads back line by line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,11 +50,10 @@ class ListExportTest : public ::testing::Test {
   std::filesystem::path folder;
 };
 
-TEST_F(ListExportTest, WritesTheListInTheCodePageAndReplacesAnOlderFile) {
-  if (::GetACP() != 1252) GTEST_SKIP() << "the expected bytes are those of code page 1252, this system uses " << ::GetACP();
+TEST_F(ListExportTest, WritesTheListInUtf8AndReplacesAnOlderFile) {
   ui::ListView& list = form.ListView1;
-  list.AddRow("@4", {"caf\xC3\xA9.exe", "4"});          // "café.exe": é is 0xE9 here
-  list.AddRow("@10", {"\xCE\xB1\xCE\xB2.exe", "10"});  // "αβ.exe": no Greek in 1252
+  list.AddRow("@4", {"caf\xC3\xA9.exe", "4"});          // "café.exe"
+  list.AddRow("@10", {"\xCE\xB1\xCE\xB2.exe", "10"});  // "αβ.exe": no code page holds both
   const std::string path = common::Narrow((folder / L"list.txt").wstring());
   {
     std::ofstream older(folder / L"list.txt", std::ios::binary);
@@ -66,14 +63,14 @@ TEST_F(ListExportTest, WritesTheListInTheCodePageAndReplacesAnOlderFile) {
   ASSERT_TRUE(tools.WriteList(list, "Export List of Active Processes", path));
 
   const std::string bytes = ReadBack(folder / L"list.txt");
-  EXPECT_TRUE(bytes.starts_with("Export List of Active Processes\r\n")) << bytes;
+  EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF" "Export List of Active Processes\r\n")) << bytes;
   const std::size_t dateEnd = bytes.find("\r\n\r\n");
   ASSERT_NE(dateEnd, std::string::npos);
   EXPECT_NE(bytes.substr(0, dateEnd).find('\t'), std::string::npos) << "date, TAB, time";
   EXPECT_TRUE(bytes.ends_with("\r\n"
                               "     Name\t PID\r\n"
-                              " caf\xE9.exe\t   4\r\n"
-                              "   ??.exe\t  10\r\n"))
+                              " caf\xC3\xA9.exe\t   4\r\n"
+                              "   \xCE\xB1\xCE\xB2.exe\t  10\r\n"))
       << bytes;
   EXPECT_EQ(bytes.find('#'), std::string::npos) << "the older, longer file is gone";
 }

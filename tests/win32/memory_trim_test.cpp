@@ -36,7 +36,10 @@ TEST(MemoryTrimWineTest, ATrimRunReportsFreeMemoryAndPagingAroundIt) {
   platform::win32::Win32SystemFigures figures;
   platform::win32::Win32MemoryTrim trim;
   for (const auto kind : {optimizer::TrimKind::WorkingSets, optimizer::TrimKind::StandbyList}) {
-    const optimizer::TrimReport report = optimizer::MeasureTrim(kind, figures, trim, ShortWait, {});
+    // The paging before, as the sampling ticks keep it.
+    const optimizer::PagingReading before = optimizer::ReadPaging(figures);
+    ASSERT_TRUE(ShortWait({}, {}));
+    const optimizer::TrimReport report = optimizer::MeasureTrim(kind, figures, trim, before, ShortWait, {});
     ASSERT_TRUE(report.freeBeforeMB && report.freeAfterMB);
     EXPECT_GT(*report.freeBeforeMB, 0u);
     ASSERT_TRUE(report.faultsBefore && report.faultsAfter) << "the system's performance figures count page reads";

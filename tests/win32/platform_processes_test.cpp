@@ -164,10 +164,14 @@ TEST(Win32ProcessesTest, TerminateChecksWhoTheProcessIs) {
   processes.EnableDebugPrivilege();  // may be refused; ending an own child needs no privilege
   const auto times = processes.Times(child.Pid());
   ASSERT_TRUE(times);
-  EXPECT_FALSE(processes.Terminate(child.Pid(), times->creation + 1));
+  EXPECT_EQ(processes.Terminate(child.Pid(), times->creation + 1).outcome, Termination::Outcome::Gone)
+      << "another process than the one seen";
   EXPECT_FALSE(child.WaitForExit(200));
-  EXPECT_TRUE(processes.Terminate(child.Pid(), times->creation));
+  EXPECT_TRUE(processes.Terminate(child.Pid(), times->creation).Ended());
   EXPECT_TRUE(child.WaitForExit(5000));
+  // The test still holds the ended child open, so its ID still names it.
+  EXPECT_EQ(processes.Terminate(child.Pid(), times->creation).outcome, Termination::Outcome::Gone)
+      << "an ended process is gone, not refused";
 }
 
 TEST(Win32ProcessesTest, TopWindowsNameTheChildsWindow) {

@@ -1,6 +1,7 @@
 // The startup list on the real registry and startup folder: a Run value the
 // test makes is listed, renamed (written before the old name goes) and
-// removed; the folder's "desktop.ini" is never listed, a shortcut beside it is.
+// removed; an expandable one stays expandable when edited; the folder's
+// "desktop.ini" is never listed, a shortcut beside it is.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ class StartupEntriesWin32Test : public ::testing::Test {
 
 TEST_F(StartupEntriesWin32Test, RunValueIsListedRenamedAndRemoved) {
   ASSERT_EQ(registry.WriteString(platform::registry_root::CurrentUser, kRunPath, "QuillonTestEntry",
-                                 "\"C:\\windows\\notepad.exe\" -x", platform::RegistryView::Native),
+                                 "\"C:\\windows\\notepad.exe\" -x", platform::RegistryView::Native,
+                                 platform::registry_type::String),
             platform::RegistryWrite::Written);
   auto entries = ReadStartupEntries(registry, shell);
   const StartupEntry* entry = Find(entries, "QuillonTestEntry");
@@ -56,6 +58,28 @@ TEST_F(StartupEntriesWin32Test, RunValueIsListedRenamedAndRemoved) {
 
   EXPECT_TRUE(RemoveStartupEntry(registry, shell, *entry));
   EXPECT_FALSE(Find(ReadStartupEntries(registry, shell), "QuillonTestRenamed"));
+}
+
+TEST_F(StartupEntriesWin32Test, AnExpandableRunValueIsEditedAsStoredAndStaysExpandable) {
+  ASSERT_EQ(registry.WriteString(platform::registry_root::CurrentUser, kRunPath, "QuillonTestEntry",
+                                 "%SystemRoot%\\notepad.exe", platform::RegistryView::Native,
+                                 platform::registry_type::ExpandString),
+            platform::RegistryWrite::Written);
+  const auto entries = ReadStartupEntries(registry, shell);
+  const StartupEntry* entry = Find(entries, "QuillonTestEntry");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->command, "%SystemRoot%\\notepad.exe") << "listed as stored, to be edited as such";
+
+  EXPECT_EQ(EditStartupEntry(registry, *entry, "QuillonTestEntry", "%SystemRoot%\\notepad.exe /p"),
+            EditOutcome::Written);
+  DWORD type = 0;
+  wchar_t data[64] = {};
+  DWORD size = sizeof data;
+  ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, common::Widen(kRunPath).c_str(), L"QuillonTestEntry",
+                           RRF_RT_ANY | RRF_NOEXPAND, &type, data, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_EXPAND_SZ));
+  EXPECT_STREQ(data, L"%SystemRoot%\\notepad.exe /p");
 }
 
 TEST_F(StartupEntriesWin32Test, DesktopIniOfTheStartupFolderIsNeverListed) {
