@@ -63,7 +63,16 @@ HWND FocusLimitBox(HWND main) {
   HWND box = FindControl(main, L"Text2(3)");
   SetForegroundWindow(main);
   ClickAt(box);
-  return WaitFor([&] { return FocusOf(main) == box; }, 10s) ? box : nullptr;
+  // Typed keys go to the foreground window's focus.
+  return WaitFor([&] { return GetForegroundWindow() == main && FocusOf(main) == box; }, 10s) ? box : nullptr;
+}
+
+// Where the scroll bar beside a number box stands: it moves when the box's
+// value is taken.
+int SpinPosition(HWND spin) {
+  DWORD_PTR position = 0;
+  SendMessageTimeoutW(spin, SBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 5000, &position);
+  return static_cast<int>(position);
 }
 
 class QuillonManagerInput : public testing::TestWithParam<WORD> {
@@ -79,10 +88,15 @@ TEST_P(QuillonManagerInput, ATypedLimitIsTakenAndStoredAtExit) {
   ASSERT_NE(main, nullptr);
   HWND box = FocusLimitBox(main);
   ASSERT_NE(box, nullptr) << "the box did not take the focus";
+  HWND spin = FindControl(main, L"VScroll4");
+  ASSERT_NE(spin, nullptr);
+  const int before = SpinPosition(spin);
   // Entering the box selected its value: typing replaces it.
   TypeKeys({'1', '2', '3', '4', GetParam()});
-  EXPECT_TRUE(WaitFor([&] { return FocusOf(main) != nullptr && WindowText(box) == L"1234"; }, 10s))
-      << "box reads " << std::string(WindowText(box).begin(), WindowText(box).end());
+  // The keys wait in the program's queue behind anything sent to it, such as
+  // the end of the session: the value is taken once the scroll bar moves.
+  EXPECT_TRUE(WaitFor([&] { return SpinPosition(spin) != before; }, 10s)) << "the value was not taken";
+  EXPECT_EQ(WindowText(box), L"1234");
   if (GetParam() == VK_TAB) {
     EXPECT_NE(FocusOf(main), box) << "Tab moves on";
   }
