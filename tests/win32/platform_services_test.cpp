@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "common/utf.h"
@@ -57,12 +58,17 @@ TEST_F(Win32ServicesTest, StartPauseResumeStopDisableAndDelete) {
   const auto running = services.Query(kName);
   ASSERT_TRUE(running);
   EXPECT_TRUE(running->controlsAccepted & service_accepts::Stop);
+  const quillon_test::ServiceProcess process(common::Widen(kName));
+  ASSERT_TRUE(process.Found()) << "the running service has a process";
   EXPECT_TRUE(services.Send(kName, ServiceCommand::Pause));
   EXPECT_EQ(Settled(services), ServiceState::Paused);
   EXPECT_TRUE(services.Send(kName, ServiceCommand::Continue));
   EXPECT_EQ(Settled(services), ServiceState::Running);
   EXPECT_TRUE(services.Send(kName, ServiceCommand::Stop));
   EXPECT_EQ(Settled(services), ServiceState::Stopped);
+  // The service reports that it stopped before its process ends, and the
+  // manager keeps a deleted service listed while that process holds it.
+  ASSERT_TRUE(process.WaitForEnd(std::chrono::seconds(10))) << "the stopped service's process still runs";
 
   ASSERT_TRUE(services.SetStartType(kName, ServiceStartType::Disabled));
   EXPECT_EQ(services.Query(kName)->startType, ServiceStartType::Disabled);

@@ -57,6 +57,27 @@ const bool kServiceRan = [] {
 
 }  // namespace
 
+ServiceProcess::ServiceProcess(const std::wstring& serviceName) {
+  SC_HANDLE manager = ::OpenSCManagerW(nullptr, nullptr, SC_MANAGER_CONNECT);
+  SC_HANDLE service = manager ? ::OpenServiceW(manager, serviceName.c_str(), SERVICE_QUERY_STATUS) : nullptr;
+  SERVICE_STATUS_PROCESS status{};
+  DWORD needed = 0;
+  if (service && ::QueryServiceStatusEx(service, SC_STATUS_PROCESS_INFO, reinterpret_cast<BYTE*>(&status),
+                                        sizeof status, &needed) &&
+      status.dwProcessId != 0)
+    process_ = ::OpenProcess(SYNCHRONIZE, FALSE, status.dwProcessId);
+  if (service) ::CloseServiceHandle(service);
+  if (manager) ::CloseServiceHandle(manager);
+}
+
+ServiceProcess::~ServiceProcess() {
+  if (process_) ::CloseHandle(process_);
+}
+
+bool ServiceProcess::WaitForEnd(std::chrono::milliseconds limit) const {
+  return process_ && ::WaitForSingleObject(process_, static_cast<DWORD>(limit.count())) == WAIT_OBJECT_0;
+}
+
 std::wstring TestServiceCommandLine() {
   wchar_t path[MAX_PATH];
   const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -95,8 +116,11 @@ ThrowAwayService::~ThrowAwayService() {
 void ThrowAwayService::RemoveLeftover() {
   SC_HANDLE service = ::OpenServiceW(static_cast<SC_HANDLE>(manager_), name_.c_str(), SERVICE_ALL_ACCESS);
   if (!service) return;
+  const ServiceProcess running(name_);
   SERVICE_STATUS status{};
   ::ControlService(service, SERVICE_CONTROL_STOP, &status);
+  // Gone for good once its process has ended, so that the name is free again.
+  running.WaitForEnd(std::chrono::seconds(10));
   ::DeleteService(service);
   ::CloseServiceHandle(service);
 }
