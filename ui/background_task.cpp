@@ -2,9 +2,9 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <utility>
 
+#include "common/detached_thread.h"
 #include "ui/app.h"
 
 namespace ui {
@@ -37,7 +37,7 @@ bool BackgroundTask::Start(Work work) {
   if (state_) return false;
   auto state = std::make_shared<State>();
   state_ = state;
-  std::thread([this, state, work = std::move(work)] {
+  common::RunDetached([this, state, work = std::move(work)] {
     Completion completion = work(state->stop.get_token());
     {
       const std::lock_guard lock(state->mutex);
@@ -48,7 +48,7 @@ bool BackgroundTask::Start(Work work) {
     // stop request is made on the user-interface thread before either.
     if (state->stop.stop_requested()) return;
     CurrentBackend().Post([this, state, completion = std::move(completion)] { Deliver(state, completion); });
-  }).detach();
+  });
   return true;
 }
 

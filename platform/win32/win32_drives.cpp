@@ -8,8 +8,8 @@
 #include <future>
 #include <iterator>
 #include <memory>
-#include <thread>
 
+#include "common/detached_thread.h"
 #include "common/utf.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_buffer.h"
@@ -58,10 +58,10 @@ template <typename Result, typename Work>
 Result WithinTimeLimit(Work work, Result whenLate) {
   auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
   std::future<Result> answer = task->get_future();
-  std::thread([task] {
+  common::RunDetached([task] {
     const QuietCriticalErrors quiet;
     (*task)();
-  }).detach();
+  });
   if (answer.wait_for(kVolumeTimeLimit) != std::future_status::ready) return whenLate;
   return answer.get();
 }
